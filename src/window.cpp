@@ -1,0 +1,230 @@
+#include "window.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace {
+
+const int rowHeight = 15;
+
+// Every table shows rows of this height. The header's minimum section size
+// follows the font and is larger, and resizeSection() never goes below it,
+// so the minimum is lowered to the row height first.
+void allowRowHeight(QTableWidget *table)
+{
+    table->verticalHeader()->setMinimumSectionSize(rowHeight);
+}
+
+void setUpVariableTable(QTableWidget *table)
+{
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setMaximumHeight(100);
+    table->setHorizontalHeaderLabels(QStringList()
+                                     << Window::tr("Label")
+                                     << Window::tr("Address")
+                                     << Window::tr("Type"));
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->hide();
+    table->setShowGrid(false);
+    allowRowHeight(table);
+}
+
+} // namespace
+
+Window::Window(QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+
+    uploadButton = new QPushButton(QStringLiteral("Upload"));
+    uploadButton->setMinimumHeight(30);
+    uploadButton->setMaximumWidth(125);
+    uploadButton->setEnabled(false);
+
+    closeButton = new QPushButton(QStringLiteral("Close"));
+    closeButton->setMinimumHeight(30);
+    closeButton->setMaximumWidth(125);
+
+    connect(uploadButton, SIGNAL(clicked()), this, SLOT(upload()));
+    connect(closeButton, SIGNAL(clicked()), this, SLOT(closeApplication()));
+
+    folderLabel = new QLabel;
+
+    createProjectTable();
+    createInputTable();
+    createOutputTable();
+    createImageList();
+
+    descriptionView = new QTextEdit(this);
+    descriptionView->setReadOnly(true);
+    descriptionView->setMaximumHeight(100);
+
+    QVBoxLayout *mainLayout = new QVBoxLayout;
+    mainLayout->setSizeConstraint(QLayout::SetMaximumSize);
+    mainLayout->addWidget(folderLabel);
+
+    QGridLayout *upperLayout = new QGridLayout;
+    upperLayout->setSizeConstraint(QLayout::SetMaximumSize);
+    upperLayout->addWidget(projectTable, 0, 0);
+    upperLayout->addWidget(descriptionView, 0, 1);
+    mainLayout->addLayout(upperLayout);
+
+    QGridLayout *inputLayout = new QGridLayout;
+    inputLayout->setSizeConstraint(QLayout::SetMaximumSize);
+    inputLayout->addWidget(inputTable, 0, 0);
+    QGroupBox *inputBox = new QGroupBox(tr("Input Vars"));
+    inputBox->setLayout(inputLayout);
+
+    QGridLayout *outputLayout = new QGridLayout;
+    outputLayout->setSizeConstraint(QLayout::SetMaximumSize);
+    outputLayout->addWidget(outputTable, 0, 0);
+    QGroupBox *outputBox = new QGroupBox(tr("Output Vars"));
+    outputBox->setLayout(outputLayout);
+
+    QGridLayout *middleLayout = new QGridLayout;
+    middleLayout->addWidget(inputBox, 0, 0);
+    middleLayout->addWidget(outputBox, 0, 1);
+    mainLayout->addLayout(middleLayout);
+
+    mainLayout->addWidget(imageList);
+
+    QHBoxLayout *buttonLayout = new QHBoxLayout;
+    buttonLayout->setSizeConstraint(QLayout::SetMaximumSize);
+    buttonLayout->addSpacing(310);
+    buttonLayout->addWidget(uploadButton);
+    buttonLayout->addWidget(closeButton);
+    mainLayout->addLayout(buttonLayout);
+
+    setLayout(mainLayout);
+    setWindowTitle(tr("Select HMI"));
+    resize(QSize(600, 600));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Window::~Window() = default;
+
+void Window::setArgumentName(QString argument)
+{
+    argumentName = argument;
+}
+
+void Window::setHmiPath(QString path)
+{
+    hmiPath = path;
+    folderLabel->setText(QDir::toNativeSeparators(path));
+    find();
+}
+
+void Window::find()
+{
+    projectTable->setRowCount(0);
+    hmiDir = QDir(hmiPath);
+
+    const QStringList folders = hmiDir.entryList(QStringList() << QStringLiteral("*"),
+                                                 QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                                                 QDir::NoSort);
+    QStringList projects;
+    for (int i = 0; i < folders.size(); ++i) {
+        if (containsManifest(QDir(hmiDir.absoluteFilePath(folders.at(i)))))
+            projects.append(folders.at(i));
+    }
+    fillProjectList(projects);
+}
+
+void Window::parseXML(int row, int column)
+{
+    Q_UNUSED(row);
+    Q_UNUSED(column);
+}
+
+void Window::upload()
+{
+}
+
+void Window::closeApplication()
+{
+    close();
+}
+
+void Window::enableUpload()
+{
+    bool enabled = false;
+    for (int i = 0; i < projectTable->rowCount(); ++i) {
+        const QTableWidgetItem *item = projectTable->item(i, 0);
+        if (item && item->isSelected()) {
+            enabled = true;
+            break;
+        }
+    }
+    uploadButton->setEnabled(enabled);
+}
+
+bool Window::containsManifest(QDir dir)
+{
+    return QFile::exists(dir.absoluteFilePath(QStringLiteral("manifest.xml")));
+}
+
+void Window::fillProjectList(const QStringList &names)
+{
+    projectTable->verticalHeader()->setUpdatesEnabled(false);
+    for (const QString &name : names) {
+        QTableWidgetItem *item = new QTableWidgetItem(name);
+        item->setFlags(item->flags() ^ Qt::ItemIsEditable);
+        const int row = projectTable->rowCount();
+        projectTable->insertRow(row);
+        projectTable->setItem(row, 0, item);
+    }
+    for (int i = 0; i < projectTable->rowCount(); ++i)
+        projectTable->verticalHeader()->resizeSection(i, rowHeight);
+    projectTable->verticalHeader()->setUpdatesEnabled(true);
+}
+
+void Window::createProjectTable()
+{
+    projectTable = new QTableWidget(0, 1);
+    projectTable->setMaximumHeight(100);
+    projectTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    projectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    projectTable->setHorizontalHeaderLabels(QStringList() << tr("File Name"));
+    projectTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    projectTable->verticalHeader()->hide();
+    projectTable->setShowGrid(false);
+    allowRowHeight(projectTable);
+
+    connect(projectTable, SIGNAL(cellClicked(int,int)), this, SLOT(parseXML(int,int)));
+    connect(projectTable, SIGNAL(itemSelectionChanged()), this, SLOT(enableUpload()));
+}
+
+void Window::createInputTable()
+{
+    inputTable = new QTableWidget(0, 3);
+    setUpVariableTable(inputTable);
+}
+
+void Window::createOutputTable()
+{
+    outputTable = new QTableWidget(0, 3);
+    setUpVariableTable(outputTable);
+}
+
+void Window::createImageList()
+{
+    imageList = new QListWidget;
+    imageList->setMinimumHeight(280);
+    imageList->setViewMode(QListView::IconMode);
+    imageList->setFlow(QListView::LeftToRight);
+    imageList->setDragEnabled(false);
+    imageList->setIconSize(QSize(320, 240));
+    imageList->setWrapping(false);
+    imageList->setResizeMode(QListView::Adjust);
+    imageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}

@@ -1,0 +1,61 @@
+#ifndef WINDOW_H
+#define WINDOW_H
+
+#include <QDir>
+#include <QString>
+#include <QWidget>
+
+QT_BEGIN_NAMESPACE
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QListWidget;
+class QTextEdit;
+QT_END_NAMESPACE
+
+class Window : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Window(QWidget *parent = nullptr);
+    ~Window() override;
+
+    void setArgumentName(QString argument);
+    void setHmiPath(QString path);
+
+private slots:
+    void find();
+    void parseXML(int row, int column);
+    void upload();
+    void closeApplication();
+    void enableUpload();
+
+private:
+    bool containsManifest(QDir dir);
+    void fillProjectList(const QStringList &names);
+
+    void createProjectTable();
+    void createInputTable();
+    void createOutputTable();
+    void createImageList();
+
+    QLabel *folderLabel;
+    QPushButton *uploadButton;
+    QPushButton *closeButton;
+    QTableWidget *projectTable;
+    QTableWidget *inputTable;
+    QTableWidget *outputTable;
+    QListWidget *imageList;
+    QTextEdit *descriptionView;
+    QDir hmiDir;
+    QString hmiPath;
+    QString argumentName;
+    QString binaryDir;
+    QString binaryFile;
+
+    // Lets the tests look inside the window.
+    friend class WindowProbe;
+};
+
+#endif // WINDOW_H

@@ -1,0 +1,62 @@
+#include "messageboxrecorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+MessageBoxRecorder::MessageBoxRecorder(QObject *parent)
+    : QObject(parent)
+{
+    qApp->installEventFilter(this);
+    QTimer *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &MessageBoxRecorder::closeModalBox);
+    timer->start(20);
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+        return false;
+    QMessageBox *box = qobject_cast<QMessageBox *>(watched);
+    if (!box)
+        return false;
+
+    if (event->type() == QEvent::Hide) {
+        for (int i = shownBoxes.size() - 1; i >= 0; --i) {
+            if (shownBoxes.at(i) == box) {
+                shown[i].hiddenAgain = true;
+                break;
+            }
+        }
+        return false;
+    }
+
+    ShownBox record;
+    record.title = box->windowTitle();
+    record.text = box->text();
+    record.icon = box->icon();
+    record.buttons = box->standardButtons();
+    record.modal = box->windowModality() != Qt::NonModal;
+    shown.append(record);
+    shownBoxes.append(box);
+    if (onShown)
+        onShown(record);
+    return false;
+}
+
+void MessageBoxRecorder::closeModalBox()
+{
+    QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || box->buttons().isEmpty())
+        return;
+    QAbstractButton *button = box->button(QMessageBox::Ok);
+    if (!button)
+        button = box->buttons().constFirst();
+    button->click();
+}

@@ -1,0 +1,51 @@
+#ifndef MESSAGEBOXRECORDER_H
+#define MESSAGEBOXRECORDER_H
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+struct ShownBox
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool modal = false;
+    bool hiddenAgain = false;
+};
+
+// Records every message box the application shows and closes the modal
+// ones that have buttons by clicking their first button, so that a test
+// can run code that shows boxes and assert afterwards what the user saw.
+// Boxes without buttons (waiting boxes) are recorded, never closed.
+class MessageBoxRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MessageBoxRecorder(QObject *parent = nullptr);
+    ~MessageBoxRecorder() override;
+
+    QList<ShownBox> boxes() const { return shown; }
+    void clear() { shown.clear(); }
+
+    // Called as each box is shown, before the test sees it closed.
+    std::function<void(const ShownBox &)> onShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void closeModalBox();
+
+private:
+    QList<ShownBox> shown;
+    QList<QPointer<QMessageBox>> shownBoxes;
+};
+
+#endif // MESSAGEBOXRECORDER_H

@@ -1,0 +1,34 @@
+#ifndef WINDOWPROBE_H
+#define WINDOWPROBE_H
+
+#include "window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+// Gives the tests the window's widgets and state.
+class WindowProbe
+{
+public:
+    static QLabel *folderLabel(Window &w) { return w.folderLabel; }
+    static QPushButton *uploadButton(Window &w) { return w.uploadButton; }
+    static QPushButton *closeButton(Window &w) { return w.closeButton; }
+    static QTableWidget *projectTable(Window &w) { return w.projectTable; }
+    static QTableWidget *inputTable(Window &w) { return w.inputTable; }
+    static QTableWidget *outputTable(Window &w) { return w.outputTable; }
+    static QListWidget *imageList(Window &w) { return w.imageList; }
+    static QTextEdit *descriptionView(Window &w) { return w.descriptionView; }
+    static QString hmiPath(Window &w) { return w.hmiPath; }
+    static QString argumentName(Window &w) { return w.argumentName; }
+    static QString binaryDir(Window &w) { return w.binaryDir; }
+    static QString binaryFile(Window &w) { return w.binaryFile; }
+    static QDir hmiDir(Window &w) { return w.hmiDir; }
+};
+
+// The rows of a table as text, one list of cell texts per row.
+QList<QStringList> tableRows(const QTableWidget *table);
+
+#endif // WINDOWPROBE_H
