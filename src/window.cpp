@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -36,6 +37,29 @@ void setUpVariableTable(QTableWidget *table)
     table->verticalHeader()->hide();
     table->setShowGrid(false);
     allowRowHeight(table);
+}
+
+void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
+{
+    table->clearContents();
+    table->setRowCount(0);
+    table->verticalHeader()->setUpdatesEnabled(false);
+    for (int r = 0; r < variables.size(); ++r) {
+        const HmiVariable &variable = variables.at(r);
+        const QStringList texts = {variable.label, variable.address, variable.type};
+        QTableWidgetItem *items[3];
+        for (int c = 0; c < 3; ++c) {
+            items[c] = new QTableWidgetItem(texts.at(c));
+            items[c]->setFlags(items[c]->flags() ^ Qt::ItemIsEditable);
+            items[c]->setTextAlignment(c == 0 ? Qt::AlignLeft : Qt::AlignCenter);
+        }
+        table->insertRow(r);
+        for (int c = 0; c < 3; ++c)
+            table->setItem(r, c, items[c]);
+    }
+    for (int i = 0; i < table->rowCount(); ++i)
+        table->verticalHeader()->resizeSection(i, rowHeight);
+    table->verticalHeader()->setUpdatesEnabled(true);
 }
 
 } // namespace
@@ -142,8 +166,40 @@ void Window::find()
 
 void Window::parseXML(int row, int column)
 {
-    Q_UNUSED(row);
     Q_UNUSED(column);
+    const QTableWidgetItem *item = projectTable->item(row, 0);
+    if (!item)
+        return;
+    const QString name = item->text();
+    const QString projectPath = QCoreApplication::applicationDirPath() + QStringLiteral("/")
+                                + argumentName + QStringLiteral("/Hmi/") + name;
+    const QDir projectDir(projectPath);
+
+    QFile file(projectDir.filePath(QStringLiteral("manifest.xml")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QMessageBox::warning(this, tr("Select HMI"),
+                             tr("Cannot read file %1:\n%2.")
+                                 .arg(QStringLiteral("manifest.xml"), file.errorString()),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+
+    HmiProject project;
+    if (!project.read(&file)) {
+        QMessageBox::information(this, QStringLiteral("Error"),
+                                 QStringLiteral("Error parsing xml file"),
+                                 QMessageBox::Ok, QMessageBox::NoButton);
+    }
+
+    fillInputTable(project.inputs());
+    fillOutputTable(project.outputs());
+    const QMap<QString, QIcon> images
+        = loadImages(project.images(), projectDir.filePath(project.imagesDir()));
+    descriptionView->setText(project.description());
+    fillImageList(images);
+
+    binaryDir = projectDir.filePath(project.binDir());
+    binaryFile = project.binFile();
 }
 
 void Window::upload()
@@ -186,6 +242,36 @@ void Window::fillProjectList(const QStringList &names)
     for (int i = 0; i < projectTable->rowCount(); ++i)
         projectTable->verticalHeader()->resizeSection(i, rowHeight);
     projectTable->verticalHeader()->setUpdatesEnabled(true);
+}
+
+QMap<QString, QIcon> Window::loadImages(const QStringList &names, QString folderPath)
+{
+    const QDir dir(folderPath);
+    QMap<QString, QIcon> images;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString path = dir.filePath(names.at(i));
+        if (QFile::exists(path))
+            images.insert(names.at(i), QIcon(path));
+    }
+    return images;
+}
+
+void Window::fillImageList(QMap<QString, QIcon> images)
+{
+    imageList->clear();
+    const QStringList keys = images.keys();
+    for (int i = 0; i < keys.size(); ++i)
+        imageList->addItem(new QListWidgetItem(images.value(keys.at(i)), keys.at(i)));
+}
+
+void Window::fillInputTable(const QList<HmiVariable> &variables)
+{
+    fillVariableTable(inputTable, variables);
+}
+
+void Window::fillOutputTable(const QList<HmiVariable> &variables)
+{
+    fillVariableTable(outputTable, variables);
 }
 
 void Window::createProjectTable()

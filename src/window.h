@@ -1,7 +1,11 @@
 #ifndef WINDOW_H
 #define WINDOW_H
 
+#include "hmiproject.h"
+
 #include <QDir>
+#include <QIcon>
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +38,11 @@ private slots:
 private:
     bool containsManifest(QDir dir);
     void fillProjectList(const QStringList &names);
+
+    QMap<QString, QIcon> loadImages(const QStringList &names, QString folderPath);
+    void fillImageList(QMap<QString, QIcon> images);
+    void fillInputTable(const QList<HmiVariable> &variables);
+    void fillOutputTable(const QList<HmiVariable> &variables);
 
     void createProjectTable();
     void createInputTable();
