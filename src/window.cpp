@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -16,6 +17,7 @@
 namespace {
 
 const int rowHeight = 15;
+const int programTimeLimit = 10000;
 
 // Every table shows rows of this height. The header's minimum section size
 // follows the font and is larger, and resizeSection() never goes below it,
@@ -145,7 +147,65 @@ void Window::setHmiPath(QString path)
 {
     hmiPath = path;
     folderLabel->setText(QDir::toNativeSeparators(path));
+    extractPackages();
     find();
+}
+
+// Runs an outside program and waits for it for a bounded time. A program
+// counts as successful only when it ended by itself within the limit with
+// exit code 0; its output is never read.
+bool Window::runProgram(QString program, QStringList arguments)
+{
+    QProcess process;
+    process.setReadChannel(QProcess::StandardOutput);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments, QIODevice::ReadWrite);
+    if (!process.waitForFinished(programTimeLimit)) {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(-1);
+        }
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void Window::extractPackages()
+{
+    QMessageBox waitBox;
+    waitBox.setWindowTitle(QStringLiteral("Select HMI"));
+    waitBox.setText(QStringLiteral("Wait while we prepare files for uploading."));
+    waitBox.setStandardButtons(QMessageBox::NoButton);
+    waitBox.show();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    const QDir dir(hmiPath);
+    const QStringList packages = dir.entryList(QStringList() << QStringLiteral("*.hmi"),
+                                               QDir::Files | QDir::NoSymLinks, QDir::NoSort);
+    const QDir archiverDir(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/Korvanta/bins/Compressor/7Zip"));
+    const QString archiver = archiverDir.filePath(QStringLiteral("7z.exe"));
+
+    // A package that could not be extracted may have left a partial
+    // project behind that looks complete, so failures are reported.
+    QStringList failed;
+    for (int i = 0; i < packages.size(); ++i) {
+        QStringList arguments;
+        arguments << QStringLiteral("x") << QStringLiteral("-y") << dir.filePath(packages.at(i))
+                  << QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath);
+        if (!runProgram(archiver, arguments))
+            failed.append(packages.at(i));
+    }
+
+    waitBox.accept();
+
+    if (!failed.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Select HMI"),
+                             QStringLiteral("These packages could not be extracted completely; "
+                                            "their projects may be missing or incomplete:\n\n%1")
+                                 .arg(failed.join(QLatin1Char('\n'))),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+    }
 }
 
 void Window::find()

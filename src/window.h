@@ -36,6 +36,9 @@ private slots:
     void enableUpload();
 
 private:
+    bool runProgram(QString program, QStringList arguments);
+    void extractPackages();
+
     bool containsManifest(QDir dir);
     void fillProjectList(const QStringList &names);
 

@@ -124,7 +124,7 @@ void DetailsTest::clickShowsDetails()
     start();
     clickRow(0);
 
-    QVERIFY(recorder->boxes().isEmpty());
+    QVERIFY(recorder->messages().isEmpty());
     QTableWidget *inputs = WindowProbe::inputTable(*window);
     QCOMPARE(tableRows(inputs), (QList<QStringList>{{"Start", "I0.0", "BOOL"},
                                                     {"Stop", "I0.1", "BOOL"},
@@ -173,7 +173,7 @@ void DetailsTest::tablesAreReplacedNotAppended()
     // A second click on the same row reads the manifest again.
     clickRow(1);
     QCOMPARE(WindowProbe::outputTable(*window)->rowCount(), 2);
-    QVERIFY(recorder->boxes().isEmpty());
+    QVERIFY(recorder->messages().isEmpty());
 }
 
 void DetailsTest::missingManifestKeepsPreviousProject()
@@ -186,8 +186,8 @@ void DetailsTest::missingManifestKeepsPreviousProject()
     QVERIFY(QFile::remove(beta + "/manifest.xml"));
 
     clickRow(1);
-    QCOMPARE(recorder->boxes().size(), 1);
-    const ShownBox box = recorder->boxes().first();
+    QCOMPARE(recorder->messages().size(), 1);
+    const ShownBox box = recorder->messages().first();
     QCOMPARE(box.title, QStringLiteral("Select HMI"));
     QCOMPARE(box.text, QStringLiteral("Cannot read file manifest.xml:\nNo such file or directory."));
     QCOMPARE(box.icon, QMessageBox::Warning);
@@ -213,8 +213,8 @@ void DetailsTest::failedReadShowsWhatWasRead()
     clickRow(0);
     clickRow(1);
 
-    QCOMPARE(recorder->boxes().size(), 1);
-    const ShownBox box = recorder->boxes().first();
+    QCOMPARE(recorder->messages().size(), 1);
+    const ShownBox box = recorder->messages().first();
     QCOMPARE(box.title, QStringLiteral("Error"));
     QCOMPARE(box.text, QStringLiteral("Error parsing xml file"));
     QCOMPARE(box.icon, QMessageBox::Information);
@@ -253,7 +253,7 @@ void DetailsTest::binaryLocation()
     const QString project = fixture->addProject("Panel", manifest("<description/><bin>" + bin + "</bin>"));
     start();
     clickRow(0);
-    QVERIFY(recorder->boxes().isEmpty());
+    QVERIFY(recorder->messages().isEmpty());
     QCOMPARE(WindowProbe::binaryDir(*window), dir.replace("@", project));
     QCOMPARE(WindowProbe::binaryFile(*window), file);
 }
@@ -295,7 +295,7 @@ void DetailsTest::imageSelection()
         writeImage(project + "/" + file);
     start();
     clickRow(0);
-    QVERIFY(recorder->boxes().isEmpty());
+    QVERIFY(recorder->messages().isEmpty());
     QCOMPARE(imageTexts(WindowProbe::imageList(*window)), expected);
 }
 
@@ -364,13 +364,13 @@ void DetailsTest::hostileManifestReported()
     start();
 
     clickRow(0);
-    QCOMPARE(recorder->boxes().size(), 1);
-    QCOMPARE(recorder->boxes().first().text, QStringLiteral("Error parsing xml file"));
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text, QStringLiteral("Error parsing xml file"));
     QVERIFY(WindowProbe::descriptionView(*window)->toPlainText().isEmpty());
 
     // The program carries on as usual.
     clickRow(1);
-    QCOMPARE(recorder->boxes().size(), 1);
+    QCOMPARE(recorder->messages().size(), 1);
     QCOMPARE(WindowProbe::descriptionView(*window)->toPlainText(), QStringLiteral("fine"));
     QCOMPARE(WindowProbe::inputTable(*window)->rowCount(), 1);
 }

@@ -53,7 +53,7 @@ void ProjectListTest::listsProjectFolders_data()
                                  << QStringList{"Bare"} << none << QStringList();
     QTest::newRow("manifest named in other case")
         << QStringList{"Panel/Manifest.XML"} << none << none << QStringList();
-    QTest::newRow("loose files") << QStringList{"panel.hmi", "manifest.xml", "notes.txt"} << none
+    QTest::newRow("loose files") << QStringList{"panel.zip", "manifest.xml", "notes.txt"} << none
                                  << none << QStringList();
     QTest::newRow("hidden folder") << QStringList{".cache/manifest.xml", "Shown/manifest.xml"}
                                    << none << none << QStringList{"Shown"};
@@ -90,7 +90,7 @@ void ProjectListTest::listsProjectFolders()
     MessageBoxRecorder recorder;
     Window window;
     QCOMPARE(startAndList(fixture, window), expected);
-    QVERIFY(recorder.boxes().isEmpty());
+    QVERIFY(recorder.messages().isEmpty());
     QVERIFY(!WindowProbe::uploadButton(window)->isEnabled());
     QVERIFY(WindowProbe::projectTable(window)->selectedItems().isEmpty());
 }
@@ -102,7 +102,7 @@ void ProjectListTest::missingHmiFolderGivesEmptyList()
     window.setHmiPath(HmiFixture::appDir() + QStringLiteral("/NoSuchLine/Hmi"));
     QCOMPARE(WindowProbe::projectTable(window)->rowCount(), 0);
     QVERIFY(!WindowProbe::uploadButton(window)->isEnabled());
-    QVERIFY(recorder.boxes().isEmpty());
+    QVERIFY(recorder.messages().isEmpty());
 }
 
 void ProjectListTest::rowsAreFifteenPixelsHigh()

@@ -79,7 +79,7 @@ void WindowTest::setHmiPathStoresAndShowsPath()
     QCOMPARE(WindowProbe::hmiPath(window), path);
     QCOMPARE(WindowProbe::folderLabel(window)->text(), QDir::toNativeSeparators(path));
     QCOMPARE(WindowProbe::projectTable(window)->rowCount(), 0);
-    QVERIFY(recorder.boxes().isEmpty());
+    QVERIFY(recorder.messages().isEmpty());
 }
 
 void WindowTest::setArgumentNameKeepsArgument()

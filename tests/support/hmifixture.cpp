@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 HmiFixture::HmiFixture(const QString &line)
     : lineName(line)
 {
@@ -22,6 +24,9 @@ HmiFixture::~HmiFixture()
         QFile file(replaced.first);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(replaced.second);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     }
 }
 
@@ -76,21 +81,30 @@ QString HmiFixture::addSymLink(const QString &target, const QString &relative)
     return link;
 }
 
+void HmiFixture::keepForRestore(const QString &file)
+{
+    if (newScripts.contains(file)
+        || std::any_of(replacedScripts.cbegin(), replacedScripts.cend(),
+                       [&](const auto &r) { return r.first == file; }))
+        return;
+    QFile existing(file);
+    if (existing.open(QIODevice::ReadOnly))
+        replacedScripts.append(qMakePair(file, existing.readAll()));
+    else
+        newScripts.append(file);
+}
+
+void HmiFixture::removeAppFile(const QString &relative)
+{
+    const QString file = appDir() + QLatin1Char('/') + relative;
+    keepForRestore(file);
+    QFile::remove(file);
+}
+
 QString HmiFixture::installScript(const QString &relative, const QByteArray &body)
 {
     const QString script = appDir() + QLatin1Char('/') + relative;
-    QFile existing(script);
-    if (existing.exists()) {
-        if (!newScripts.contains(script)
-            && std::none_of(replacedScripts.cbegin(), replacedScripts.cend(),
-                            [&](const auto &r) { return r.first == script; })) {
-            existing.open(QIODevice::ReadOnly);
-            replacedScripts.append(qMakePair(script, existing.readAll()));
-            existing.close();
-        }
-    } else {
-        newScripts.append(script);
-    }
+    keepForRestore(script);
     QDir().mkpath(QFileInfo(script).absolutePath());
     QFile out(script);
     out.open(QIODevice::WriteOnly | QIODevice::Truncate);

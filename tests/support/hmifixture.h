@@ -32,11 +32,15 @@ public:
 
     // Writes an executable script at a path relative to the application folder.
     QString installScript(const QString &relative, const QByteArray &body);
+    // Takes a file away from the application folder until the fixture ends.
+    void removeAppFile(const QString &relative);
 
     static QByteArray minimalManifest();
     static QStringList entries(const QString &folder);
 
 private:
+    void keepForRestore(const QString &file);
+
     QString lineName;
     QList<QPair<QString, QByteArray>> replacedScripts;
     QStringList newScripts;

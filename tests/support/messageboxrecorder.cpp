@@ -19,6 +19,26 @@ MessageBoxRecorder::~MessageBoxRecorder()
     qApp->removeEventFilter(this);
 }
 
+QList<ShownBox> MessageBoxRecorder::messages() const
+{
+    QList<ShownBox> found;
+    for (const ShownBox &box : shown) {
+        if (box.buttons != QMessageBox::NoButton)
+            found.append(box);
+    }
+    return found;
+}
+
+QList<ShownBox> MessageBoxRecorder::waitingBoxes() const
+{
+    QList<ShownBox> found;
+    for (const ShownBox &box : shown) {
+        if (box.buttons == QMessageBox::NoButton)
+            found.append(box);
+    }
+    return found;
+}
+
 bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
@@ -31,6 +51,8 @@ bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
         for (int i = shownBoxes.size() - 1; i >= 0; --i) {
             if (shownBoxes.at(i) == box) {
                 shown[i].hiddenAgain = true;
+                if (onHidden)
+                    onHidden(shown.at(i));
                 break;
             }
         }

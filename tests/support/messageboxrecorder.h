@@ -32,10 +32,15 @@ public:
     ~MessageBoxRecorder() override;
 
     QList<ShownBox> boxes() const { return shown; }
+    // Only the boxes with buttons: the messages the user had to answer.
+    QList<ShownBox> messages() const;
+    // Only the boxes without buttons: the waiting boxes.
+    QList<ShownBox> waitingBoxes() const;
     void clear() { shown.clear(); }
 
-    // Called as each box is shown, before the test sees it closed.
+    // Called as each box is shown, and as it is hidden again.
     std::function<void(const ShownBox &)> onShown;
+    std::function<void(const ShownBox &)> onHidden;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
