@@ -1,8 +1,11 @@
 #include "window.h"
 
+#include "batcharguments.h"
+
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -245,7 +248,8 @@ void Window::parseXML(int row, int column)
     }
 
     HmiProject project;
-    if (!project.read(&file)) {
+    const bool complete = project.read(&file);
+    if (!complete) {
         QMessageBox::information(this, QStringLiteral("Error"),
                                  QStringLiteral("Error parsing xml file"),
                                  QMessageBox::Ok, QMessageBox::NoButton);
@@ -260,10 +264,76 @@ void Window::parseXML(int row, int column)
 
     binaryDir = projectDir.filePath(project.binDir());
     binaryFile = project.binFile();
+    binaryProject = complete ? name : QString();
 }
 
 void Window::upload()
 {
+    // A row selected with the keyboard was never read: read it now, as a
+    // click would, so that the binary sent is the selected project's.
+    const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
+    if (!selected.isEmpty() && selected.first()->text() != binaryProject) {
+        const QString name = selected.first()->text();
+        parseXML(selected.first()->row(), 0);
+        if (binaryProject != name)
+            return;
+    }
+
+    // Only an existing file is a binary; an empty name would name the folder.
+    const QString binaryPath = QDir(binaryDir).absoluteFilePath(binaryFile);
+    if (!QFileInfo(binaryPath).isFile()) {
+        QMessageBox::critical(this, QStringLiteral("Upload HMI"),
+                              tr("The file %1 was not found. The process was stopped.").arg(binaryFile),
+                              QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+
+    QStringList arguments;
+    arguments << QDir::toNativeSeparators(binaryDir) << binaryFile;
+
+#ifdef Q_OS_WIN
+    // The batch file is started through the command interpreter, which a
+    // manifest's names could otherwise use to run commands.
+    for (const QString &argument : qAsConst(arguments)) {
+        if (!isSafeBatchArgument(argument)) {
+            QMessageBox::critical(this, QStringLiteral("Upload HMI"),
+                                  QStringLiteral("The binary's folder or file name holds characters "
+                                                 "that cannot be passed to the upload script "
+                                                 "safely:\n%1")
+                                      .arg(argument),
+                                  QMessageBox::Ok, QMessageBox::NoButton);
+            return;
+        }
+    }
+    const QString program = QStringLiteral("\"")
+                            + QDir::toNativeSeparators(QCoreApplication::applicationDirPath()
+                                                       + QStringLiteral("\\connect.bat\""));
+#else
+    // A process is started from a path and an argument vector here, not
+    // from a command line, so the path goes unquoted.
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
+#endif
+
+    QMessageBox waitBox;
+    waitBox.setWindowTitle(QStringLiteral("Select HMI"));
+    waitBox.setText(QStringLiteral("Wait while we process the upload..."));
+    waitBox.setStandardButtons(QMessageBox::NoButton);
+    waitBox.show();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    const bool uploaded = runProgram(program, arguments);
+
+    waitBox.accept();
+
+    if (uploaded) {
+        QMessageBox::information(this, QStringLiteral("Upload HMI"),
+                                 QStringLiteral("HMI uploaded successfully."),
+                                 QMessageBox::Ok, QMessageBox::NoButton);
+    } else {
+        QMessageBox::critical(this, QStringLiteral("Upload HMI"),
+                              QStringLiteral("An error ocurred during the process."),
+                              QMessageBox::Ok, QMessageBox::NoButton);
+    }
 }
 
 void Window::closeApplication()

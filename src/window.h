@@ -65,6 +65,8 @@ private:
     QString argumentName;
     QString binaryDir;
     QString binaryFile;
+    // The project whose manifest binaryDir and binaryFile were read from.
+    QString binaryProject;
 
     // Lets the tests look inside the window.
     friend class WindowProbe;

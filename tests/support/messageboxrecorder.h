@@ -36,7 +36,11 @@ public:
     QList<ShownBox> messages() const;
     // Only the boxes without buttons: the waiting boxes.
     QList<ShownBox> waitingBoxes() const;
-    void clear() { shown.clear(); }
+    void clear()
+    {
+        shown.clear();
+        shownBoxes.clear();
+    }
 
     // Called as each box is shown, and as it is hidden again.
     std::function<void(const ShownBox &)> onShown;

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Upload script: delivers an HMI project's binary to the panel.
+#
+#   connect.bat <binary folder> <binary file>
+#
+# The file name is taken inside the folder unless it is absolute. The binary
+# is copied to the target below, checked byte for byte, and the script exits
+# non-zero on any failure.
+
+# Where the binary goes: a folder, or the mount point of the panel's
+# storage. Set it for the site here.
+target="$(dirname "$0")/delivered"
+
+fail() {
+    echo "connect.bat: $1" >&2
+    exit "$2"
+}
+
+[ "$#" -eq 2 ] || fail "expected a binary folder and a binary file" 2
+folder=$1
+file=$2
+[ -n "$file" ] || fail "no binary file given" 2
+case $file in
+    /*) binary=$file ;;
+    *) binary=$folder/$file ;;
+esac
+[ -f "$binary" ] || fail "no binary at $binary" 3
+
+mkdir -p -- "$target" || fail "cannot reach the target $target" 4
+name=$(basename -- "$binary")
+delivered=$target/$name
+cp -- "$binary" "$delivered.part" || fail "copying to $target failed" 5
+mv -f -- "$delivered.part" "$delivered" || fail "copying to $target failed" 5
+cmp -s -- "$binary" "$delivered" || fail "the delivered binary differs from $binary" 6
+echo "connect.bat: delivered $binary to $delivered"
+exit 0

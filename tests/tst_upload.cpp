@@ -1,0 +1,392 @@
+#include "batcharguments.h"
+#include "hmifixture.h"
+#include "messageboxrecorder.h"
+#include "windowprobe.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray manifest(const QByteArray &bindir, const QByteArray &binfile, const QByteArray &description = "D")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<hmiproject><sourcedir/><description>" + description
+           + "</description><bin><bindir>" + bindir + "</bindir><binfile>" + binfile
+           + "</binfile></bin></hmiproject>\n";
+}
+
+QString xmlText(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+class UploadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void successfulUpload();
+    void failedUpload_data();
+    void failedUpload();
+    void missingBinary_data();
+    void missingBinary();
+    void absoluteBinaryFile();
+    void argumentsArriveVerbatim_data();
+    void argumentsArriveVerbatim();
+    void keyboardSelectionUploadsThatProject();
+    void keyboardSelectionOfBrokenProject();
+    void shippedScriptDelivers_data();
+    void shippedScriptDelivers();
+    void shippedScriptFails_data();
+    void shippedScriptFails();
+    void batchArgumentCheck_data();
+    void batchArgumentCheck();
+
+private:
+    void start();
+    void clickRow(int row);
+    void pressUpload();
+    QString installRecordingScript(int exitCode = 0, const QByteArray &extra = QByteArray());
+
+    HmiFixture *fixture = nullptr;
+    MessageBoxRecorder *recorder = nullptr;
+    Window *window = nullptr;
+    QString record;
+};
+
+void UploadTest::init()
+{
+    fixture = new HmiFixture;
+    recorder = new MessageBoxRecorder;
+    record = fixture->linePath() + "/record.txt";
+}
+
+void UploadTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+    delete recorder;
+    delete fixture;
+}
+
+void UploadTest::start()
+{
+    window = new Window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->setArgumentName(fixture->line());
+    window->setHmiPath(fixture->hmiPath());
+    recorder->clear();
+}
+
+void UploadTest::clickRow(int row)
+{
+    QTableWidget *table = WindowProbe::projectTable(*window);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->item(row, 0)).center());
+}
+
+void UploadTest::pressUpload()
+{
+    QPushButton *button = WindowProbe::uploadButton(*window);
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString UploadTest::installRecordingScript(int exitCode, const QByteArray &extra)
+{
+    return fixture->installScript("connect.bat", recordingScript(record, exitCode, extra));
+}
+
+void UploadTest::successfulUpload()
+{
+    installRecordingScript(0);
+    const QString project = fixture->addProject("Panel", manifest("bin", "panel.bin"));
+    fixture->addFile("Panel/bin/panel.bin", "binary");
+    start();
+    clickRow(0);
+    pressUpload();
+
+    QCOMPARE(recordedRuns(record),
+             (QList<QStringList>{{QDir::toNativeSeparators(project + "/bin"), "panel.bin"}}));
+    const QList<ShownBox> boxes = recorder->boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(0).title, QStringLiteral("Select HMI"));
+    QCOMPARE(boxes.at(0).text, QStringLiteral("Wait while we process the upload..."));
+    QCOMPARE(boxes.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::NoButton));
+    QCOMPARE(boxes.at(0).icon, QMessageBox::NoIcon);
+    QVERIFY(boxes.at(0).modal);
+    QVERIFY(boxes.at(0).hiddenAgain);
+    QCOMPARE(boxes.at(1).title, QStringLiteral("Upload HMI"));
+    QCOMPARE(boxes.at(1).text, QStringLiteral("HMI uploaded successfully."));
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Information);
+    QCOMPARE(boxes.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    // Upload stays enabled and uploads again.
+    pressUpload();
+    QCOMPARE(recordedRuns(record).size(), 2);
+    QCOMPARE(recorder->messages().size(), 2);
+}
+
+void UploadTest::failedUpload_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("script fails") << "fails";
+    QTest::newRow("script runs past the limit") << "slow";
+    QTest::newRow("script missing") << "missing";
+}
+
+void UploadTest::failedUpload()
+{
+    QFETCH(QString, how);
+    if (how == "fails")
+        installRecordingScript(1);
+    else if (how == "slow")
+        installRecordingScript(0, "sleep 15\n");
+    else
+        fixture->removeAppFile("connect.bat");
+    fixture->addProject("Panel", manifest("bin", "panel.bin"));
+    fixture->addFile("Panel/bin/panel.bin", "binary");
+    start();
+    clickRow(0);
+    pressUpload();
+
+    const QList<ShownBox> boxes = recorder->boxes();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(boxes.at(0).hiddenAgain);
+    QCOMPARE(boxes.at(1).title, QStringLiteral("Upload HMI"));
+    QCOMPARE(boxes.at(1).text, QStringLiteral("An error ocurred during the process."));
+    QCOMPARE(boxes.at(1).icon, QMessageBox::Critical);
+    QCOMPARE(boxes.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void UploadTest::missingBinary_data()
+{
+    QTest::addColumn<QByteArray>("bindir");
+    QTest::addColumn<QByteArray>("binfile");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("no such file") << QByteArray("bin") << QByteArray("ghost.bin")
+                                  << "The file ghost.bin was not found. The process was stopped.";
+    QTest::newRow("no such folder") << QByteArray("nowhere") << QByteArray("panel.bin")
+                                    << "The file panel.bin was not found. The process was stopped.";
+    QTest::newRow("a folder of that name") << QByteArray("bin") << QByteArray("sub")
+                                           << "The file sub was not found. The process was stopped.";
+    QTest::newRow("empty file name") << QByteArray("bin") << QByteArray()
+                                     << "The file  was not found. The process was stopped.";
+}
+
+void UploadTest::missingBinary()
+{
+    QFETCH(QByteArray, bindir);
+    QFETCH(QByteArray, binfile);
+    QFETCH(QString, text);
+    installRecordingScript(0);
+    fixture->addProject("Panel", manifest(bindir, binfile));
+    fixture->addFile("Panel/bin/panel.bin", "binary");
+    fixture->addFolder("Panel/bin/sub");
+    start();
+    clickRow(0);
+    pressUpload();
+
+    QVERIFY(!QFile::exists(record));
+    const QList<ShownBox> boxes = recorder->boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("Upload HMI"));
+    QCOMPARE(boxes.first().text, text);
+    QCOMPARE(boxes.first().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void UploadTest::absoluteBinaryFile()
+{
+    installRecordingScript(0);
+    const QString binary = fixture->addFile("elsewhere/panel.bin", "binary");
+    const QString project = fixture->addProject("Panel", manifest("bin/", binary.toUtf8()));
+    start();
+    clickRow(0);
+    pressUpload();
+    QCOMPARE(recordedRuns(record), (QList<QStringList>{{QDir::toNativeSeparators(project + "/bin/"), binary}}));
+    QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+}
+
+void UploadTest::argumentsArriveVerbatim_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("blanks") << "bin folder" << "panel file.bin";
+    QTest::newRow("quotes") << "it's \"bin\"" << "'panel\".bin";
+    QTest::newRow("command separators") << "bin;touch injected;" << "a;touch injected.bin";
+    QTest::newRow("command substitution") << "$(touch injected)" << "`touch injected`$(touch injected).bin";
+    QTest::newRow("ampersand and percent") << "a & touch injected" << "%PATH%&touch injected&%x%.bin";
+    QTest::newRow("leading dash") << "-rf" << "--help";
+}
+
+void UploadTest::argumentsArriveVerbatim()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    installRecordingScript(0);
+    const QString project = fixture->addProject(
+        "Panel", manifest(xmlText(folder).toUtf8(), xmlText(file).toUtf8()));
+    fixture->addFile("Panel/" + folder + "/" + file, "binary");
+    start();
+    clickRow(0);
+    pressUpload();
+
+    QCOMPARE(recordedRuns(record),
+             (QList<QStringList>{{QDir::toNativeSeparators(project + "/" + folder), file}}));
+    QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+    QVERIFY(!QFile::exists(QDir::current().filePath("injected")));
+    QVERIFY(!QFile::exists(HmiFixture::appDir() + "/injected"));
+    QVERIFY(!QFile::exists(project + "/injected"));
+}
+
+void UploadTest::keyboardSelectionUploadsThatProject()
+{
+    installRecordingScript(0);
+    const QString alpha = fixture->addProject("Alpha", manifest("bin", "alpha.bin", "Alpha panel"));
+    fixture->addFile("Alpha/bin/alpha.bin", "a");
+    const QString beta = fixture->addProject("Beta", manifest("out", "beta.bin", "Beta panel"));
+    fixture->addFile("Beta/out/beta.bin", "b");
+    start();
+    QTableWidget *table = WindowProbe::projectTable(*window);
+
+    // Before any click: the keyboard selects Alpha.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->selectedItems().value(0)->text(), QStringLiteral("Alpha"));
+    pressUpload();
+    QCOMPARE(recordedRuns(record).value(0), (QStringList{QDir::toNativeSeparators(alpha + "/bin"), "alpha.bin"}));
+    QCOMPARE(WindowProbe::descriptionView(*window)->toPlainText(), QStringLiteral("Alpha panel"));
+
+    // After a click on Alpha, the keyboard moves on to Beta.
+    clickRow(0);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->selectedItems().value(0)->text(), QStringLiteral("Beta"));
+    pressUpload();
+    QCOMPARE(recordedRuns(record).value(1), (QStringList{QDir::toNativeSeparators(beta + "/out"), "beta.bin"}));
+    QCOMPARE(WindowProbe::descriptionView(*window)->toPlainText(), QStringLiteral("Beta panel"));
+    QCOMPARE(recorder->messages().size(), 2);
+}
+
+void UploadTest::keyboardSelectionOfBrokenProject()
+{
+    installRecordingScript(0);
+    fixture->addProject("Alpha", manifest("bin", "alpha.bin"));
+    fixture->addFile("Alpha/bin/alpha.bin", "a");
+    fixture->addProject("Broken", "<hmiproject><sourcedir/><description>half</description></hmiproject>");
+    const QString gone = fixture->addProject("Gone");
+    start();
+    QTableWidget *table = WindowProbe::projectTable(*window);
+    clickRow(0);
+
+    // A manifest that fails to read: its box, no upload.
+    QTest::keyClick(table, Qt::Key_Down);
+    pressUpload();
+    QVERIFY(!QFile::exists(record));
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text, QStringLiteral("Error parsing xml file"));
+    QCOMPARE(WindowProbe::descriptionView(*window)->toPlainText(), QStringLiteral("half"));
+
+    // A manifest that cannot be opened: the warning, and Alpha's binary is not sent instead.
+    QVERIFY(QFile::remove(gone + "/manifest.xml"));
+    QTest::keyClick(table, Qt::Key_Down);
+    pressUpload();
+    QVERIFY(!QFile::exists(record));
+    QCOMPARE(recorder->messages().size(), 2);
+    QVERIFY(recorder->messages().last().text.startsWith("Cannot read file manifest.xml:"));
+}
+
+void UploadTest::shippedScriptDelivers_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << "bin" << "panel.bin";
+    QTest::newRow("blanks and quotes") << "my bin's \"dir\"" << "panel file's.bin";
+    QTest::newRow("shell characters") << "$(touch injected);&" << "`touch injected`|*.bin";
+    QTest::newRow("leading dash") << "-n" << "-panel.bin";
+}
+
+void UploadTest::shippedScriptDelivers()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    const QString delivered = HmiFixture::appDir() + "/delivered";
+    QDir(delivered).removeRecursively();
+    fixture->addProject("Panel", manifest(xmlText(folder).toUtf8(), xmlText(file).toUtf8()));
+    fixture->addFile("Panel/" + folder + "/" + file, "the binary");
+    start();
+    clickRow(0);
+    pressUpload();
+
+    QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+    QFile copy(delivered + "/" + file);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("the binary"));
+    QCOMPARE(HmiFixture::entries(delivered), QStringList{file});
+    QVERIFY(!QFile::exists(QDir::current().filePath("injected")));
+    QVERIFY(!QFile::exists(HmiFixture::appDir() + "/injected"));
+    QDir(delivered).removeRecursively();
+}
+
+void UploadTest::shippedScriptFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("no arguments") << QStringList() << 2;
+    QTest::newRow("empty file name") << QStringList{"/tmp", ""} << 2;
+    QTest::newRow("missing binary") << QStringList{"/nonexistent", "panel.bin"} << 3;
+    QTest::newRow("folder as binary") << QStringList{"/", "tmp"} << 3;
+}
+
+void UploadTest::shippedScriptFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QProcess script;
+    script.start(HmiFixture::appDir() + "/connect.bat", arguments);
+    QVERIFY(script.waitForFinished());
+    QCOMPARE(script.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(script.exitCode(), exitCode);
+}
+
+void UploadTest::batchArgumentCheck_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("safe");
+
+    QTest::newRow("folder with blanks") << "C:\\HMI\\Line 4\\Hmi\\Panel\\bin" << true;
+    QTest::newRow("file name") << "panel.bin" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("parentheses, semicolons, commas") << "panel (1);a,b=c.bin" << true;
+    QTest::newRow("non-ASCII") << "L\u00ednea \u4e2d.bin" << true;
+    QTest::newRow("forward slashes") << "bin/panel.bin" << true;
+    QTest::newRow("double quote") << "pa\"nel.bin" << false;
+    QTest::newRow("percent") << "%PATH%.bin" << false;
+    QTest::newRow("exclamation mark") << "!x!.bin" << false;
+    QTest::newRow("caret") << "a^b" << false;
+    QTest::newRow("ampersand") << "a & calc" << false;
+    QTest::newRow("pipe") << "a|calc" << false;
+    QTest::newRow("less than") << "a<b" << false;
+    QTest::newRow("greater than") << "a>b" << false;
+    QTest::newRow("line feed") << "a\ncalc" << false;
+    QTest::newRow("carriage return") << "a\rcalc" << false;
+    QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << false;
+    QTest::newRow("tab") << "a\tb" << false;
+    QTest::newRow("escape") << QString(QStringLiteral("a") + QChar(0x1b)) << false;
+}
+
+void UploadTest::batchArgumentCheck()
+{
+    QFETCH(QString, argument);
+    QTEST(isSafeBatchArgument(argument), "safe");
+}
+
+QTEST_MAIN(UploadTest)
+#include "tst_upload.moc"
