@@ -338,6 +338,26 @@ void Window::upload()
 
 void Window::closeApplication()
 {
+    QMessageBox waitBox;
+    waitBox.setWindowTitle(QStringLiteral("Select HMI"));
+    waitBox.setText(QStringLiteral("Wait while we clean up temporary files."));
+    waitBox.setStandardButtons(QMessageBox::NoButton);
+    waitBox.show();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    const QDir dir(hmiPath);
+    const QStringList folders = dir.entryList(QStringList() << QStringLiteral("*"),
+                                              QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                                              QDir::NoSort);
+    for (int i = 0; i < folders.size(); ++i) {
+        if (!removeFolder(dir.filePath(folders.at(i)))) {
+            QMessageBox::information(this, QStringLiteral("Error"),
+                                     QStringLiteral("Can't delete temporary files"),
+                                     QMessageBox::Ok, QMessageBox::NoButton);
+        }
+    }
+
+    waitBox.accept();
     close();
 }
 
@@ -352,6 +372,34 @@ void Window::enableUpload()
         }
     }
     uploadButton->setEnabled(enabled);
+}
+
+bool Window::removeFolder(const QString &path)
+{
+    bool result = true;
+    QDir dir(path);
+    if (dir.exists(path)) {
+        const QFileInfoList entries = dir.entryInfoList(QDir::NoDotAndDotDot | QDir::System | QDir::Hidden
+                                                            | QDir::AllDirs | QDir::Files,
+                                                        QDir::DirsFirst);
+        for (const QFileInfo &entry : entries) {
+            const QString entryPath = entry.absoluteFilePath();
+            if (entry.isSymLink() || entry.isJunction()) {
+                // A link goes as a link and is never entered, so what it
+                // points to stays. A link to a folder on Windows (also a
+                // junction) is removed like an empty folder.
+                result = QFile::remove(entryPath) || QDir().rmdir(entryPath);
+            } else if (entry.isDir()) {
+                result = removeFolder(entryPath);
+            } else {
+                result = QFile::remove(entryPath);
+            }
+            if (!result)
+                return false;
+        }
+        result = dir.rmdir(path);
+    }
+    return result;
 }
 
 bool Window::containsManifest(QDir dir)

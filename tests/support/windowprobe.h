@@ -37,6 +37,7 @@ public:
         return w.runProgram(program, arguments);
     }
     static void extractPackages(Window &w) { w.extractPackages(); }
+    static bool removeFolder(const QString &path) { return Window::removeFolder(path); }
 };
 
 // The rows of a table as text, one list of cell texts per row.

@@ -1,0 +1,289 @@
+#include "hmifixture.h"
+#include "messageboxrecorder.h"
+#include "windowprobe.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Makes a file that nobody, root included, may delete, for as long as the
+// guard lives.
+class Undeletable
+{
+public:
+    explicit Undeletable(const QString &path)
+        : path(path)
+    {
+        made = !path.isEmpty() && QProcess::execute("chattr", {"+i", path}) == 0;
+    }
+    ~Undeletable()
+    {
+        if (made)
+            QProcess::execute("chattr", {"-i", path});
+    }
+    bool made = false;
+
+private:
+    QString path;
+};
+
+bool makePackage(const QString &package, const QString &staging, const QStringList &folders)
+{
+    QProcess zip;
+    zip.setWorkingDirectory(staging);
+    zip.start(QStringLiteral("7zz"), QStringList{"a", "-t7z", "-bd", "-y", package} + folders);
+    return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
+}
+
+} // namespace
+
+class CleanupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void removesEveryFolderAndKeepsTheRest();
+    void linksInsideAreRemovedNotFollowed();
+    void folderThatCannotBeRemoved();
+    void twoFailingFoldersGiveTwoBoxes();
+    void missingHmiFolderClosesQuietly();
+    void nothingThereCountsAsRemoved();
+    void exitCodeIsZeroAfterClose_data();
+    void exitCodeIsZeroAfterClose();
+    void wholeRunLeavesHmiFolderAsItWas();
+
+private:
+    void start();
+    void pressClose();
+
+    HmiFixture *fixture = nullptr;
+    MessageBoxRecorder *recorder = nullptr;
+    Window *window = nullptr;
+};
+
+void CleanupTest::init()
+{
+    fixture = new HmiFixture;
+    recorder = new MessageBoxRecorder;
+}
+
+void CleanupTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+    delete recorder;
+    delete fixture;
+}
+
+void CleanupTest::start()
+{
+    window = new Window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->setArgumentName(fixture->line());
+    window->setHmiPath(fixture->hmiPath());
+    recorder->clear();
+}
+
+void CleanupTest::pressClose()
+{
+    QTest::mouseClick(WindowProbe::closeButton(*window), Qt::LeftButton);
+}
+
+void CleanupTest::removesEveryFolderAndKeepsTheRest()
+{
+    fixture->addProject("Panel");
+    fixture->addFile("Panel/a/b/c/d/e/deep.txt", "x");
+    fixture->addFile("Panel/.hidden", "x");
+    fixture->addFile("Panel/.cache/state", "x");
+    fixture->addFolder("Panel/empty");
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture->path("Panel/pipe")).constData(), 0600), 0);
+    fixture->addFile("NoManifest/readme.txt", "x");
+    fixture->addFile("panel.hmi", "package");
+    fixture->addFile("notes.txt", "x");
+    fixture->addFile(".keep/kept.txt", "x");
+    const QString elsewhere = fixture->linePath() + "/elsewhere";
+    QDir().mkpath(elsewhere + "/inner");
+    fixture->addSymLink(elsewhere, "Linked");
+    fixture->addSymLink(fixture->path("notes.txt"), "notes-link.txt");
+    fixture->removeAppFile("Korvanta/bins/Compressor/7Zip/7z.exe");
+
+    start();
+    pressClose();
+
+    QCOMPARE(HmiFixture::entries(fixture->hmiPath()),
+             (QStringList{".keep", ".keep/kept.txt", "Linked", "notes-link.txt", "notes.txt", "panel.hmi"}));
+    QVERIFY(QFileInfo::exists(elsewhere + "/inner"));
+    QVERIFY(recorder->messages().isEmpty());
+
+    const QList<ShownBox> boxes = recorder->boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("Select HMI"));
+    QCOMPARE(boxes.first().text, QStringLiteral("Wait while we clean up temporary files."));
+    QCOMPARE(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::NoButton));
+    QCOMPARE(boxes.first().icon, QMessageBox::NoIcon);
+    QVERIFY(boxes.first().hiddenAgain);
+    QVERIFY(!window->isVisible());
+}
+
+void CleanupTest::linksInsideAreRemovedNotFollowed()
+{
+    QTemporaryDir elsewhere;
+    QDir().mkpath(elsewhere.filePath("folder/sub"));
+    QFile file(elsewhere.filePath("folder/sub/data.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+
+    fixture->addProject("Panel");
+    fixture->addSymLink(elsewhere.filePath("folder"), "Panel/to-folder");
+    fixture->addSymLink(elsewhere.filePath("folder/sub/data.txt"), "Panel/nested/to-file");
+    fixture->addSymLink(elsewhere.filePath("nothing"), "Panel/dangling");
+    fixture->addSymLink(fixture->path("Panel"), "Panel/to-itself");
+
+    start();
+    pressClose();
+
+    QVERIFY(!QFileInfo::exists(fixture->path("Panel")));
+    QVERIFY(!QFileInfo(fixture->path("Panel")).isSymLink());
+    QCOMPARE(HmiFixture::entries(elsewhere.path()),
+             (QStringList{"folder", "folder/sub", "folder/sub/data.txt"}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QVERIFY(recorder->messages().isEmpty());
+}
+
+void CleanupTest::folderThatCannotBeRemoved()
+{
+    fixture->addProject("Alpha");
+    fixture->addFile("Alpha/sub/x.txt", "x");
+    fixture->addFile("Alpha/a.txt", "x");
+    const QString locked = fixture->addFile("Alpha/locked.txt", "x");
+    fixture->addFile("Alpha/z.txt", "x");
+    fixture->addProject("Beta");
+    fixture->addFile("Beta/deep/er/file.txt", "x");
+    Undeletable guard(locked);
+    if (!guard.made)
+        QSKIP("this file system cannot make a file undeletable (chattr +i)");
+
+    start();
+    pressClose();
+
+    const QList<ShownBox> messages = recorder->messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Error"));
+    QCOMPARE(messages.first().text, QStringLiteral("Can't delete temporary files"));
+    QCOMPARE(messages.first().icon, QMessageBox::Information);
+    QCOMPARE(messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // Folders first, then files in name order; the removal stopped at the locked file.
+    QCOMPARE(HmiFixture::entries(fixture->hmiPath()),
+             (QStringList{"Alpha", "Alpha/locked.txt", "Alpha/manifest.xml", "Alpha/z.txt"}));
+    QVERIFY(!window->isVisible());
+}
+
+void CleanupTest::twoFailingFoldersGiveTwoBoxes()
+{
+    const QString first = fixture->addFile("One/locked", "x");
+    const QString second = fixture->addFile("Two/locked", "x");
+    fixture->addFile("Three/free", "x");
+    Undeletable firstGuard(first);
+    Undeletable secondGuard(second);
+    if (!firstGuard.made || !secondGuard.made)
+        QSKIP("this file system cannot make a file undeletable (chattr +i)");
+
+    start();
+    pressClose();
+    QCOMPARE(recorder->messages().size(), 2);
+    QVERIFY(!QFileInfo::exists(fixture->path("Three")));
+    QVERIFY(!window->isVisible());
+}
+
+void CleanupTest::missingHmiFolderClosesQuietly()
+{
+    QVERIFY(QDir(fixture->hmiPath()).removeRecursively());
+    start();
+    pressClose();
+    QVERIFY(recorder->messages().isEmpty());
+    QCOMPARE(recorder->waitingBoxes().size(), 1);
+    QVERIFY(!window->isVisible());
+}
+
+void CleanupTest::nothingThereCountsAsRemoved()
+{
+    // As for a folder that vanished between the listing and its removal.
+    QVERIFY(WindowProbe::removeFolder(fixture->path("Vanished")));
+    fixture->addFile("Present/inner/file", "x");
+    QVERIFY(WindowProbe::removeFolder(fixture->path("Present")));
+    QVERIFY(!QFileInfo::exists(fixture->path("Present")));
+    QVERIFY(recorder->boxes().isEmpty());
+}
+
+void CleanupTest::exitCodeIsZeroAfterClose_data()
+{
+    QTest::addColumn<bool>("withFailure");
+    QTest::newRow("clean") << false;
+    QTest::newRow("after a failure box") << true;
+}
+
+void CleanupTest::exitCodeIsZeroAfterClose()
+{
+    QFETCH(bool, withFailure);
+    fixture->addProject("Panel");
+    const QString locked = fixture->addFile("Locked/file", "x");
+    Undeletable guard(withFailure ? locked : QString());
+    if (withFailure && !guard.made)
+        QSKIP("this file system cannot make a file undeletable (chattr +i)");
+    if (!withFailure)
+        QDir(fixture->path("Locked")).removeRecursively();
+
+    start();
+    QTimer::singleShot(0, WindowProbe::closeButton(*window), &QPushButton::click);
+    QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(recorder->messages().size(), withFailure ? 1 : 0);
+    QVERIFY(!QFileInfo::exists(fixture->path("Panel")));
+}
+
+void CleanupTest::wholeRunLeavesHmiFolderAsItWas()
+{
+    QTemporaryDir staging;
+    for (const char *project : {"Press", "Conveyor"}) {
+        const QString folder = staging.filePath(project);
+        QDir().mkpath(folder + "/bin/.hidden");
+        QDir().mkpath(folder + "/images");
+        QFile manifest(folder + "/manifest.xml");
+        QVERIFY(manifest.open(QIODevice::WriteOnly));
+        manifest.write(HmiFixture::minimalManifest());
+        manifest.close();
+        QFile binary(folder + "/bin/panel.bin");
+        QVERIFY(binary.open(QIODevice::WriteOnly));
+        binary.write("binary");
+    }
+    QVERIFY(makePackage(fixture->path("press.hmi"), staging.path(), {"Press"}));
+    QVERIFY(makePackage(fixture->path("Conveyor.hmi"), staging.path(), {"Conveyor"}));
+    fixture->addFile("readme.txt", "x");
+    const QStringList before = HmiFixture::entries(fixture->hmiPath());
+
+    window = new Window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->setArgumentName(fixture->line());
+    window->setHmiPath(fixture->hmiPath());
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), (QList<QStringList>{{"Conveyor"}, {"Press"}}));
+    QVERIFY(QFileInfo::exists(fixture->path("Press/bin/panel.bin")));
+
+    pressClose();
+    QCOMPARE(HmiFixture::entries(fixture->hmiPath()), before);
+    QVERIFY(recorder->messages().isEmpty());
+}
+
+QTEST_MAIN(CleanupTest)
+#include "tst_cleanup.moc"
