@@ -1,0 +1,200 @@
+#include "hmifixture.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+// The typical run, as a user has it: the real program in a real X server
+// with the real 7-Zip, driven by mouse and keyboard through xdotool.
+// Screenshots of the main window and of each box are kept in
+// SCREENSHOT_DIR.
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void typicalRun();
+
+private:
+    QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
+    QList<QRect> windows(const QString &title);
+    QImage grab(const QString &window = QStringLiteral("root"));
+    void saveShot(const QImage &image, const QString &name);
+    void click(const QRect &window, int x, int y);
+    QString writeWrapper(const QString &path, const QString &shot, const QString &log, const QString &real);
+
+    QProcess xServer;
+    QString display;
+    QString appDir;
+};
+
+QByteArray EndToEndTest::run(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return process.readAllStandardOutput();
+}
+
+// The geometry of every mapped window with exactly this title.
+QList<QRect> EndToEndTest::windows(const QString &title)
+{
+    QList<QRect> found;
+    const QList<QByteArray> ids = run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"})
+                                      .split('\n');
+    for (const QByteArray &id : ids) {
+        if (id.trimmed().isEmpty())
+            continue;
+        QRect rect;
+        for (const QByteArray &line : run("xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
+            const int value = line.mid(line.indexOf('=') + 1).toInt();
+            if (line.startsWith("X="))
+                rect.moveLeft(value);
+            else if (line.startsWith("Y="))
+                rect.moveTop(value);
+            else if (line.startsWith("WIDTH="))
+                rect.setWidth(value);
+            else if (line.startsWith("HEIGHT="))
+                rect.setHeight(value);
+        }
+        found.append(rect);
+    }
+    return found;
+}
+
+QImage EndToEndTest::grab(const QString &window)
+{
+    return QImage::fromData(run("import", {"-window", window, "png:-"}), "PNG");
+}
+
+void EndToEndTest::saveShot(const QImage &image, const QString &name)
+{
+    QDir().mkpath(SCREENSHOT_DIR);
+    QVERIFY(image.save(QStringLiteral(SCREENSHOT_DIR) + "/" + name));
+}
+
+void EndToEndTest::click(const QRect &window, int x, int y)
+{
+    run("xdotool", {"mousemove", QString::number(window.x() + x), QString::number(window.y() + y), "click", "1"});
+}
+
+// A stand-in placed in front of a real program: it notes the windows that
+// are open and takes a screenshot the first time it runs, then hands over.
+QString EndToEndTest::writeWrapper(const QString &path, const QString &shot, const QString &log,
+                                   const QString &real)
+{
+    QFile::rename(path, real);
+    QFile wrapper(path);
+    wrapper.open(QIODevice::WriteOnly);
+    wrapper.write("#!/bin/sh\n"
+                  "if [ ! -f '" + shot.toUtf8() + "' ]; then\n"
+                  "  for w in $(xdotool search --onlyvisible --name '^Select HMI$'); do\n"
+                  "    xdotool getwindowgeometry --shell $w | tr '\\n' ' '; echo; done > '" + log.toUtf8() + "'\n"
+                  "  import -window root '" + shot.toUtf8() + "'\n"
+                  "fi\n"
+                  "exec '" + real.toUtf8() + "' \"$@\"\n");
+    wrapper.close();
+    wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+void EndToEndTest::initTestCase()
+{
+    int number = 90;
+    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) || QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+        ++number;
+    display = QString(":%1").arg(number);
+    xServer.start("Xvfb", {display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    QVERIFY2(xServer.waitForStarted(), "Xvfb did not start");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)), 20000);
+}
+
+void EndToEndTest::cleanupTestCase()
+{
+    xServer.terminate();
+    xServer.waitForFinished(5000);
+    QDir(appDir).removeRecursively();
+}
+
+void EndToEndTest::typicalRun()
+{
+    // A fresh application folder with the program, the archiver and
+    // connect.bat as the build lays them out, and a line with a package.
+    appDir = HmiFixture::appDir() + "/e2e";
+    QDir(appDir).removeRecursively();
+    const QString archiverDir = appDir + "/Korvanta/bins/Compressor/7Zip";
+    QVERIFY(QDir().mkpath(archiverDir));
+    QVERIFY(QDir().mkpath(appDir + "/Line4/Hmi"));
+    QVERIFY(QFile::copy(UPLOAD_EXECUTABLE, appDir + "/upload"));
+    QVERIFY(QFile::copy(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe", archiverDir + "/7z.exe"));
+    QVERIFY(QFile::copy(HmiFixture::appDir() + "/connect.bat", appDir + "/connect.bat"));
+    QVERIFY(QFile::copy(SAMPLE_LINE_DIR "/Hmi/Conveyor.hmi", appDir + "/Line4/Hmi/Conveyor.hmi"));
+    const QStringList before = HmiFixture::entries(appDir + "/Line4/Hmi");
+    const QString shots = SCREENSHOT_DIR;
+    QDir(shots).removeRecursively();
+    QDir().mkpath(shots);
+    writeWrapper(archiverDir + "/7z.exe", shots + "/waiting-extraction.png", appDir + "/extract-windows.txt",
+                 archiverDir + "/7z-real");
+    writeWrapper(appDir + "/connect.bat", shots + "/waiting-upload.png", appDir + "/upload-windows.txt",
+                 appDir + "/connect-real.bat");
+
+    QProcess upload;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    upload.setProcessEnvironment(environment);
+    upload.setProcessChannelMode(QProcess::ForwardedChannels);
+    upload.start(appDir + "/upload", {"Line4"});
+    QVERIFY(upload.waitForStarted());
+
+    // The waiting box stood beside the main window while 7-Zip ran.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(appDir + "/extract-windows.txt"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 1, 20000);
+    QFile extractWindows(appDir + "/extract-windows.txt");
+    QVERIFY(extractWindows.open(QIODevice::ReadOnly));
+    QCOMPARE(extractWindows.readAll().count('\n'), 2);
+
+    const QRect main = windows("Select HMI").first();
+    QVERIFY(main.width() > 400 && main.height() > 400);
+    QVERIFY(QFileInfo::exists(appDir + "/Line4/Hmi/Conveyor/manifest.xml"));
+
+    // The project row is the first row of the list at the top left.
+    click(main, 50, 63);
+    QImage shot;
+    const auto bluish = [](QRgb c) { return qBlue(c) > qRed(c) + 60; };
+    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), bluish(shot.pixel(main.x() + 150, main.y() + 63))), 10000);
+    // The images fill the list below the variable tables.
+    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), shot.pixel(main.x() + 100, main.y() + 350) != qRgb(255, 255, 255)), 10000);
+    saveShot(shot.copy(main), "main-window.png");
+
+    // Upload, then the result box.
+    click(main, main.width() - 205, main.height() - 27);
+    QTRY_VERIFY_WITH_TIMEOUT(!windows("Upload HMI").isEmpty(), 20000);
+    const QRect box = windows("Upload HMI").first();
+    saveShot(grab().copy(box), "upload-result.png");
+    QFile delivered(appDir + "/delivered/conveyor.bin");
+    QVERIFY(delivered.open(QIODevice::ReadOnly));
+    QVERIFY(delivered.readAll().startsWith("CONVEYOR-HMI-RUNTIME"));
+    QFile uploadWindows(appDir + "/upload-windows.txt");
+    QVERIFY(uploadWindows.open(QIODevice::ReadOnly));
+    QCOMPARE(uploadWindows.readAll().count('\n'), 2); // the main window and the waiting box
+    click(box, box.width() - 45, box.height() - 20); // OK
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Upload HMI").isEmpty(), 10000);
+
+    // Close: the extracted folder goes, the program ends with 0.
+    click(main, main.width() - 74, main.height() - 27);
+    QVERIFY(upload.waitForFinished(30000));
+    QCOMPARE(upload.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(upload.exitCode(), 0);
+    QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), before);
+}
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "tst_endtoend.moc"
