@@ -44,6 +44,17 @@ void setUpVariableTable(QTableWidget *table)
     allowRowHeight(table);
 }
 
+// Asks the user to wait through a step that blocks the window: a box
+// without buttons, painted before the step starts.
+void showWaitBox(QMessageBox &box, const QString &text)
+{
+    box.setWindowTitle(QStringLiteral("Select HMI"));
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::NoButton);
+    box.show();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
 {
     table->clearContents();
@@ -176,11 +187,7 @@ bool Window::runProgram(QString program, QStringList arguments)
 void Window::extractPackages()
 {
     QMessageBox waitBox;
-    waitBox.setWindowTitle(QStringLiteral("Select HMI"));
-    waitBox.setText(QStringLiteral("Wait while we prepare files for uploading."));
-    waitBox.setStandardButtons(QMessageBox::NoButton);
-    waitBox.show();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    showWaitBox(waitBox, QStringLiteral("Wait while we prepare files for uploading."));
 
     const QDir dir(hmiPath);
     const QStringList packages = dir.entryList(QStringList() << QStringLiteral("*.hmi"),
@@ -315,11 +322,7 @@ void Window::upload()
 #endif
 
     QMessageBox waitBox;
-    waitBox.setWindowTitle(QStringLiteral("Select HMI"));
-    waitBox.setText(QStringLiteral("Wait while we process the upload..."));
-    waitBox.setStandardButtons(QMessageBox::NoButton);
-    waitBox.show();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    showWaitBox(waitBox, QStringLiteral("Wait while we process the upload..."));
 
     const bool uploaded = runProgram(program, arguments);
 
@@ -339,11 +342,7 @@ void Window::upload()
 void Window::closeApplication()
 {
     QMessageBox waitBox;
-    waitBox.setWindowTitle(QStringLiteral("Select HMI"));
-    waitBox.setText(QStringLiteral("Wait while we clean up temporary files."));
-    waitBox.setStandardButtons(QMessageBox::NoButton);
-    waitBox.show();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    showWaitBox(waitBox, QStringLiteral("Wait while we clean up temporary files."));
 
     const QDir dir(hmiPath);
     const QStringList folders = dir.entryList(QStringList() << QStringLiteral("*"),

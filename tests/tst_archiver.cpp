@@ -9,15 +9,6 @@
 
 namespace {
 
-// Packs the given folders of a staging folder into a package with 7-Zip.
-bool makePackage(const QString &package, const QString &staging, const QStringList &folders)
-{
-    QProcess zip;
-    zip.setWorkingDirectory(staging);
-    zip.start(QStringLiteral("7zz"), QStringList{"a", "-t7z", "-bd", "-y", package} + folders);
-    return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
-}
-
 void writeFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

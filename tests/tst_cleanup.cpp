@@ -32,14 +32,6 @@ private:
     QString path;
 };
 
-bool makePackage(const QString &package, const QString &staging, const QStringList &folders)
-{
-    QProcess zip;
-    zip.setWorkingDirectory(staging);
-    zip.start(QStringLiteral("7zz"), QStringList{"a", "-t7z", "-bd", "-y", package} + folders);
-    return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
-}
-
 } // namespace
 
 class CleanupTest : public QObject
@@ -85,11 +77,7 @@ void CleanupTest::cleanup()
 
 void CleanupTest::start()
 {
-    window = new Window;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->setArgumentName(fixture->line());
-    window->setHmiPath(fixture->hmiPath());
+    window = startWindow(*fixture);
     recorder->clear();
 }
 

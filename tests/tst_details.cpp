@@ -91,20 +91,12 @@ void DetailsTest::cleanup()
 
 void DetailsTest::start()
 {
-    window = new Window;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->setArgumentName(fixture->line());
-    window->setHmiPath(fixture->hmiPath());
+    window = startWindow(*fixture);
 }
 
 void DetailsTest::clickRow(int row)
 {
-    QTableWidget *table = WindowProbe::projectTable(*window);
-    QVERIFY(row < table->rowCount());
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      table->visualItemRect(table->item(row, 0)).center());
-    QCoreApplication::processEvents();
+    clickProjectRow(*window, row);
 }
 
 void DetailsTest::clickShowsDetails()

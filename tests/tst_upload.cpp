@@ -75,19 +75,13 @@ void UploadTest::cleanup()
 
 void UploadTest::start()
 {
-    window = new Window;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->setArgumentName(fixture->line());
-    window->setHmiPath(fixture->hmiPath());
+    window = startWindow(*fixture);
     recorder->clear();
 }
 
 void UploadTest::clickRow(int row)
 {
-    QTableWidget *table = WindowProbe::projectTable(*window);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      table->visualItemRect(table->item(row, 0)).center());
+    clickProjectRow(*window, row);
 }
 
 void UploadTest::pressUpload()

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 
@@ -166,4 +167,12 @@ QList<QStringList> recordedRuns(const QString &recordPath)
             runs.last().append(line);
     }
     return runs;
+}
+
+bool makePackage(const QString &package, const QString &staging, const QStringList &folders)
+{
+    QProcess zip;
+    zip.setWorkingDirectory(staging);
+    zip.start(QStringLiteral("7zz"), QStringList{"a", "-t7z", "-bd", "-y", package} + folders);
+    return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
 }

@@ -51,6 +51,9 @@ private:
 QByteArray recordingScript(const QString &recordPath, int exitCode = 0,
                            const QByteArray &extra = QByteArray());
 
+// Packs folders of a staging folder into a package with the real 7-Zip.
+bool makePackage(const QString &package, const QString &staging, const QStringList &folders);
+
 // Reads what such a script recorded: one list of arguments per run.
 QList<QStringList> recordedRuns(const QString &recordPath);
 

@@ -1,5 +1,9 @@
 #include "windowprobe.h"
 
+#include "hmifixture.h"
+
+#include <QtTest>
+
 QList<QStringList> tableRows(const QTableWidget *table)
 {
     QList<QStringList> rows;
@@ -12,4 +16,23 @@ QList<QStringList> tableRows(const QTableWidget *table)
         rows.append(cells);
     }
     return rows;
+}
+
+Window *startWindow(const HmiFixture &fixture)
+{
+    Window *window = new Window;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("the window was not exposed");
+    window->setArgumentName(fixture.line());
+    window->setHmiPath(fixture.hmiPath());
+    return window;
+}
+
+void clickProjectRow(Window &window, int row)
+{
+    QTableWidget *table = WindowProbe::projectTable(window);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->item(row, 0)).center());
+    QCoreApplication::processEvents();
 }

@@ -40,7 +40,15 @@ public:
     static bool removeFolder(const QString &path) { return Window::removeFolder(path); }
 };
 
+class HmiFixture;
+
 // The rows of a table as text, one list of cell texts per row.
 QList<QStringList> tableRows(const QTableWidget *table);
+
+// A window shown and started on the fixture's line, as the program starts.
+Window *startWindow(const HmiFixture &fixture);
+
+// A mouse click on a row of the project list.
+void clickProjectRow(Window &window, int row);
 
 #endif // WINDOWPROBE_H

@@ -1,0 +1,407 @@
+// Measures the program against the tools underneath it: each case times the
+// program's own code and a floor set by the archiver, the file system or the
+// toolkit on the same data in the same run, at one size and at ten times it.
+
+#include "window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QTextStream>
+#include <QVBoxLayout>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QTextStream out(stdout);
+
+struct Row
+{
+    QString name;
+    QString size;
+    double program;
+    double baseline;
+};
+
+QString workDir()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Bench");
+}
+
+QString hmiPath()
+{
+    return workDir() + QStringLiteral("/Hmi");
+}
+
+void resetHmi()
+{
+    QDir(workDir()).removeRecursively();
+    QDir().mkpath(hmiPath());
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Median milliseconds of runs of work, each after an untimed prepare.
+double measure(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(content);
+}
+
+bool runQuietly(const QString &program, const QStringList &arguments, const QString &dir = QString())
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitCode() == 0;
+}
+
+QByteArray manifest(int inputs, int outputs, int images)
+{
+    QByteArray data = "<?xml version=\"1.0\"?>\n<hmiproject><sourcedir/><description>Bench project</description>"
+                      "<images><imagesdir>img</imagesdir>";
+    for (int i = 0; i < images; ++i)
+        data += "<image>i" + QByteArray::number(i) + ".png</image>";
+    data += "</images><bin><bindir>bin</bindir><binfile>p.bin</binfile></bin><inputs>";
+    for (int i = 0; i < inputs; ++i)
+        data += "<input><label>input " + QByteArray::number(i) + "</label><address>I" + QByteArray::number(i)
+                + "</address><type>BOOL</type></input>\n";
+    data += "</inputs><outputs>";
+    for (int i = 0; i < outputs; ++i)
+        data += "<output><label>output " + QByteArray::number(i) + "</label><address>Q" + QByteArray::number(i)
+                + "</address><type>INT</type></output>\n";
+    return data + "</outputs></hmiproject>\n";
+}
+
+// ---- start-up: each run is a fresh process of this program ----
+
+class PaintWatcher : public QObject
+{
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+int childStartup(bool upload)
+{
+    PaintWatcher watcher;
+    if (upload) {
+        Window window;
+        window.installEventFilter(&watcher);
+        window.show();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        window.setArgumentName(QStringLiteral("Bench"));
+        window.setHmiPath(hmiPath());
+        while (!watcher.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } else {
+        QWidget window;
+        QVBoxLayout *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(QStringLiteral("Bare")));
+        layout->addWidget(new QPushButton(QStringLiteral("Close")));
+        window.installEventFilter(&watcher);
+        window.show();
+        while (!watcher.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return 0;
+}
+
+Row benchStartup(int runs)
+{
+    resetHmi();
+    const QString self = QCoreApplication::applicationFilePath();
+    const auto start = [&](const char *mode) {
+        return [=] { runQuietly(self, {QStringLiteral("--child"), QString::fromLatin1(mode)}); };
+    };
+    const double program = measure(runs, [] {}, start("upload"));
+    const double baseline = measure(runs, [] {}, start("bare"));
+    return {QStringLiteral("start-up to painted window (empty HMI folder) vs bare Qt widget program"),
+            QStringLiteral("-"), program, baseline};
+}
+
+// ---- extraction ----
+
+void makePackages(const QString &store, int count)
+{
+    QDir(store).removeRecursively();
+    QDir().mkpath(store);
+    QRandomGenerator random(4711);
+    for (int p = 0; p < count; ++p) {
+        const QString staging = store + QStringLiteral("/staging");
+        const QString name = QStringLiteral("Project%1").arg(p, 2, 10, QLatin1Char('0'));
+        QDir().mkpath(staging + "/" + name + "/files");
+        writeFile(staging + "/" + name + "/manifest.xml", manifest(20, 20, 0));
+        // About 3 MB in 300 files of 10 kB that do not compress.
+        for (int f = 0; f < 300; ++f) {
+            QByteArray data(10240, Qt::Uninitialized);
+            random.fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
+            writeFile(QStringLiteral("%1/%2/files/f%3.dat").arg(staging, name).arg(f), data);
+        }
+        runQuietly(QStringLiteral("7zz"), {"a", "-t7z", "-mx=1", store + "/" + name + ".hmi", name}, staging);
+        QDir(staging).removeRecursively();
+    }
+}
+
+void layOutPackages(const QString &store)
+{
+    resetHmi();
+    for (const QString &package : QDir(store).entryList({QStringLiteral("*.hmi")}, QDir::Files))
+        QFile::copy(store + "/" + package, hmiPath() + "/" + package);
+}
+
+Row benchExtraction(int count, int runs)
+{
+    const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
+    makePackages(store, count);
+    const double program = measure(runs, [&] { layOutPackages(store); }, [] {
+        Window window;
+        window.setArgumentName(QStringLiteral("Bench"));
+        window.setHmiPath(hmiPath());
+    });
+    const QString loop = QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" >/dev/null || exit 1; done");
+    const double baseline = measure(runs, [&] { layOutPackages(store); }, [&] {
+        runQuietly(QStringLiteral("sh"), {QStringLiteral("-c"), loop, QStringLiteral("sh"), hmiPath()});
+    });
+    QDir(store).removeRecursively();
+    return {QStringLiteral("extraction, start-up to filled list vs shell loop of 7zz x"),
+            QStringLiteral("%1 packages").arg(count), program, baseline};
+}
+
+// ---- project list ----
+
+Row benchProjectList(int count, int runs)
+{
+    resetHmi();
+    for (int i = 0; i < count; ++i) {
+        const QString folder = hmiPath() + QStringLiteral("/Project%1").arg(i);
+        QDir().mkpath(folder);
+        writeFile(folder + "/manifest.xml", "<hmiproject/>");
+    }
+    Window window;
+    window.setArgumentName(QStringLiteral("Bench"));
+    window.setHmiPath(hmiPath());
+    const double program = measure(runs, [] {}, [&] { QMetaObject::invokeMethod(&window, "find"); });
+    const double baseline = measure(runs, [] {}, [] {
+        runQuietly(QStringLiteral("find"), {hmiPath(), "-mindepth", "2", "-maxdepth", "2", "-name", "manifest.xml"});
+    });
+    return {QStringLiteral("project list vs find"), QStringLiteral("%1 folders").arg(count), program, baseline};
+}
+
+// ---- a click on a project ----
+
+void fillTableDirectly(QTableWidget *table, const QList<QStringList> &rows)
+{
+    table->setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < 3; ++c)
+            table->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
+        table->verticalHeader()->resizeSection(r, 15);
+    }
+}
+
+Row benchClick(int variables, int images, int runs)
+{
+    resetHmi();
+    const QString project = hmiPath() + QStringLiteral("/Project");
+    QDir().mkpath(project + "/img");
+    writeFile(project + "/manifest.xml", manifest(variables, variables, images));
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    for (int i = 0; i < images; ++i)
+        picture.save(QStringLiteral("%1/img/i%2.png").arg(project).arg(i));
+
+    Window window;
+    window.show();
+    window.setArgumentName(QStringLiteral("Bench"));
+    window.setHmiPath(hmiPath());
+    QCoreApplication::processEvents();
+    const double program = measure(runs, [] {}, [&] {
+        QMetaObject::invokeMethod(&window, "parseXML", Q_ARG(int, 0), Q_ARG(int, 0));
+        QCoreApplication::processEvents();
+    });
+    window.hide();
+
+    // The floor: the same widgets filled in one go from a streaming read.
+    QWidget bare;
+    QVBoxLayout *layout = new QVBoxLayout(&bare);
+    QTableWidget *inputs = new QTableWidget(0, 3);
+    QTableWidget *outputs = new QTableWidget(0, 3);
+    QListWidget *list = new QListWidget;
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(QSize(320, 240));
+    list->setWrapping(false);
+    for (QTableWidget *table : {inputs, outputs}) {
+        table->verticalHeader()->setMinimumSectionSize(15);
+        layout->addWidget(table);
+    }
+    layout->addWidget(list);
+    bare.show();
+    QCoreApplication::processEvents();
+    const double baseline = measure(runs, [] {}, [&] {
+        QFile file(project + "/manifest.xml");
+        file.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(&file);
+        QList<QStringList> in;
+        QList<QStringList> outRows;
+        QStringList imageNames;
+        QStringList current;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (!reader.isStartElement())
+                continue;
+            const QStringRef name = reader.name();
+            if (name == QLatin1String("label") || name == QLatin1String("address"))
+                current.append(reader.readElementText());
+            else if (name == QLatin1String("type")) {
+                current.append(reader.readElementText());
+                (in.size() < variables ? in : outRows).append(current);
+                current.clear();
+            } else if (name == QLatin1String("image"))
+                imageNames.append(reader.readElementText());
+        }
+        fillTableDirectly(inputs, in);
+        fillTableDirectly(outputs, outRows);
+        list->clear();
+        for (const QString &image : imageNames)
+            list->addItem(new QListWidgetItem(QIcon(project + "/img/" + image), image));
+        QCoreApplication::processEvents();
+    });
+    return {QStringLiteral("click to filled view vs streaming read and one-go fill"),
+            QStringLiteral("%1+%1 vars, %2 images").arg(variables).arg(images), program, baseline};
+}
+
+// ---- Close ----
+
+void makeTree(int files)
+{
+    resetHmi();
+    const int projects = 10;
+    for (int p = 0; p < projects; ++p) {
+        for (int f = 0; f < files / projects; ++f) {
+            const QString folder = QStringLiteral("%1/Project%2/d%3/e%4").arg(hmiPath()).arg(p).arg(f / 500).arg(f / 50);
+            if (f % 50 == 0)
+                QDir().mkpath(folder);
+            writeFile(QStringLiteral("%1/f%2.dat").arg(folder).arg(f), "x");
+        }
+    }
+}
+
+Row benchClose(int files, int runs)
+{
+    QList<double> program;
+    const double programTime = measure(runs, [&] { makeTree(files); }, [] {
+        Window window;
+        window.setArgumentName(QStringLiteral("Bench"));
+        window.setHmiPath(hmiPath());
+        QMetaObject::invokeMethod(&window, "closeApplication");
+    });
+    const double baseline = measure(runs, [&] { makeTree(files); }, [] {
+        QStringList folders;
+        for (const QString &name : QDir(hmiPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders.append(hmiPath() + "/" + name);
+        runQuietly(QStringLiteral("rm"), QStringList{QStringLiteral("-rf")} + folders);
+    });
+    return {QStringLiteral("Close vs rm -rf"), QStringLiteral("%1 files").arg(files), programTime, baseline};
+}
+
+void print(const QList<Row> &rows)
+{
+    out << QStringLiteral("%1 | %2 | %3 | %4 | %5\n")
+               .arg(QStringLiteral("case"), -72)
+               .arg(QStringLiteral("size"), -24)
+               .arg(QStringLiteral("program ms"), 10)
+               .arg(QStringLiteral("floor ms"), 10)
+               .arg(QStringLiteral("ratio"), 6);
+    for (const Row &row : rows) {
+        out << QStringLiteral("%1 | %2 | %3 | %4 | %5\n")
+                   .arg(row.name, -72)
+                   .arg(row.size, -24)
+                   .arg(row.program, 10, 'f', 1)
+                   .arg(row.baseline, 10, 'f', 1)
+                   .arg(row.program / row.baseline, 6, 'f', 2);
+    }
+    out.flush();
+}
+
+void printGrowth(const QString &name, const Row &small, const Row &large)
+{
+    out << QStringLiteral("growth at ten times the size, %1: program x%2, floor x%3\n")
+               .arg(name)
+               .arg(large.program / small.program, 0, 'f', 1)
+               .arg(large.baseline / small.baseline, 0, 'f', 1);
+    out.flush();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == QLatin1String("--child"))
+        return childStartup(arguments.value(2) == QLatin1String("upload"));
+    const bool quick = arguments.contains(QStringLiteral("--quick"));
+    const int runs = quick ? 1 : 5;
+
+    QList<Row> rows;
+    rows << benchStartup(runs);
+    print(rows);
+    const Row extractSmall = benchExtraction(2, quick ? 1 : 3);
+    const Row extractLarge = benchExtraction(20, quick ? 1 : 3);
+    const Row listSmall = benchProjectList(200, runs);
+    const Row listLarge = benchProjectList(2000, runs);
+    const Row clickSmall = benchClick(500, 5, runs);
+    const Row clickLarge = benchClick(5000, 50, runs);
+    const Row closeSmall = benchClose(5000, quick ? 1 : 3);
+    const Row closeLarge = benchClose(50000, quick ? 1 : 3);
+    rows << extractSmall << extractLarge << listSmall << listLarge << clickSmall << clickLarge << closeSmall
+         << closeLarge;
+    out << "\n";
+    print(rows);
+    out << "\n";
+    printGrowth(QStringLiteral("extraction"), extractSmall, extractLarge);
+    printGrowth(QStringLiteral("project list"), listSmall, listLarge);
+    printGrowth(QStringLiteral("click"), clickSmall, clickLarge);
+    printGrowth(QStringLiteral("Close"), closeSmall, closeLarge);
+    QDir(workDir()).removeRecursively();
+    return 0;
+}
