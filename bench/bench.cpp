@@ -326,7 +326,6 @@ void makeTree(int files)
 
 Row benchClose(int files, int runs)
 {
-    QList<double> program;
     const double programTime = measure(runs, [&] { makeTree(files); }, [] {
         Window window;
         window.setArgumentName(QStringLiteral("Bench"));

@@ -55,6 +55,14 @@ void showWaitBox(QMessageBox &box, const QString &text)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The direct sub-folders of a folder, in name order ignoring case; links,
+// hidden and system folders are passed over.
+QStringList subFolders(const QDir &dir)
+{
+    return dir.entryList(QStringList() << QStringLiteral("*"),
+                         QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::NoSort);
+}
+
 void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
 {
     table->clearContents();
@@ -223,9 +231,7 @@ void Window::find()
     projectTable->setRowCount(0);
     hmiDir = QDir(hmiPath);
 
-    const QStringList folders = hmiDir.entryList(QStringList() << QStringLiteral("*"),
-                                                 QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
-                                                 QDir::NoSort);
+    const QStringList folders = subFolders(hmiDir);
     QStringList projects;
     for (int i = 0; i < folders.size(); ++i) {
         if (containsManifest(QDir(hmiDir.absoluteFilePath(folders.at(i)))))
@@ -345,9 +351,7 @@ void Window::closeApplication()
     showWaitBox(waitBox, QStringLiteral("Wait while we clean up temporary files."));
 
     const QDir dir(hmiPath);
-    const QStringList folders = dir.entryList(QStringList() << QStringLiteral("*"),
-                                              QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot,
-                                              QDir::NoSort);
+    const QStringList folders = subFolders(dir);
     for (int i = 0; i < folders.size(); ++i) {
         if (!removeFolder(dir.filePath(folders.at(i)))) {
             QMessageBox::information(this, QStringLiteral("Error"),

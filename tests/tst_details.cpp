@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class ProjectListTest : public QObject

@@ -26,17 +26,10 @@ public:
     static QString binaryDir(Window &w) { return w.binaryDir; }
     static QString binaryFile(Window &w) { return w.binaryFile; }
     static QDir hmiDir(Window &w) { return w.hmiDir; }
-    static void setBinary(Window &w, const QString &dir, const QString &file)
-    {
-        w.binaryDir = dir;
-        w.binaryFile = file;
-    }
-
     static bool runProgram(Window &w, const QString &program, const QStringList &arguments)
     {
         return w.runProgram(program, arguments);
     }
-    static void extractPackages(Window &w) { w.extractPackages(); }
     static bool removeFolder(const QString &path) { return Window::removeFolder(path); }
 };
 
