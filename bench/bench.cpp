@@ -2,6 +2,7 @@
 // program's own code and a floor set by the archiver, the file system or the
 // toolkit on the same data in the same run, at one size and at ten times it.
 
+#include "removetree.h"
 #include "window.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ QString hmiPath()
 
 void resetHmi()
 {
-    QDir(workDir()).removeRecursively();
+    removeTree(workDir());
     QDir().mkpath(hmiPath());
 }
 
@@ -161,7 +162,7 @@ Row benchStartup(int runs)
 
 void makePackages(const QString &store, int count)
 {
-    QDir(store).removeRecursively();
+    removeTree(store);
     QDir().mkpath(store);
     QRandomGenerator random(4711);
     for (int p = 0; p < count; ++p) {
@@ -176,7 +177,7 @@ void makePackages(const QString &store, int count)
             writeFile(QStringLiteral("%1/%2/files/f%3.dat").arg(staging, name).arg(f), data);
         }
         runQuietly(QStringLiteral("7zz"), {"a", "-t7z", "-mx=1", store + "/" + name + ".hmi", name}, staging);
-        QDir(staging).removeRecursively();
+        removeTree(staging);
     }
 }
 
@@ -200,7 +201,7 @@ Row benchExtraction(int count, int runs)
     const double baseline = measure(runs, [&] { layOutPackages(store); }, [&] {
         runQuietly(QStringLiteral("sh"), {QStringLiteral("-c"), loop, QStringLiteral("sh"), hmiPath()});
     });
-    QDir(store).removeRecursively();
+    removeTree(store);
     return {QStringLiteral("extraction, start-up to filled list vs shell loop of 7zz x"),
             QStringLiteral("%1 packages").arg(count), program, baseline};
 }
@@ -401,6 +402,6 @@ int main(int argc, char **argv)
     printGrowth(QStringLiteral("project list"), listSmall, listLarge);
     printGrowth(QStringLiteral("click"), clickSmall, clickLarge);
     printGrowth(QStringLiteral("Close"), closeSmall, closeLarge);
-    QDir(workDir()).removeRecursively();
+    removeTree(workDir());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "removetree.h"
 #include "windowprobe.h"
 
 #include <QProcess>
@@ -51,6 +52,8 @@ private slots:
     void exitCodeIsZeroAfterClose_data();
     void exitCodeIsZeroAfterClose();
     void wholeRunLeavesHmiFolderAsItWas();
+    void testRemovalsRefuseUnexpectedPaths_data();
+    void testRemovalsRefuseUnexpectedPaths();
 
 private:
     void start();
@@ -196,7 +199,7 @@ void CleanupTest::twoFailingFoldersGiveTwoBoxes()
 
 void CleanupTest::missingHmiFolderClosesQuietly()
 {
-    QVERIFY(QDir(fixture->hmiPath()).removeRecursively());
+    QVERIFY(removeTree(fixture->hmiPath()));
     start();
     pressClose();
     QVERIFY(recorder->messages().isEmpty());
@@ -230,7 +233,7 @@ void CleanupTest::exitCodeIsZeroAfterClose()
     if (withFailure && !guard.made)
         QSKIP("this file system cannot make a file undeletable (chattr +i)");
     if (!withFailure)
-        QDir(fixture->path("Locked")).removeRecursively();
+        removeTree(fixture->path("Locked"));
 
     start();
     QTimer::singleShot(0, WindowProbe::closeButton(*window), &QPushButton::click);
@@ -271,6 +274,47 @@ void CleanupTest::wholeRunLeavesHmiFolderAsItWas()
     pressClose();
     QCOMPARE(HmiFixture::entries(fixture->hmiPath()), before);
     QVERIFY(recorder->messages().isEmpty());
+}
+
+// The tests' own clean-up never reaches beyond their folders.
+void CleanupTest::testRemovalsRefuseUnexpectedPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("current folder") << "." << false;
+    QTest::newRow("relative") << "Line4" << false;
+    QTest::newRow("application folder itself") << HmiFixture::appDir() << false;
+    QTest::newRow("leading out with ..") << HmiFixture::appDir() + "/Line4/../../" << false;
+    QTest::newRow("link to a folder elsewhere") << "@link" << false;
+    QTest::newRow("folder inside") << HmiFixture::appDir() + "/Line4/Hmi/Panel" << true;
+}
+
+void CleanupTest::testRemovalsRefuseUnexpectedPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, removed);
+    fixture->addProject("Panel");
+    QTemporaryDir elsewhere(QDir::homePath() + "/upload-test-XXXXXX");
+    QVERIFY(elsewhere.isValid());
+    QDir().mkpath(elsewhere.filePath("inner"));
+    if (path == "@link") {
+        path = fixture->addSymLink(elsewhere.path(), "Panel/link");
+        if (!QFileInfo(path).isSymLink())
+            QSKIP("no symbolic links here");
+    }
+    const QStringList appBefore = HmiFixture::entries(HmiFixture::appDir());
+
+    if (!removed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^removeTree: refused"));
+    QCOMPARE(removeTree(path), removed);
+    if (removed) {
+        QVERIFY(!QFileInfo::exists(path));
+    } else {
+        QCOMPARE(HmiFixture::entries(HmiFixture::appDir()), appBefore);
+        QVERIFY(QFileInfo::exists(elsewhere.filePath("inner")));
+    }
 }
 
 QTEST_MAIN(CleanupTest)

@@ -1,4 +1,5 @@
 #include "hmifixture.h"
+#include "removetree.h"
 
 #include <QImage>
 #include <QProcess>
@@ -120,7 +121,9 @@ void EndToEndTest::cleanupTestCase()
 {
     xServer.terminate();
     xServer.waitForFinished(5000);
-    QDir(appDir).removeRecursively();
+    // Empty when the set-up failed before the run laid anything out.
+    if (!appDir.isEmpty())
+        removeTree(appDir);
 }
 
 void EndToEndTest::typicalRun()
@@ -128,7 +131,7 @@ void EndToEndTest::typicalRun()
     // A fresh application folder with the program, the archiver and
     // connect.bat as the build lays them out, and a line with a package.
     appDir = HmiFixture::appDir() + "/e2e";
-    QDir(appDir).removeRecursively();
+    removeTree(appDir);
     const QString archiverDir = appDir + "/Korvanta/bins/Compressor/7Zip";
     QVERIFY(QDir().mkpath(archiverDir));
     QVERIFY(QDir().mkpath(appDir + "/Line4/Hmi"));
@@ -138,8 +141,10 @@ void EndToEndTest::typicalRun()
     QVERIFY(QFile::copy(SAMPLE_LINE_DIR "/Hmi/Conveyor.hmi", appDir + "/Line4/Hmi/Conveyor.hmi"));
     const QStringList before = HmiFixture::entries(appDir + "/Line4/Hmi");
     const QString shots = SCREENSHOT_DIR;
-    QDir(shots).removeRecursively();
     QDir().mkpath(shots);
+    // The stand-ins take their screenshot only where none lies yet.
+    for (const char *shot : {"waiting-extraction.png", "waiting-upload.png"})
+        QFile::remove(shots + "/" + shot);
     writeWrapper(archiverDir + "/7z.exe", shots + "/waiting-extraction.png", appDir + "/extract-windows.txt",
                  archiverDir + "/7z-real");
     writeWrapper(appDir + "/connect.bat", shots + "/waiting-upload.png", appDir + "/upload-windows.txt",

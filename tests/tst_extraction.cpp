@@ -1,5 +1,6 @@
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "removetree.h"
 #include "windowprobe.h"
 
 #include <QtTest>
@@ -35,7 +36,7 @@ void ExtractionTest::packagesInNameOrder()
 {
     HmiFixture fixture;
     const QString record = fixture.linePath() + "/record.txt";
-    fixture.installScript(archiverPath, recordingScript(record));
+    fixture.installStandIn(archiverPath, recordingSteps(record));
     for (const char *name : {"beta.hmi", "Alpha.HMI", "gamma.hmi"})
         fixture.addFile(name, "package");
 
@@ -57,7 +58,7 @@ void ExtractionTest::onlyPackageFilesAreExtracted()
 {
     HmiFixture fixture;
     const QString record = fixture.linePath() + "/record.txt";
-    fixture.installScript(archiverPath, recordingScript(record));
+    fixture.installStandIn(archiverPath, recordingSteps(record));
     const QString real = fixture.addFile("real.hmi", "package");
     fixture.addFolder("folder.hmi");
     fixture.addFile(".hidden.hmi", "package");
@@ -75,7 +76,7 @@ void ExtractionTest::blanksStayInsideOneArgument()
 {
     HmiFixture fixture("Line 4 panel");
     const QString record = fixture.linePath() + "/record.txt";
-    fixture.installScript(archiverPath, recordingScript(record));
+    fixture.installStandIn(archiverPath, recordingSteps(record));
     fixture.addFile("press station.hmi", "package");
 
     Window window;
@@ -99,9 +100,9 @@ void ExtractionTest::nothingStartedWithoutPackages()
     QFETCH(bool, hmiFolderExists);
     HmiFixture fixture;
     const QString record = fixture.linePath() + "/record.txt";
-    fixture.installScript(archiverPath, recordingScript(record));
+    fixture.installStandIn(archiverPath, recordingSteps(record));
     if (!hmiFolderExists)
-        QVERIFY(QDir(fixture.hmiPath()).removeRecursively());
+        QVERIFY(removeTree(fixture.hmiPath()));
 
     MessageBoxRecorder recorder;
     Window window;
@@ -116,7 +117,7 @@ void ExtractionTest::waitingBoxCoversTheRuns()
 {
     HmiFixture fixture;
     const QString record = fixture.linePath() + "/record.txt";
-    fixture.installScript(archiverPath, recordingScript(record));
+    fixture.installStandIn(archiverPath, recordingSteps(record));
     fixture.addFile("a.hmi", "package");
     fixture.addFile("b.hmi", "package");
 
@@ -146,10 +147,10 @@ void ExtractionTest::failedPackagesAreReported()
     const QString record = fixture.linePath() + "/record.txt";
     // Fails for the packages whose name starts with "bad", after writing a
     // partial project as a cut-off extraction would.
-    fixture.installScript(archiverPath,
-                          recordingScript(record, 0,
-                                          "case \"$3\" in */[bB]ad*) mkdir -p \"${4#-o}/Partial\"; "
-                                          "touch \"${4#-o}/Partial/manifest.xml\"; exit 2;; esac\n"));
+    QStringList steps{"record " + record};
+    for (const char *bad : {"[/bad]", "[/Bad]"})
+        steps << QString(bad) + " output Partial/manifest.xml" << QString(bad) + " exit 2";
+    fixture.installStandIn(archiverPath, steps);
     for (const char *name : {"alpha.hmi", "bad-one.hmi", "Bad-two.hmi", "zeta.hmi"})
         fixture.addFile(name, "package");
 
@@ -198,8 +199,7 @@ void ExtractionTest::extractedProjectsAreListed()
 {
     HmiFixture fixture;
     // A stand-in that unpacks "<name>.hmi" into the project folder <name>.
-    fixture.installScript(archiverPath, "#!/bin/sh\nout=\"${4#-o}\"\nname=$(basename \"$3\" .hmi)\n"
-                                        "mkdir -p \"$out/$name\" && echo '<hmiproject/>' > \"$out/$name/manifest.xml\"\n");
+    fixture.installStandIn(archiverPath, {"output {name}/manifest.xml"});
     fixture.addFile("Press.hmi", "package");
     fixture.addFile("conveyor.hmi", "package");
 

@@ -1,5 +1,6 @@
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "removetree.h"
 #include "windowprobe.h"
 
 #include <QHeaderView>
@@ -163,7 +164,7 @@ void ProjectListTest::secondFindReflectsDisk()
     Window window;
     QCOMPARE(startAndList(fixture, window), (QStringList{"Alpha", "Beta"}));
 
-    QVERIFY(QDir(beta).removeRecursively());
+    QVERIFY(removeTree(beta));
     fixture.addProject(QStringLiteral("Charlie"));
     QVERIFY(QMetaObject::invokeMethod(&window, "find"));
 

@@ -1,11 +1,9 @@
 #include "hmifixture.h"
+#include "processcheck.h"
 #include "windowprobe.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
-
-#include <cerrno>
-#include <csignal>
 
 class RunnerTest : public QObject
 {
@@ -22,24 +20,23 @@ private slots:
 
 void RunnerTest::result_data()
 {
-    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("expected");
 
-    QTest::newRow("exit code 0") << QByteArray("exit 0") << true;
-    QTest::newRow("exit code 0 after a second") << QByteArray("sleep 1; exit 0") << true;
-    QTest::newRow("non-zero exit code") << QByteArray("exit 3") << false;
-    QTest::newRow("non-zero exit code after a second") << QByteArray("sleep 1; exit 1") << false;
-    QTest::newRow("killed by a signal") << QByteArray("kill -9 $$") << false;
-    QTest::newRow("floods both outputs")
-        << QByteArray("head -c 20000000 /dev/zero; head -c 20000000 /dev/zero >&2; exit 0") << true;
+    QTest::newRow("exit code 0") << QStringList{"exit 0"} << true;
+    QTest::newRow("exit code 0 after a second") << QStringList{"sleep 1000", "exit 0"} << true;
+    QTest::newRow("non-zero exit code") << QStringList{"exit 3"} << false;
+    QTest::newRow("non-zero exit code after a second") << QStringList{"sleep 1000", "exit 1"} << false;
+    QTest::newRow("crashed") << QStringList{"crash"} << false;
+    QTest::newRow("floods both outputs") << QStringList{"print 20000000", "exit 0"} << true;
 }
 
 void RunnerTest::result()
 {
-    QFETCH(QByteArray, body);
+    QFETCH(QStringList, steps);
     QFETCH(bool, expected);
     HmiFixture fixture;
-    const QString script = fixture.installScript("tool.sh", "#!/bin/sh\n" + body + "\n");
+    const QString script = fixture.installStandIn("tool.exe", steps);
     Window window;
     QCOMPARE(WindowProbe::runProgram(window, script, QStringList()), expected);
 }
@@ -48,7 +45,7 @@ void RunnerTest::argumentsArriveWhole()
 {
     HmiFixture fixture;
     const QString record = fixture.path("record.txt");
-    const QString script = fixture.installScript("tool.sh", recordingScript(record));
+    const QString script = fixture.installStandIn("tool.exe", recordingSteps(record));
     const QStringList arguments = {"two words", "", "quote\"s", "$(touch injected)", ";&|<>", "-o/x y"};
     Window window;
     QVERIFY(WindowProbe::runProgram(window, script, arguments));
@@ -71,8 +68,8 @@ void RunnerTest::programPastTheLimitIsKilled()
     HmiFixture fixture;
     const QString pidFile = fixture.path("pid");
     const QString marker = fixture.path("finished");
-    const QString script = fixture.installScript(
-        "slow.sh", "#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + "'\nsleep 15\ntouch '" + marker.toUtf8() + "'\n");
+    const QString script
+        = fixture.installStandIn("slow.exe", {"pid " + pidFile, "sleep 15000", "record " + marker});
     Window window;
     QElapsedTimer timer;
     timer.start();
@@ -81,17 +78,16 @@ void RunnerTest::programPastTheLimitIsKilled()
 
     QFile file(pidFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
+    const qint64 pid = file.readAll().trimmed().toLongLong();
     QVERIFY(pid > 0);
-    QCOMPARE(::kill(pid, 0), -1);
-    QCOMPARE(errno, ESRCH);
+    QVERIFY(!isProcessRunning(pid));
     QVERIFY(!QFile::exists(marker));
 }
 
 void RunnerTest::programWaitingForInputRunsIntoTheLimit()
 {
     HmiFixture fixture;
-    const QString script = fixture.installScript("ask.sh", "#!/bin/sh\nread answer\nexit 0\n");
+    const QString script = fixture.installStandIn("ask.exe", {"read", "exit 0"});
     Window window;
     QVERIFY(!WindowProbe::runProgram(window, script, QStringList()));
 }

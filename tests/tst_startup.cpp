@@ -43,12 +43,7 @@ void StartupTest::hmiFolderFromCommandLine()
 
     const QString record = appDir.filePath("record.txt");
     const QString archiver = appDir.filePath("Korvanta/bins/Compressor/7Zip/7z.exe");
-    QVERIFY(QDir().mkpath(QFileInfo(archiver).absolutePath()));
-    QFile script(archiver);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(recordingScript(record));
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    writeStandIn(archiver, recordingSteps(record));
 
     const QString hmiPath = appDir.path() + "/" + folder;
     QVERIFY(QDir().mkpath(hmiPath));

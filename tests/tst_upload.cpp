@@ -1,6 +1,7 @@
 #include "batcharguments.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "removetree.h"
 #include "windowprobe.h"
 
 #include <QtTest>
@@ -50,7 +51,7 @@ private:
     void start();
     void clickRow(int row);
     void pressUpload();
-    QString installRecordingScript(int exitCode = 0, const QByteArray &extra = QByteArray());
+    QString installRecordingStandIn(int exitCode = 0, const QStringList &before = QStringList());
 
     HmiFixture *fixture = nullptr;
     MessageBoxRecorder *recorder = nullptr;
@@ -91,14 +92,17 @@ void UploadTest::pressUpload()
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QString UploadTest::installRecordingScript(int exitCode, const QByteArray &extra)
+// A connect.bat that records its arguments, takes the steps before and
+// exits with exitCode.
+QString UploadTest::installRecordingStandIn(int exitCode, const QStringList &before)
 {
-    return fixture->installScript("connect.bat", recordingScript(record, exitCode, extra));
+    return fixture->installStandIn("connect.bat", QStringList{"record " + record} + before
+                                                      + QStringList{QStringLiteral("exit %1").arg(exitCode)});
 }
 
 void UploadTest::successfulUpload()
 {
-    installRecordingScript(0);
+    installRecordingStandIn(0);
     const QString project = fixture->addProject("Panel", manifest("bin", "panel.bin"));
     fixture->addFile("Panel/bin/panel.bin", "binary");
     start();
@@ -138,9 +142,9 @@ void UploadTest::failedUpload()
 {
     QFETCH(QString, how);
     if (how == "fails")
-        installRecordingScript(1);
+        installRecordingStandIn(1);
     else if (how == "slow")
-        installRecordingScript(0, "sleep 15\n");
+        installRecordingStandIn(0, {"sleep 15000"});
     else
         fixture->removeAppFile("connect.bat");
     fixture->addProject("Panel", manifest("bin", "panel.bin"));
@@ -179,7 +183,7 @@ void UploadTest::missingBinary()
     QFETCH(QByteArray, bindir);
     QFETCH(QByteArray, binfile);
     QFETCH(QString, text);
-    installRecordingScript(0);
+    installRecordingStandIn(0);
     fixture->addProject("Panel", manifest(bindir, binfile));
     fixture->addFile("Panel/bin/panel.bin", "binary");
     fixture->addFolder("Panel/bin/sub");
@@ -198,7 +202,7 @@ void UploadTest::missingBinary()
 
 void UploadTest::absoluteBinaryFile()
 {
-    installRecordingScript(0);
+    installRecordingStandIn(0);
     const QString binary = fixture->addFile("elsewhere/panel.bin", "binary");
     const QString project = fixture->addProject("Panel", manifest("bin/", binary.toUtf8()));
     start();
@@ -212,20 +216,33 @@ void UploadTest::argumentsArriveVerbatim_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("file");
+    // Characters that a batch file's command interpreter would read as
+    // commands or variables: on Windows the upload is refused.
+    QTest::addColumn<bool>("unsafeForBatch");
 
-    QTest::newRow("blanks") << "bin folder" << "panel file.bin";
-    QTest::newRow("quotes") << "it's \"bin\"" << "'panel\".bin";
-    QTest::newRow("command separators") << "bin;touch injected;" << "a;touch injected.bin";
-    QTest::newRow("command substitution") << "$(touch injected)" << "`touch injected`$(touch injected).bin";
-    QTest::newRow("ampersand and percent") << "a & touch injected" << "%PATH%&touch injected&%x%.bin";
-    QTest::newRow("leading dash") << "-rf" << "--help";
+    QTest::newRow("blanks") << "bin folder" << "panel file.bin" << false;
+    QTest::newRow("non-ASCII") << "bin \u00e9\u4e2d" << "p\u00e4nel \u00fc.bin" << false;
+    QTest::newRow("interpreter's argument separators") << "bin,one;two=three" << "a,b;c=d.bin" << false;
+    QTest::newRow("trailing separator with blanks") << "out bin/" << "panel.bin" << false;
+    QTest::newRow("parentheses and apostrophes") << "bin (1)'s" << "panel's (2).bin" << false;
+    QTest::newRow("leading dash") << "-rf" << "--help" << false;
+    QTest::newRow("command separators") << "bin;touch injected;" << "a;touch injected.bin" << false;
+    QTest::newRow("command substitution") << "$(touch injected)" << "`touch injected`$(touch injected).bin"
+                                          << false;
+    QTest::newRow("ampersand and percent") << "a & touch injected" << "%PATH%&touch injected&%x%.bin" << true;
+    QTest::newRow("caret and exclamation marks") << "bin^" << "!PATH!.bin" << true;
+#ifndef Q_OS_WIN
+    // Windows file names cannot hold a double quote.
+    QTest::newRow("quotes") << "it's \"bin\"" << "'panel\".bin" << true;
+#endif
 }
 
 void UploadTest::argumentsArriveVerbatim()
 {
     QFETCH(QString, folder);
     QFETCH(QString, file);
-    installRecordingScript(0);
+    QFETCH(bool, unsafeForBatch);
+    installRecordingStandIn(0);
     const QString project = fixture->addProject(
         "Panel", manifest(xmlText(folder).toUtf8(), xmlText(file).toUtf8()));
     fixture->addFile("Panel/" + folder + "/" + file, "binary");
@@ -233,9 +250,23 @@ void UploadTest::argumentsArriveVerbatim()
     clickRow(0);
     pressUpload();
 
-    QCOMPARE(recordedRuns(record),
-             (QList<QStringList>{{QDir::toNativeSeparators(project + "/" + folder), file}}));
-    QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+#ifdef Q_OS_WIN
+    const bool refused = unsafeForBatch;
+#else
+    Q_UNUSED(unsafeForBatch);
+    const bool refused = false;
+#endif
+    if (refused) {
+        QVERIFY(!QFile::exists(record));
+        QCOMPARE(recorder->boxes().size(), 1);
+        QCOMPARE(recorder->boxes().first().title, QStringLiteral("Upload HMI"));
+        QCOMPARE(recorder->boxes().first().icon, QMessageBox::Critical);
+        QVERIFY(recorder->boxes().first().text.contains("cannot be passed to the upload script safely"));
+    } else {
+        QCOMPARE(recordedRuns(record),
+                 (QList<QStringList>{{QDir::toNativeSeparators(project + "/" + folder), file}}));
+        QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+    }
     QVERIFY(!QFile::exists(QDir::current().filePath("injected")));
     QVERIFY(!QFile::exists(HmiFixture::appDir() + "/injected"));
     QVERIFY(!QFile::exists(project + "/injected"));
@@ -243,7 +274,7 @@ void UploadTest::argumentsArriveVerbatim()
 
 void UploadTest::keyboardSelectionUploadsThatProject()
 {
-    installRecordingScript(0);
+    installRecordingStandIn(0);
     const QString alpha = fixture->addProject("Alpha", manifest("bin", "alpha.bin", "Alpha panel"));
     fixture->addFile("Alpha/bin/alpha.bin", "a");
     const QString beta = fixture->addProject("Beta", manifest("out", "beta.bin", "Beta panel"));
@@ -271,7 +302,7 @@ void UploadTest::keyboardSelectionUploadsThatProject()
 
 void UploadTest::keyboardSelectionOfBrokenProject()
 {
-    installRecordingScript(0);
+    installRecordingStandIn(0);
     fixture->addProject("Alpha", manifest("bin", "alpha.bin"));
     fixture->addFile("Alpha/bin/alpha.bin", "a");
     fixture->addProject("Broken", "<hmiproject><sourcedir/><description>half</description></hmiproject>");
@@ -302,9 +333,15 @@ void UploadTest::shippedScriptDelivers_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("file");
     QTest::newRow("plain") << "bin" << "panel.bin";
+    QTest::newRow("blanks and non-ASCII") << "my bin \u00e9\u4e2d" << "panel file \u00fc.bin";
+    QTest::newRow("interpreter's argument separators") << "bin,one;two=three" << "a,b;c=d.bin";
+    QTest::newRow("trailing separator with blanks") << "out bin/" << "panel.bin";
+    QTest::newRow("leading dash") << "-n" << "-panel.bin";
+#ifndef Q_OS_WIN
+    // Windows file names cannot hold these.
     QTest::newRow("blanks and quotes") << "my bin's \"dir\"" << "panel file's.bin";
     QTest::newRow("shell characters") << "$(touch injected);&" << "`touch injected`|*.bin";
-    QTest::newRow("leading dash") << "-n" << "-panel.bin";
+#endif
 }
 
 void UploadTest::shippedScriptDelivers()
@@ -312,7 +349,7 @@ void UploadTest::shippedScriptDelivers()
     QFETCH(QString, folder);
     QFETCH(QString, file);
     const QString delivered = HmiFixture::appDir() + "/delivered";
-    QDir(delivered).removeRecursively();
+    removeTree(delivered);
     fixture->addProject("Panel", manifest(xmlText(folder).toUtf8(), xmlText(file).toUtf8()));
     fixture->addFile("Panel/" + folder + "/" + file, "the binary");
     start();
@@ -326,28 +363,32 @@ void UploadTest::shippedScriptDelivers()
     QCOMPARE(HmiFixture::entries(delivered), QStringList{file});
     QVERIFY(!QFile::exists(QDir::current().filePath("injected")));
     QVERIFY(!QFile::exists(HmiFixture::appDir() + "/injected"));
-    QDir(delivered).removeRecursively();
+    removeTree(delivered);
 }
 
 void UploadTest::shippedScriptFails_data()
 {
+    // Paths relative to the line's folder, which holds the HMI folder.
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::newRow("no arguments") << QStringList() << 2;
-    QTest::newRow("empty file name") << QStringList{"/tmp", ""} << 2;
-    QTest::newRow("missing binary") << QStringList{"/nonexistent", "panel.bin"} << 3;
-    QTest::newRow("folder as binary") << QStringList{"/", "tmp"} << 3;
+    QTest::newRow("empty file name") << QStringList{"Hmi", ""} << 2;
+    QTest::newRow("missing binary") << QStringList{"nonexistent", "panel.bin"} << 3;
+    QTest::newRow("folder as binary") << QStringList{".", "Hmi"} << 3;
 }
 
 void UploadTest::shippedScriptFails()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    if (!arguments.isEmpty())
+        arguments[0] = QDir::toNativeSeparators(QDir(fixture->linePath()).filePath(arguments.at(0)));
     QProcess script;
     script.start(HmiFixture::appDir() + "/connect.bat", arguments);
     QVERIFY(script.waitForFinished());
     QCOMPARE(script.exitStatus(), QProcess::NormalExit);
     QCOMPARE(script.exitCode(), exitCode);
+    QVERIFY(!QFileInfo::exists(HmiFixture::appDir() + "/delivered"));
 }
 
 void UploadTest::batchArgumentCheck_data()

@@ -1,5 +1,7 @@
 #include "hmifixture.h"
 
+#include "removetree.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -12,16 +14,16 @@
 HmiFixture::HmiFixture(const QString &line)
     : lineName(line)
 {
-    QDir(linePath()).removeRecursively();
+    removeTree(linePath());
     QDir().mkpath(hmiPath());
 }
 
 HmiFixture::~HmiFixture()
 {
-    QDir(linePath()).removeRecursively();
-    for (const QString &script : qAsConst(newScripts))
-        QFile::remove(script);
-    for (const auto &replaced : qAsConst(replacedScripts)) {
+    removeTree(linePath());
+    for (const QString &file : qAsConst(addedAppFiles))
+        QFile::remove(file);
+    for (const auto &replaced : qAsConst(replacedAppFiles)) {
         QFile file(replaced.first);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(replaced.second);
@@ -84,15 +86,15 @@ QString HmiFixture::addSymLink(const QString &target, const QString &relative)
 
 void HmiFixture::keepForRestore(const QString &file)
 {
-    if (newScripts.contains(file)
-        || std::any_of(replacedScripts.cbegin(), replacedScripts.cend(),
+    if (addedAppFiles.contains(file)
+        || std::any_of(replacedAppFiles.cbegin(), replacedAppFiles.cend(),
                        [&](const auto &r) { return r.first == file; }))
         return;
     QFile existing(file);
     if (existing.open(QIODevice::ReadOnly))
-        replacedScripts.append(qMakePair(file, existing.readAll()));
+        replacedAppFiles.append(qMakePair(file, existing.readAll()));
     else
-        newScripts.append(file);
+        addedAppFiles.append(file);
 }
 
 void HmiFixture::removeAppFile(const QString &relative)
@@ -102,18 +104,13 @@ void HmiFixture::removeAppFile(const QString &relative)
     QFile::remove(file);
 }
 
-QString HmiFixture::installScript(const QString &relative, const QByteArray &body)
+QString HmiFixture::installStandIn(const QString &relative, const QStringList &steps)
 {
-    const QString script = appDir() + QLatin1Char('/') + relative;
-    keepForRestore(script);
-    QDir().mkpath(QFileInfo(script).absolutePath());
-    QFile out(script);
-    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    out.write(body);
-    out.close();
-    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                       | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    return script;
+    const QString program = appDir() + QLatin1Char('/') + relative;
+    for (const QString &file : standInFiles(program))
+        keepForRestore(file);
+    writeStandIn(program, steps);
+    return program;
 }
 
 QByteArray HmiFixture::minimalManifest()
@@ -139,16 +136,72 @@ QStringList HmiFixture::entries(const QString &folder)
     return found;
 }
 
-QByteArray recordingScript(const QString &recordPath, int exitCode, const QByteArray &extra)
+namespace {
+
+void writeFile(const QString &file, const QByteArray &content, bool executable)
 {
-    // Each run is one block: a marker line, then one argument per line.
-    QByteArray script("#!/bin/sh\n");
-    script += "record='" + QFile::encodeName(recordPath) + "'\n";
-    script += "echo @@run@@ >> \"$record\"\n";
-    script += "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$record\"; done\n";
-    script += extra;
-    script += "exit " + QByteArray::number(exitCode) + "\n";
-    return script;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(content);
+    out.close();
+    if (executable)
+        out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+// The stand-in reads its steps from <folder>/<base name>.standin.
+QString stepsFile(const QString &program)
+{
+    const QFileInfo info(program);
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".standin");
+}
+
+// Windows starts a .bat through the command interpreter whatever it holds,
+// so there the batch file hands its arguments on to the stand-in beside it.
+bool needsBatchFile(const QString &program)
+{
+#ifdef Q_OS_WIN
+    return program.endsWith(QLatin1String(".bat"), Qt::CaseInsensitive);
+#else
+    Q_UNUSED(program);
+    return false;
+#endif
+}
+
+QString batchTarget(const QString &program)
+{
+    const QFileInfo info(program);
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".exe");
+}
+
+} // namespace
+
+QStringList standInFiles(const QString &program)
+{
+    QStringList files{program, stepsFile(program)};
+    if (needsBatchFile(program))
+        files.append(batchTarget(program));
+    return files;
+}
+
+void writeStandIn(const QString &program, const QStringList &steps)
+{
+    writeFile(stepsFile(program), steps.join(QLatin1Char('\n')).toUtf8() + '\n', false);
+    QFile standIn(QStringLiteral(STANDIN_EXECUTABLE));
+    standIn.open(QIODevice::ReadOnly);
+    const QByteArray binary = standIn.readAll();
+    if (needsBatchFile(program)) {
+        writeFile(batchTarget(program), binary, true);
+        writeFile(program, "@\"%~dpn0.exe\" %*\r\n@exit /b %ERRORLEVEL%\r\n", true);
+    } else {
+        writeFile(program, binary, true);
+    }
+}
+
+QStringList recordingSteps(const QString &recordPath, int exitCode)
+{
+    return {QStringLiteral("record ") + recordPath, QStringLiteral("exit %1").arg(exitCode)};
 }
 
 QList<QStringList> recordedRuns(const QString &recordPath)

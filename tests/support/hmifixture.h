@@ -9,7 +9,7 @@
 
 // Lays out a production line with its HMI folder under the test's
 // application folder and removes it again when it goes out of scope.
-// Scripts installed under the application folder are removed as well,
+// Stand-ins installed under the application folder are removed as well,
 // and whatever lay at their place before is put back.
 class HmiFixture
 {
@@ -30,8 +30,10 @@ public:
     QString addProject(const QString &name, const QByteArray &manifest = minimalManifest());
     QString addSymLink(const QString &target, const QString &relative);
 
-    // Writes an executable script at a path relative to the application folder.
-    QString installScript(const QString &relative, const QByteArray &body);
+    // Puts the stand-in program at a path relative to the application
+    // folder (as 7z.exe, connect.bat, ...), with the steps it is to take
+    // when started; see tests/standin/standin.cpp for the steps.
+    QString installStandIn(const QString &relative, const QStringList &steps);
     // Takes a file away from the application folder until the fixture ends.
     void removeAppFile(const QString &relative);
 
@@ -42,19 +44,23 @@ private:
     void keepForRestore(const QString &file);
 
     QString lineName;
-    QList<QPair<QString, QByteArray>> replacedScripts;
-    QStringList newScripts;
+    QList<QPair<QString, QByteArray>> replacedAppFiles;
+    QStringList addedAppFiles;
 };
 
-// Writes a shell script that records its arguments, one per line, to
-// recordPath and exits with exitCode; extra shell lines run before the exit.
-QByteArray recordingScript(const QString &recordPath, int exitCode = 0,
-                           const QByteArray &extra = QByteArray());
+// Writes the stand-in program at an absolute path, with its steps.
+void writeStandIn(const QString &program, const QStringList &steps);
+// The files that writeStandIn writes for a program path.
+QStringList standInFiles(const QString &program);
+
+// Stand-in steps that record the arguments of each run in recordPath and
+// exit with exitCode.
+QStringList recordingSteps(const QString &recordPath, int exitCode = 0);
 
 // Packs folders of a staging folder into a package with the real 7-Zip.
 bool makePackage(const QString &package, const QString &staging, const QStringList &folders);
 
-// Reads what such a script recorded: one list of arguments per run.
+// Reads what such a stand-in recorded: one list of arguments per run.
 QList<QStringList> recordedRuns(const QString &recordPath);
 
 #endif // HMIFIXTURE_H

@@ -1,0 +1,147 @@
+// A stand-in for the outside programs the program starts (the archiver,
+// the upload script) in tests, on every system. It does what the test
+// wrote, step by step, into the file <folder>/<base name>.standin beside
+// it (7z.exe reads 7z.standin, connect.bat reads connect.standin), one
+// step per line:
+//
+//   record <file>        append a line "@@run@@", then each argument on a
+//                        line of its own (UTF-8)
+//   pid <file>           write the process id
+//   sleep <ms>
+//   print <bytes>        write that many bytes to standard output and as
+//                        many to standard error
+//   read                 read a line from standard input
+//   child <ms> <file>    start a copy of itself that outlives this one:
+//                        it sleeps <ms>, then writes <file>
+//   output <path>        create a file under the folder named by the
+//                        argument "-o<folder>"; {name} stands for the base
+//                        name of the third argument (the package)
+//   crash                end by a crash
+//   exit <code>
+//
+// A step written as "[text] step" runs only when one of the arguments
+// contains the text. Without an exit step the stand-in exits with 0.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
+#endif
+
+namespace {
+
+void appendTo(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(data);
+}
+
+void crash()
+{
+#ifdef Q_OS_WIN
+    RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+#else
+    std::raise(SIGKILL);
+#endif
+}
+
+int runChild(const QStringList &arguments)
+{
+    // --child <ms> <file>
+    QThread::msleep(arguments.value(2).toULong());
+    appendTo(arguments.value(3), "outlived\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == QLatin1String("--child"))
+        return runChild(arguments);
+
+    const QFileInfo self(QCoreApplication::applicationFilePath());
+    QFile steps(self.absolutePath() + QLatin1Char('/') + self.completeBaseName()
+                + QStringLiteral(".standin"));
+    if (!steps.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "stand-in: no steps in %s\n", qPrintable(steps.fileName()));
+        return 120;
+    }
+
+    const QStringList given = arguments.mid(1);
+    QString outputFolder;
+    for (const QString &argument : given) {
+        if (argument.startsWith(QLatin1String("-o")))
+            outputFolder = argument.mid(2);
+    }
+    const QString packageName = QFileInfo(given.value(2)).completeBaseName();
+
+    QTextStream in(&steps);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        QString line = in.readLine();
+        if (line.startsWith(QLatin1Char('['))) {
+            const int end = line.indexOf(QLatin1Char(']'));
+            const QString text = line.mid(1, end - 1);
+            line = line.mid(end + 1).trimmed();
+            bool found = false;
+            for (const QString &argument : given)
+                found = found || argument.contains(text);
+            if (!found)
+                continue;
+        }
+        const QString step = line.section(QLatin1Char(' '), 0, 0);
+        const QString rest = line.section(QLatin1Char(' '), 1);
+
+        if (step == QLatin1String("record")) {
+            QByteArray data("@@run@@\n");
+            for (const QString &argument : given)
+                data += argument.toUtf8() + '\n';
+            appendTo(rest, data);
+        } else if (step == QLatin1String("pid")) {
+            appendTo(rest, QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+        } else if (step == QLatin1String("sleep")) {
+            QThread::msleep(rest.toULong());
+        } else if (step == QLatin1String("print")) {
+            const QByteArray block(64 * 1024, 'x');
+            for (qint64 left = rest.toLongLong(); left > 0; left -= block.size()) {
+                const size_t size = size_t(qMin<qint64>(left, block.size()));
+                std::fwrite(block.constData(), 1, size, stdout);
+                std::fwrite(block.constData(), 1, size, stderr);
+            }
+            std::fflush(stdout);
+        } else if (step == QLatin1String("read")) {
+            char buffer[256];
+            if (!std::fgets(buffer, sizeof buffer, stdin))
+                std::fprintf(stderr, "stand-in: no input\n");
+        } else if (step == QLatin1String("child")) {
+            QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                    QStringList{QStringLiteral("--child"),
+                                                rest.section(QLatin1Char(' '), 0, 0),
+                                                rest.section(QLatin1Char(' '), 1)});
+        } else if (step == QLatin1String("output")) {
+            const QString path = outputFolder + QLatin1Char('/')
+                                 + QString(rest).replace(QLatin1String("{name}"), packageName);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            appendTo(path, "<hmiproject/>\n");
+        } else if (step == QLatin1String("crash")) {
+            crash();
+        } else if (step == QLatin1String("exit")) {
+            return rest.toInt();
+        }
+    }
+    return 0;
+}

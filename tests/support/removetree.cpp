@@ -1,0 +1,36 @@
+#include "removetree.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool isInside(const QString &path, const QString &root)
+{
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    return !canonicalRoot.isEmpty() && path.startsWith(canonicalRoot + QLatin1Char('/'));
+}
+
+} // namespace
+
+bool removeTree(const QString &path)
+{
+    if (path.isEmpty() || QDir::isRelativePath(path)) {
+        qWarning("removeTree: refused the relative or empty path \"%s\"", qPrintable(path));
+        return false;
+    }
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    // Canonical paths, so that neither ".." nor a link leads out.
+    const QString canonical = info.canonicalFilePath();
+    if (info.isSymLink() || canonical.isEmpty()
+        || !(isInside(canonical, QCoreApplication::applicationDirPath())
+             || isInside(canonical, QDir::tempPath()))) {
+        qWarning("removeTree: refused \"%s\", which is not inside the test's folders",
+                 qPrintable(path));
+        return false;
+    }
+    return QDir(canonical).removeRecursively();
+}
