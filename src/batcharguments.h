@@ -2,6 +2,7 @@
 #define BATCHARGUMENTS_H
 
 #include <QString>
+#include <QStringList>
 
 // Arguments of a Windows batch file pass through the command interpreter,
 // which reads some characters as commands or variables even inside quotes,
@@ -11,5 +12,18 @@
 //
 // Refused: " % ! ^ & | < > and every control character (line breaks, NUL).
 bool isSafeBatchArgument(const QString &argument);
+
+// Whether a program text (a path, possibly in double quotes) names a batch
+// file, which Windows runs through the command interpreter.
+bool isBatchFile(const QString &program);
+
+// The arguments as the command interpreter has to see them to hand each one
+// to the batch file whole: each in double quotes, nothing escaped. The
+// interpreter splits unquoted text at blanks, commas, semicolons and equal
+// signs, and takes no backslash as an escape, so the quoting that programs
+// built on the C runtime expect (and that QProcess applies) would split
+// "a,b" in two and leave a stray quote after a trailing backslash.
+// Only for arguments that isSafeBatchArgument accepts.
+QString batchArgumentText(const QStringList &arguments);
 
 #endif // BATCHARGUMENTS_H

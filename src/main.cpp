@@ -15,9 +15,16 @@ int main(int argc, char **argv)
     window.show();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 
-    window.setArgumentName(QString(argv[1]));
-    window.setHmiPath(QCoreApplication::applicationDirPath() + QStringLiteral("/")
-                      + QString(argv[1]) + QStringLiteral("/Hmi"));
+#ifdef Q_OS_WIN
+    // Windows hands main its arguments in the ANSI code page, which cannot
+    // hold every name; Qt takes them from the wide command line instead.
+    const QString argument = QCoreApplication::arguments().value(1);
+#else
+    const QString argument = QString(argv[1]);
+#endif
+    window.setArgumentName(argument);
+    window.setHmiPath(QCoreApplication::applicationDirPath() + QStringLiteral("/") + argument
+                      + QStringLiteral("/Hmi"));
 
     return app.exec();
 }

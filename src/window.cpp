@@ -181,6 +181,14 @@ bool Window::runProgram(QString program, QStringList arguments)
     QProcess process;
     process.setReadChannel(QProcess::StandardOutput);
     process.setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_WIN
+    // The command interpreter, not the C runtime, reads a batch file's
+    // arguments, and it needs them quoted its own way.
+    if (isBatchFile(program)) {
+        process.setNativeArguments(batchArgumentText(arguments));
+        arguments.clear();
+    }
+#endif
     process.start(program, arguments, QIODevice::ReadWrite);
     if (!process.waitForFinished(programTimeLimit)) {
         if (process.state() != QProcess::NotRunning) {

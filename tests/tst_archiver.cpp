@@ -152,8 +152,11 @@ void ArchiverTest::hostilePackagesStayInside()
     // The archive was read: its entries landed inside the HMI folder.
     if (kind == "dotdot")
         QVERIFY(QFile::exists(fixture.path("escaped.txt")));
-    if (kind == "absolute")
-        QVERIFY(QFile::exists(fixture.path(QString::fromUtf8(outside.mid(1)) + "/absolute.txt")));
+    if (kind == "absolute") {
+        const QStringList inside = HmiFixture::entries(fixture.hmiPath());
+        QVERIFY(std::any_of(inside.cbegin(), inside.cend(),
+                            [](const QString &entry) { return entry.endsWith("/absolute.txt"); }));
+    }
 
     QCOMPARE(HmiFixture::entries(outsideDir.path()), QStringList{"target.txt"});
     QCOMPARE(readFile(outsideDir.filePath("target.txt")), QByteArray("original"));

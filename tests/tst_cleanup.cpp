@@ -8,30 +8,60 @@
 #include <QTimer>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace {
 
 // Makes a file that nobody, root included, may delete, for as long as the
-// guard lives.
+// guard lives: on Linux the immutable flag, on Windows a handle that
+// shares no deletion, as another program holding the file open has.
 class Undeletable
 {
 public:
     explicit Undeletable(const QString &path)
         : path(path)
     {
-        made = !path.isEmpty() && QProcess::execute("chattr", {"+i", path}) == 0;
+        if (path.isEmpty())
+            return;
+#ifdef Q_OS_WIN
+        handle = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                             GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        made = handle != INVALID_HANDLE_VALUE;
+#else
+        made = QProcess::execute("chattr", {"+i", path}) == 0;
+#endif
     }
     ~Undeletable()
     {
-        if (made)
-            QProcess::execute("chattr", {"-i", path});
+        if (!made)
+            return;
+#ifdef Q_OS_WIN
+        CloseHandle(handle);
+#else
+        QProcess::execute("chattr", {"-i", path});
+#endif
     }
     bool made = false;
 
 private:
     QString path;
+#ifdef Q_OS_WIN
+    HANDLE handle = INVALID_HANDLE_VALUE;
+#endif
 };
+
+// A symbolic link, or on Windows also a junction.
+bool isLink(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() || info.isJunction();
+}
+
+const char *const noUndeletableFile = "this file system cannot make a file undeletable";
 
 } // namespace
 
@@ -96,7 +126,9 @@ void CleanupTest::removesEveryFolderAndKeepsTheRest()
     fixture->addFile("Panel/.hidden", "x");
     fixture->addFile("Panel/.cache/state", "x");
     fixture->addFolder("Panel/empty");
+#ifndef Q_OS_WIN
     QCOMPARE(::mkfifo(QFile::encodeName(fixture->path("Panel/pipe")).constData(), 0600), 0);
+#endif
     fixture->addFile("NoManifest/readme.txt", "x");
     fixture->addFile("panel.hmi", "package");
     fixture->addFile("notes.txt", "x");
@@ -106,12 +138,18 @@ void CleanupTest::removesEveryFolderAndKeepsTheRest()
     fixture->addSymLink(elsewhere, "Linked");
     fixture->addSymLink(fixture->path("notes.txt"), "notes-link.txt");
     fixture->removeAppFile("Korvanta/bins/Compressor/7Zip/7z.exe");
+    // Links in the HMI folder are kept, where the system could make them.
+    QStringList kept{".keep", ".keep/kept.txt", "notes.txt", "panel.hmi"};
+    for (const char *link : {"Linked", "notes-link.txt"}) {
+        if (isLink(fixture->path(link)))
+            kept << link;
+    }
+    kept.sort();
 
     start();
     pressClose();
 
-    QCOMPARE(HmiFixture::entries(fixture->hmiPath()),
-             (QStringList{".keep", ".keep/kept.txt", "Linked", "notes-link.txt", "notes.txt", "panel.hmi"}));
+    QCOMPARE(HmiFixture::entries(fixture->hmiPath()), kept);
     QVERIFY(QFileInfo::exists(elsewhere + "/inner"));
     QVERIFY(recorder->messages().isEmpty());
 
@@ -139,6 +177,8 @@ void CleanupTest::linksInsideAreRemovedNotFollowed()
     fixture->addSymLink(elsewhere.filePath("folder/sub/data.txt"), "Panel/nested/to-file");
     fixture->addSymLink(elsewhere.filePath("nothing"), "Panel/dangling");
     fixture->addSymLink(fixture->path("Panel"), "Panel/to-itself");
+    if (!isLink(fixture->path("Panel/to-folder")))
+        QSKIP("this system cannot make a link to a folder here (Wine 8 makes no junctions)");
 
     start();
     pressClose();
@@ -163,7 +203,7 @@ void CleanupTest::folderThatCannotBeRemoved()
     fixture->addFile("Beta/deep/er/file.txt", "x");
     Undeletable guard(locked);
     if (!guard.made)
-        QSKIP("this file system cannot make a file undeletable (chattr +i)");
+        QSKIP(noUndeletableFile);
 
     start();
     pressClose();
@@ -188,7 +228,7 @@ void CleanupTest::twoFailingFoldersGiveTwoBoxes()
     Undeletable firstGuard(first);
     Undeletable secondGuard(second);
     if (!firstGuard.made || !secondGuard.made)
-        QSKIP("this file system cannot make a file undeletable (chattr +i)");
+        QSKIP(noUndeletableFile);
 
     start();
     pressClose();
@@ -231,7 +271,7 @@ void CleanupTest::exitCodeIsZeroAfterClose()
     const QString locked = fixture->addFile("Locked/file", "x");
     Undeletable guard(withFailure ? locked : QString());
     if (withFailure && !guard.made)
-        QSKIP("this file system cannot make a file undeletable (chattr +i)");
+        QSKIP(noUndeletableFile);
     if (!withFailure)
         removeTree(fixture->path("Locked"));
 

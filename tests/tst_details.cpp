@@ -180,7 +180,13 @@ void DetailsTest::missingManifestKeepsPreviousProject()
     QCOMPARE(recorder->messages().size(), 1);
     const ShownBox box = recorder->messages().first();
     QCOMPARE(box.title, QStringLiteral("Select HMI"));
+    // The reason is the system's own wording for a missing file.
+    QFile missing(beta + "/manifest.xml");
+    QVERIFY(!missing.open(QIODevice::ReadOnly));
+    QCOMPARE(box.text, "Cannot read file manifest.xml:\n" + missing.errorString() + ".");
+#ifndef Q_OS_WIN
     QCOMPARE(box.text, QStringLiteral("Cannot read file manifest.xml:\nNo such file or directory."));
+#endif
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(box.modal);
@@ -229,8 +235,9 @@ void DetailsTest::binaryLocation_data()
                                      << "@/bin" << "p.bin";
     QTest::newRow("relative folder with separator")
         << QByteArray("<bindir>out/bin/</bindir><binfile>p.bin</binfile>") << "@/out/bin/" << "p.bin";
-    QTest::newRow("absolute folder") << QByteArray("<bindir>/opt/firmware</bindir><binfile>p.bin</binfile>")
-                                     << "/opt/firmware" << "p.bin";
+    const QByteArray elsewhere = HmiFixture::appDir().toUtf8() + "/firmware";
+    QTest::newRow("absolute folder") << QByteArray("<bindir>" + elsewhere + "</bindir><binfile>p.bin</binfile>")
+                                     << QString(elsewhere) << "p.bin";
     QTest::newRow("empty folder") << QByteArray("<bindir/><binfile>p.bin</binfile>") << "@" << "p.bin";
     QTest::newRow("file name verbatim") << QByteArray("<bindir>bin</bindir><binfile> sub/p.bin </binfile>")
                                         << "@/bin" << " sub/p.bin ";

@@ -8,7 +8,9 @@
 // The typical run, as a user has it: the real program in a real X server
 // with the real 7-Zip, driven by mouse and keyboard through xdotool.
 // Screenshots of the main window and of each box are kept in
-// SCREENSHOT_DIR.
+// SCREENSHOT_DIR. A second run takes the Windows application folder that
+// scripts/windows builds (UPLOAD_WINDOWS_APP) through the same steps under
+// Wine (in the Wine prefix UPLOAD_WINE_PREFIX).
 class EndToEndTest : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,7 @@ class EndToEndTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void typicalRun_data();
     void typicalRun();
 
 private:
@@ -25,6 +28,7 @@ private:
     void saveShot(const QImage &image, const QString &name);
     void click(const QRect &window, int x, int y);
     QString writeWrapper(const QString &path, const QString &shot, const QString &log, const QString &real);
+    bool copyFolder(const QString &from, const QString &to);
 
     QProcess xServer;
     QString display;
@@ -106,8 +110,25 @@ QString EndToEndTest::writeWrapper(const QString &path, const QString &shot, con
     return path;
 }
 
+// Copies a folder with everything in it.
+bool EndToEndTest::copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + "/" + entry.fileName();
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
 void EndToEndTest::initTestCase()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the X server and xdotool run on the build machine: scripts/windows runs this test's "
+          "Wine row from the Linux build");
+#endif
     int number = 90;
     while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) || QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
         ++number;
@@ -126,79 +147,132 @@ void EndToEndTest::cleanupTestCase()
         removeTree(appDir);
 }
 
+void EndToEndTest::typicalRun_data()
+{
+    // Where the first project row, the Upload and the Close button lie in
+    // the window: the fonts differ, and so do the heights.
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QPoint>("firstRow");
+    QTest::addColumn<QPoint>("uploadFromBottomRight");
+    QTest::addColumn<QPoint>("closeFromBottomRight");
+
+    QTest::newRow("Linux") << "linux" << QPoint(50, 63) << QPoint(205, 27) << QPoint(74, 27);
+    QTest::newRow("Windows under Wine") << "wine" << QPoint(40, 60) << QPoint(201, 25) << QPoint(74, 25);
+}
+
 void EndToEndTest::typicalRun()
 {
+    QFETCH(QString, system);
+    QFETCH(QPoint, firstRow);
+    QFETCH(QPoint, uploadFromBottomRight);
+    QFETCH(QPoint, closeFromBottomRight);
+    const bool wine = system == "wine";
+    const QString windowsApp = qEnvironmentVariable("UPLOAD_WINDOWS_APP");
+    const QString winePrefix = qEnvironmentVariable("UPLOAD_WINE_PREFIX");
+    if (wine && (windowsApp.isEmpty() || winePrefix.isEmpty()))
+        QSKIP("no Windows application folder given: scripts/windows runs this row");
+
     // A fresh application folder with the program, the archiver and
     // connect.bat as the build lays them out, and a line with a package.
-    appDir = HmiFixture::appDir() + "/e2e";
+    appDir = HmiFixture::appDir() + "/e2e-" + system;
     removeTree(appDir);
     const QString archiverDir = appDir + "/Korvanta/bins/Compressor/7Zip";
-    QVERIFY(QDir().mkpath(archiverDir));
+    if (wine) {
+        QVERIFY(copyFolder(windowsApp, appDir));
+        removeTree(appDir + "/Line4");
+        removeTree(appDir + "/delivered");
+    } else {
+        QVERIFY(QDir().mkpath(archiverDir));
+        QVERIFY(QFile::copy(UPLOAD_EXECUTABLE, appDir + "/upload"));
+        QVERIFY(QFile::copy(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe",
+                            archiverDir + "/7z.exe"));
+        QVERIFY(QFile::copy(HmiFixture::appDir() + "/connect.bat", appDir + "/connect.bat"));
+    }
     QVERIFY(QDir().mkpath(appDir + "/Line4/Hmi"));
-    QVERIFY(QFile::copy(UPLOAD_EXECUTABLE, appDir + "/upload"));
-    QVERIFY(QFile::copy(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe", archiverDir + "/7z.exe"));
-    QVERIFY(QFile::copy(HmiFixture::appDir() + "/connect.bat", appDir + "/connect.bat"));
     QVERIFY(QFile::copy(SAMPLE_LINE_DIR "/Hmi/Conveyor.hmi", appDir + "/Line4/Hmi/Conveyor.hmi"));
     const QStringList before = HmiFixture::entries(appDir + "/Line4/Hmi");
     const QString shots = SCREENSHOT_DIR;
     QDir().mkpath(shots);
-    // The stand-ins take their screenshot only where none lies yet.
-    for (const char *shot : {"waiting-extraction.png", "waiting-upload.png"})
-        QFile::remove(shots + "/" + shot);
-    writeWrapper(archiverDir + "/7z.exe", shots + "/waiting-extraction.png", appDir + "/extract-windows.txt",
-                 archiverDir + "/7z-real");
-    writeWrapper(appDir + "/connect.bat", shots + "/waiting-upload.png", appDir + "/upload-windows.txt",
-                 appDir + "/connect-real.bat");
+    const QString prefix = wine ? "wine-" : "";
 
     QProcess upload;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    upload.setProcessEnvironment(environment);
     upload.setProcessChannelMode(QProcess::ForwardedChannels);
-    upload.start(appDir + "/upload", {"Line4"});
+    if (wine) {
+        // Wine starts a Windows program only; the waiting boxes are not
+        // photographed there. Nothing from the build is on the search
+        // path, so the folder must bring all it needs.
+        environment.insert("WINEPREFIX", winePrefix);
+        environment.insert("WINEDEBUG", "-all");
+        environment.remove("WINEPATH");
+        upload.setProcessEnvironment(environment);
+        upload.start("wine", {appDir + "/upload.exe", "Line4"});
+    } else {
+        // The stand-ins take their screenshot only where none lies yet.
+        for (const char *shot : {"waiting-extraction.png", "waiting-upload.png"})
+            QFile::remove(shots + "/" + shot);
+        writeWrapper(archiverDir + "/7z.exe", shots + "/waiting-extraction.png",
+                     appDir + "/extract-windows.txt", archiverDir + "/7z-real");
+        writeWrapper(appDir + "/connect.bat", shots + "/waiting-upload.png", appDir + "/upload-windows.txt",
+                     appDir + "/connect-real.bat");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        upload.setProcessEnvironment(environment);
+        upload.start(appDir + "/upload", {"Line4"});
+    }
     QVERIFY(upload.waitForStarted());
 
-    // The waiting box stood beside the main window while 7-Zip ran.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(appDir + "/extract-windows.txt"), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 1, 20000);
-    QFile extractWindows(appDir + "/extract-windows.txt");
-    QVERIFY(extractWindows.open(QIODevice::ReadOnly));
-    QCOMPARE(extractWindows.readAll().count('\n'), 2);
+    if (!wine) {
+        // The waiting box stood beside the main window while 7-Zip ran.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(appDir + "/extract-windows.txt"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 1, 20000);
+        QFile extractWindows(appDir + "/extract-windows.txt");
+        QVERIFY(extractWindows.open(QIODevice::ReadOnly));
+        QCOMPARE(extractWindows.readAll().count('\n'), 2);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 1
+                                 && QFileInfo::exists(appDir + "/Line4/Hmi/Conveyor/manifest.xml"),
+                             60000);
 
     const QRect main = windows("Select HMI").first();
     QVERIFY(main.width() > 400 && main.height() > 400);
-    QVERIFY(QFileInfo::exists(appDir + "/Line4/Hmi/Conveyor/manifest.xml"));
 
     // The project row is the first row of the list at the top left.
-    click(main, 50, 63);
+    click(main, firstRow.x(), firstRow.y());
     QImage shot;
     const auto bluish = [](QRgb c) { return qBlue(c) > qRed(c) + 60; };
-    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), bluish(shot.pixel(main.x() + 150, main.y() + 63))), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), bluish(shot.pixel(main.x() + 150, main.y() + firstRow.y()))),
+                             10000);
     // The images fill the list below the variable tables.
-    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), shot.pixel(main.x() + 100, main.y() + 350) != qRgb(255, 255, 255)), 10000);
-    saveShot(shot.copy(main), "main-window.png");
+    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), shot.pixel(main.x() + 100, main.y() + 350) != qRgb(255, 255, 255)),
+                             10000);
+    saveShot(shot.copy(main), prefix + "main-window.png");
 
     // Upload, then the result box.
-    click(main, main.width() - 205, main.height() - 27);
+    click(main, main.width() - uploadFromBottomRight.x(), main.height() - uploadFromBottomRight.y());
     QTRY_VERIFY_WITH_TIMEOUT(!windows("Upload HMI").isEmpty(), 20000);
     const QRect box = windows("Upload HMI").first();
-    saveShot(grab().copy(box), "upload-result.png");
+    saveShot(grab().copy(box), prefix + "upload-result.png");
     QFile delivered(appDir + "/delivered/conveyor.bin");
     QVERIFY(delivered.open(QIODevice::ReadOnly));
     QVERIFY(delivered.readAll().startsWith("CONVEYOR-HMI-RUNTIME"));
-    QFile uploadWindows(appDir + "/upload-windows.txt");
-    QVERIFY(uploadWindows.open(QIODevice::ReadOnly));
-    QCOMPARE(uploadWindows.readAll().count('\n'), 2); // the main window and the waiting box
-    click(box, box.width() - 45, box.height() - 20); // OK
+    if (!wine) {
+        QFile uploadWindows(appDir + "/upload-windows.txt");
+        QVERIFY(uploadWindows.open(QIODevice::ReadOnly));
+        QCOMPARE(uploadWindows.readAll().count('\n'), 2); // the main window and the waiting box
+    }
+    // OK is the box's default button.
+    run("xdotool", {"key", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(windows("Upload HMI").isEmpty(), 10000);
 
     // Close: the extracted folder goes, the program ends with 0.
-    click(main, main.width() - 74, main.height() - 27);
+    click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());
     QVERIFY(upload.waitForFinished(30000));
     QCOMPARE(upload.exitStatus(), QProcess::NormalExit);
     QCOMPARE(upload.exitCode(), 0);
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), before);
+    QVERIFY(removeTree(appDir));
+    appDir.clear();
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)

@@ -14,6 +14,10 @@ private slots:
 
 void InstallTest::installLaysOutApplicationFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("cmake --install runs on the build machine: scripts/windows installs the Windows folder, "
+          "and the end-to-end run under Wine starts the program from there");
+#endif
     QTemporaryDir prefix;
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);

@@ -51,8 +51,14 @@ void ProjectListTest::listsProjectFolders_data()
         << QStringList{"Broken", "Empty"};
     QTest::newRow("no manifest") << QStringList{"Panel/readme.txt", "Panel/sub/manifest.xml"}
                                  << QStringList{"Bare"} << none << QStringList();
+    // The existence test follows the file system: Windows ignores case.
     QTest::newRow("manifest named in other case")
-        << QStringList{"Panel/Manifest.XML"} << none << none << QStringList();
+        << QStringList{"Panel/Manifest.XML"} << none << none
+#ifdef Q_OS_WIN
+        << QStringList{"Panel"};
+#else
+        << QStringList();
+#endif
     QTest::newRow("loose files") << QStringList{"panel.zip", "manifest.xml", "notes.txt"} << none
                                  << none << QStringList();
     QTest::newRow("hidden folder") << QStringList{".cache/manifest.xml", "Shown/manifest.xml"}

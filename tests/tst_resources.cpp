@@ -62,6 +62,102 @@ QList<Resource> readResources(const QByteArray &res)
     return resources;
 }
 
+// The resources linked into a Windows executable: the resource directory
+// of its PE image, walked from type to name to language.
+QList<Resource> readExecutableResources(const QByteArray &exe)
+{
+    QList<Resource> resources;
+    const auto u16 = [&](qint64 at) {
+        return at >= 0 && at + 2 <= exe.size() ? qFromLittleEndian<quint16>(exe.constData() + at) : 0;
+    };
+    const auto u32 = [&](qint64 at) {
+        return at >= 0 && at + 4 <= exe.size() ? qFromLittleEndian<quint32>(exe.constData() + at) : 0u;
+    };
+    if (!exe.startsWith("MZ"))
+        return resources;
+    const qint64 pe = u32(0x3c);
+    if (exe.mid(int(pe), 4) != QByteArray("PE\0\0", 4))
+        return resources;
+    const qint64 coff = pe + 4;
+    const int sections = u16(coff + 2);
+    const qint64 optional = coff + 20;
+    const bool pe32plus = u16(optional) == 0x20b;
+    const qint64 resourceEntry = optional + (pe32plus ? 112 : 96) + 2 * 8;
+    const quint32 resourceRva = u32(resourceEntry);
+    const qint64 sectionTable = optional + u16(coff + 16);
+
+    // Turns an address in the loaded image into an offset in the file.
+    const auto fileOffset = [&](quint32 rva) -> qint64 {
+        for (int i = 0; i < sections; ++i) {
+            const qint64 header = sectionTable + 40 * i;
+            const quint32 address = u32(header + 12);
+            const quint32 size = qMax(u32(header + 8), u32(header + 16));
+            if (rva >= address && rva < address + size)
+                return qint64(rva - address) + u32(header + 20);
+        }
+        return -1;
+    };
+    const qint64 root = fileOffset(resourceRva);
+    if (root < 0)
+        return resources;
+
+    const auto identifier = [&](quint32 field) {
+        if (!(field & 0x80000000u))
+            return QString::number(field);
+        const qint64 at = root + (field & 0x7fffffffu);
+        QString text;
+        for (int i = 0; i < u16(at); ++i)
+            text += QChar(u16(at + 2 + 2 * i));
+        return text;
+    };
+    const auto entries = [&](qint64 directory) {
+        QList<QPair<quint32, quint32>> found;
+        const int count = u16(directory + 12) + u16(directory + 14);
+        for (int i = 0; i < count; ++i)
+            found.append({u32(directory + 16 + 8 * i), u32(directory + 20 + 8 * i)});
+        return found;
+    };
+    for (const auto &type : entries(root)) {
+        for (const auto &name : entries(root + (type.second & 0x7fffffffu))) {
+            for (const auto &language : entries(root + (name.second & 0x7fffffffu))) {
+                const qint64 data = root + language.second;
+                Resource resource;
+                resource.type = identifier(type.first);
+                resource.name = identifier(name.first);
+                resource.data = exe.mid(int(fileOffset(u32(data))), int(u32(data + 4)));
+                resources.append(resource);
+            }
+        }
+    }
+    return resources;
+}
+
+// The icon group IDI_ICON1 with its four images, and the application
+// manifest as resource 1, with the program's own manifest as its content.
+void checkResources(const QList<Resource> &resources)
+{
+    int images = 0;
+    QList<int> groupSizes;
+    QByteArray manifest;
+    for (const Resource &resource : resources) {
+        if (resource.type == "3") // RT_ICON: one image each
+            ++images;
+        if (resource.type == "14" && resource.name == "IDI_ICON1") { // RT_GROUP_ICON
+            const int count = qFromLittleEndian<quint16>(resource.data.constData() + 4);
+            for (int i = 0; i < count && 6 + 14 * (i + 1) <= resource.data.size(); ++i) {
+                const uchar width = uchar(resource.data.at(6 + 14 * i));
+                groupSizes.append(width ? width : 256);
+            }
+        }
+        if (resource.type == "24" && resource.name == "1") // RT_MANIFEST
+            manifest = resource.data;
+    }
+    QCOMPARE(images, 4);
+    std::sort(groupSizes.begin(), groupSizes.end());
+    QCOMPARE(groupSizes, (QList<int>{16, 32, 64, 128}));
+    QCOMPARE(manifest, readFile(resourcesDir + "/upload.exe.manifest"));
+}
+
 } // namespace
 
 class ResourcesTest : public QObject
@@ -72,6 +168,7 @@ private slots:
     void iconHoldsFourSizes();
     void manifestAsksForInvokerAndCommonControls();
     void resourceScriptCompiles();
+    void executableCarriesIconAndManifest();
 };
 
 void ResourcesTest::iconHoldsFourSizes()
@@ -119,6 +216,9 @@ void ResourcesTest::manifestAsksForInvokerAndCommonControls()
 
 void ResourcesTest::resourceScriptCompiles()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the resource compiler runs on the build machine; the built executable is checked instead");
+#endif
     QTemporaryDir out;
     const QStringList common = {"--preprocessor=cpp", "-I", resourcesDir, resourcesDir + "/upload.rc"};
 
@@ -135,26 +235,17 @@ void ResourcesTest::resourceScriptCompiles()
     res.start(windres, common + QStringList{"-O", "res", "-o", out.filePath("upload.res")});
     QVERIFY(res.waitForFinished(60000));
     QVERIFY2(res.exitCode() == 0, res.readAllStandardError().constData());
-    const QList<Resource> resources = readResources(readFile(out.filePath("upload.res")));
+    checkResources(readResources(readFile(out.filePath("upload.res"))));
+}
 
-    int images = 0;
-    bool group = false;
-    bool manifest = false;
-    for (const Resource &resource : resources) {
-        if (resource.type == "3") // RT_ICON: one image each
-            ++images;
-        if (resource.type == "14" && resource.name == "IDI_ICON1") { // RT_GROUP_ICON
-            group = true;
-            QCOMPARE(qFromLittleEndian<quint16>(resource.data.constData() + 4), quint16(4));
-        }
-        if (resource.type == "24" && resource.name == "1") { // RT_MANIFEST
-            manifest = true;
-            QCOMPARE(resource.data, readFile(resourcesDir + "/upload.exe.manifest"));
-        }
-    }
-    QCOMPARE(images, 4);
-    QVERIFY(group);
-    QVERIFY(manifest);
+void ResourcesTest::executableCarriesIconAndManifest()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only the Windows executable carries Windows resources");
+#endif
+    const QByteArray exe = readFile(QStringLiteral(UPLOAD_EXECUTABLE));
+    QVERIFY2(exe.startsWith("MZ"), UPLOAD_EXECUTABLE);
+    checkResources(readExecutableResources(exe));
 }
 
 QTEST_GUILESS_MAIN(ResourcesTest)

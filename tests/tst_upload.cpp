@@ -46,6 +46,8 @@ private slots:
     void shippedScriptFails();
     void batchArgumentCheck_data();
     void batchArgumentCheck();
+    void batchArgumentQuoting_data();
+    void batchArgumentQuoting();
 
 private:
     void start();
@@ -360,10 +362,12 @@ void UploadTest::shippedScriptDelivers()
     QFile copy(delivered + "/" + file);
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), QByteArray("the binary"));
+    // Windows keeps a folder while a file in it is open.
+    copy.close();
     QCOMPARE(HmiFixture::entries(delivered), QStringList{file});
     QVERIFY(!QFile::exists(QDir::current().filePath("injected")));
     QVERIFY(!QFile::exists(HmiFixture::appDir() + "/injected"));
-    removeTree(delivered);
+    QVERIFY(removeTree(delivered));
 }
 
 void UploadTest::shippedScriptFails_data()
@@ -421,6 +425,34 @@ void UploadTest::batchArgumentCheck()
 {
     QFETCH(QString, argument);
     QTEST(isSafeBatchArgument(argument), "safe");
+}
+
+void UploadTest::batchArgumentQuoting_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("quoted program text") << "\"C:\\Panel Kit\\connect.bat\"" << true
+                                         << QStringList{"C:\\HMI\\bin", "panel.bin"}
+                                         << "\"C:\\HMI\\bin\" \"panel.bin\"";
+    QTest::newRow("separators stay inside") << "C:/Kit/CONNECT.BAT" << true
+                                            << QStringList{"C:\\a,b;c=d", "x y.bin"}
+                                            << "\"C:\\a,b;c=d\" \"x y.bin\"";
+    QTest::newRow("trailing backslash and empty") << "connect.cmd" << true
+                                                  << QStringList{"C:\\bin\\", ""}
+                                                  << "\"C:\\bin\\\" \"\"";
+    QTest::newRow("archiver") << "C:/Kit/7z.exe" << false << QStringList{"x"} << "\"x\"";
+    QTest::newRow("batch in the folder name") << "C:/a.bat/7z.exe" << false << QStringList() << "";
+}
+
+void UploadTest::batchArgumentQuoting()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QTEST(isBatchFile(program), "batch");
+    QTEST(batchArgumentText(arguments), "text");
 }
 
 QTEST_MAIN(UploadTest)

@@ -4,8 +4,12 @@ rem
 rem   connect.bat <binary folder> <binary file>
 rem
 rem The file name is taken inside the folder unless it is absolute. The binary
-rem is copied to the target below, checked byte for byte, and the script exits
-rem non-zero on any failure.
+rem is copied to the target below, checked, and the script exits non-zero on
+rem any failure.
+rem
+rem Written for cmd.exe on Windows and for Wine's cmd alike: every step is
+rem checked with "if errorlevel" on a line of its own, since Wine's cmd runs
+rem the right side of "a || b" even when a succeeded.
 setlocal DisableDelayedExpansion
 
 rem Where the binary goes: a folder, a mapped drive or the share of the
@@ -13,12 +17,36 @@ rem panel's storage. Set it for the site here.
 set "TARGET=%~dp0delivered"
 
 if "%~2"=="" exit /b 2
-pushd "%~1" || exit /b 3
+set "FILE=%~2"
+if "%FILE:~1,1%"==":" goto absolute
+if "%FILE:~0,1%"=="\" goto absolute
+if "%FILE:~0,1%"=="/" goto absolute
+pushd "%~1" 2>nul
+if errorlevel 1 exit /b 3
 set "BINARY=%~f2"
-set "NAME=%~nx2"
 popd
+goto found
+:absolute
+set "BINARY=%~f2"
+:found
+set "NAME=%~nx2"
+
 if not exist "%BINARY%" exit /b 3
-if not exist "%TARGET%\" mkdir "%TARGET%" || exit /b 4
-copy /b /y "%BINARY%" "%TARGET%\%NAME%" >nul || exit /b 5
-fc /b "%BINARY%" "%TARGET%\%NAME%" >nul || exit /b 6
+if exist "%BINARY%\*" exit /b 3
+if not exist "%TARGET%\" mkdir "%TARGET%" 2>nul
+if not exist "%TARGET%\" exit /b 4
+
+rem The copy lands under a temporary name, so that the target never holds
+rem half a binary under the real one.
+copy /b /y "%BINARY%" "%TARGET%\%NAME%.part" >nul
+if errorlevel 1 exit /b 5
+move /y "%TARGET%\%NAME%.part" "%TARGET%\%NAME%" >nul
+if errorlevel 1 exit /b 5
+
+rem The copy is compared byte for byte. Wine's fc always reports a match,
+rem so the sizes are compared as well.
+fc /b "%BINARY%" "%TARGET%\%NAME%" >nul
+if errorlevel 1 exit /b 6
+for %%F in ("%BINARY%") do set "SIZE=%%~zF"
+for %%F in ("%TARGET%\%NAME%") do if not "%%~zF"=="%SIZE%" exit /b 6
 exit /b 0

@@ -21,6 +21,10 @@
 //
 // A step written as "[text] step" runs only when one of the arguments
 // contains the text. Without an exit step the stand-in exits with 0.
+//
+// On Windows a batch file stands in front of it where a .bat is expected
+// and starts it as "<stand-in> --batch-arguments %*"; it then takes its
+// arguments as the batch file's %~1, %~2, ... saw them.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +60,45 @@ void crash()
 #endif
 }
 
+#ifdef Q_OS_WIN
+// The command line after the marker, split as the command interpreter
+// splits a batch file's parameters (at blanks, commas, semicolons and equal
+// signs outside double quotes), each without its surrounding quotes.
+QStringList batchArguments()
+{
+    const QString line = QString::fromWCharArray(GetCommandLineW());
+    const QString marker = QStringLiteral("--batch-arguments");
+    const QString rest = line.mid(line.indexOf(marker) + marker.size());
+    QStringList arguments;
+    QString current;
+    bool inQuotes = false;
+    bool inArgument = false;
+    const auto finish = [&] {
+        if (current.startsWith(QLatin1Char('"')))
+            current.remove(0, 1);
+        if (current.endsWith(QLatin1Char('"')))
+            current.chop(1);
+        arguments.append(current);
+        current.clear();
+        inArgument = false;
+    };
+    for (const QChar c : rest) {
+        if (c == QLatin1Char('"'))
+            inQuotes = !inQuotes;
+        else if (!inQuotes && QStringLiteral(" \t,;=").contains(c)) {
+            if (inArgument)
+                finish();
+            continue;
+        }
+        current += c;
+        inArgument = true;
+    }
+    if (inArgument)
+        finish();
+    return arguments;
+}
+#endif
+
 int runChild(const QStringList &arguments)
 {
     // --child <ms> <file>
@@ -81,7 +124,11 @@ int main(int argc, char **argv)
         return 120;
     }
 
-    const QStringList given = arguments.mid(1);
+    QStringList given = arguments.mid(1);
+#ifdef Q_OS_WIN
+    if (given.value(0) == QLatin1String("--batch-arguments"))
+        given = batchArguments();
+#endif
     QString outputFolder;
     for (const QString &argument : given) {
         if (argument.startsWith(QLatin1String("-o")))

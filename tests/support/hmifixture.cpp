@@ -80,7 +80,18 @@ QString HmiFixture::addSymLink(const QString &target, const QString &relative)
 {
     const QString link = path(relative);
     QDir().mkpath(QFileInfo(link).absolutePath());
+#ifdef Q_OS_WIN
+    // QFile::link makes a shortcut file on Windows; the tests want the
+    // system's own links: a junction to a folder, a symbolic link to a
+    // file. Where the system cannot make one, there is no link.
+    QStringList arguments{"/c", "mklink"};
+    if (QFileInfo(target).isDir())
+        arguments << "/J";
+    arguments << QDir::toNativeSeparators(link) << QDir::toNativeSeparators(target);
+    QProcess::execute(QStringLiteral("cmd.exe"), arguments);
+#else
     QFile::link(target, link);
+#endif
     return link;
 }
 
@@ -158,7 +169,8 @@ QString stepsFile(const QString &program)
 }
 
 // Windows starts a .bat through the command interpreter whatever it holds,
-// so there the batch file hands its arguments on to the stand-in beside it.
+// so there a batch file hands its arguments, as it got them, on to the
+// stand-in beside it.
 bool needsBatchFile(const QString &program)
 {
 #ifdef Q_OS_WIN
@@ -193,7 +205,7 @@ void writeStandIn(const QString &program, const QStringList &steps)
     const QByteArray binary = standIn.readAll();
     if (needsBatchFile(program)) {
         writeFile(batchTarget(program), binary, true);
-        writeFile(program, "@\"%~dpn0.exe\" %*\r\n@exit /b %ERRORLEVEL%\r\n", true);
+        writeFile(program, "@\"%~dpn0.exe\" --batch-arguments %*\r\n@exit /b %ERRORLEVEL%\r\n", true);
     } else {
         writeFile(program, binary, true);
     }
@@ -226,6 +238,7 @@ bool makePackage(const QString &package, const QString &staging, const QStringLi
 {
     QProcess zip;
     zip.setWorkingDirectory(staging);
-    zip.start(QStringLiteral("7zz"), QStringList{"a", "-t7z", "-bd", "-y", package} + folders);
+    // The archiver the build lays out beside the tests: 7-Zip on each system.
+    zip.start(HmiFixture::appDir() + QStringLiteral("/Korvanta/bins/Compressor/7Zip/7z.exe"), QStringList{"a", "-t7z", "-bd", "-y", package} + folders);
     return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
 }

@@ -57,7 +57,8 @@ QStringList standInFiles(const QString &program);
 // exit with exitCode.
 QStringList recordingSteps(const QString &recordPath, int exitCode = 0);
 
-// Packs folders of a staging folder into a package with the real 7-Zip.
+// Packs folders of a staging folder into a package with the real 7-Zip
+// that lies in the application folder.
 bool makePackage(const QString &package, const QString &staging, const QStringList &folders);
 
 // Reads what such a stand-in recorded: one list of arguments per run.
