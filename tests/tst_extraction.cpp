@@ -86,6 +86,11 @@ void ExtractionTest::blanksStayInsideOneArgument()
     QCOMPARE(runs.first().size(), 4);
     QCOMPARE(runs.first().at(2), fixture.hmiPath() + "/press station.hmi");
     QCOMPARE(runs.first().at(3), "-o" + QDir::toNativeSeparators(fixture.hmiPath()));
+#ifdef Q_OS_WIN
+    // The output folder alone goes to the archiver with backslashes.
+    QVERIFY(runs.first().at(3).contains('\\') && !runs.first().at(3).contains('/'));
+    QVERIFY(!runs.first().at(2).contains('\\'));
+#endif
 }
 
 void ExtractionTest::nothingStartedWithoutPackages_data()

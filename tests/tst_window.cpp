@@ -78,6 +78,9 @@ void WindowTest::setHmiPathStoresAndShowsPath()
 
     QCOMPARE(WindowProbe::hmiPath(window), path);
     QCOMPARE(WindowProbe::folderLabel(window)->text(), QDir::toNativeSeparators(path));
+#ifdef Q_OS_WIN
+    QVERIFY(!WindowProbe::folderLabel(window)->text().contains('/'));
+#endif
     QCOMPARE(WindowProbe::projectTable(window)->rowCount(), 0);
     QVERIFY(recorder.messages().isEmpty());
 }
