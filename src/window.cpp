@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "batcharguments.h"
+#include "programrun.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -53,6 +53,16 @@ void showWaitBox(QMessageBox &box, const QString &text)
     box.setStandardButtons(QMessageBox::NoButton);
     box.show();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// A modal message with the single button Ok, as QMessageBox's static
+// functions show it, and details the user can open ("Show Details...").
+void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                 const QString &details)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
+    box.exec();
 }
 
 // The direct sub-folders of a folder, in name order ignoring case; links,
@@ -175,29 +185,13 @@ void Window::setHmiPath(QString path)
 
 // Runs an outside program and waits for it for a bounded time. A program
 // counts as successful only when it ended by itself within the limit with
-// exit code 0; its output is never read.
-bool Window::runProgram(QString program, QStringList arguments)
+// exit code 0; how it ended goes to report, for the user.
+bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report)
 {
-    QProcess process;
-    process.setReadChannel(QProcess::StandardOutput);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-#ifdef Q_OS_WIN
-    // The command interpreter, not the C runtime, reads a batch file's
-    // arguments, and it needs them quoted its own way.
-    if (isBatchFile(program)) {
-        process.setNativeArguments(batchArgumentText(arguments));
-        arguments.clear();
-    }
-#endif
-    process.start(program, arguments, QIODevice::ReadWrite);
-    if (!process.waitForFinished(programTimeLimit)) {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(-1);
-        }
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const ProgramRun run = ProgramRun::run(program, arguments, programTimeLimit);
+    if (report)
+        *report = run;
+    return run.succeeded();
 }
 
 void Window::extractPackages()
@@ -213,24 +207,29 @@ void Window::extractPackages()
     const QString archiver = archiverDir.filePath(QStringLiteral("7z.exe"));
 
     // A package that could not be extracted may have left a partial
-    // project behind that looks complete, so failures are reported.
+    // project behind that looks complete, so failures are reported, each
+    // with how the archiver ended and what it said.
     QStringList failed;
+    QStringList reasons;
     for (int i = 0; i < packages.size(); ++i) {
         QStringList arguments;
         arguments << QStringLiteral("x") << QStringLiteral("-y") << dir.filePath(packages.at(i))
                   << QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath);
-        if (!runProgram(archiver, arguments))
+        ProgramRun run;
+        if (!runProgram(archiver, arguments, &run)) {
             failed.append(packages.at(i));
+            reasons.append(packages.at(i) + QLatin1Char('\n') + run.report());
+        }
     }
 
     waitBox.accept();
 
     if (!failed.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Select HMI"),
-                             QStringLiteral("These packages could not be extracted completely; "
-                                            "their projects may be missing or incomplete:\n\n%1")
-                                 .arg(failed.join(QLatin1Char('\n'))),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+        showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"),
+                    QStringLiteral("These packages could not be extracted completely; "
+                                   "their projects may be missing or incomplete:\n\n%1")
+                        .arg(failed.join(QLatin1Char('\n'))),
+                    reasons.join(QLatin1Char('\n')));
     }
 }
 
@@ -338,7 +337,8 @@ void Window::upload()
     QMessageBox waitBox;
     showWaitBox(waitBox, QStringLiteral("Wait while we process the upload..."));
 
-    const bool uploaded = runProgram(program, arguments);
+    ProgramRun run;
+    const bool uploaded = runProgram(program, arguments, &run);
 
     waitBox.accept();
 
@@ -347,9 +347,8 @@ void Window::upload()
                                  QStringLiteral("HMI uploaded successfully."),
                                  QMessageBox::Ok, QMessageBox::NoButton);
     } else {
-        QMessageBox::critical(this, QStringLiteral("Upload HMI"),
-                              QStringLiteral("An error ocurred during the process."),
-                              QMessageBox::Ok, QMessageBox::NoButton);
+        showMessage(this, QMessageBox::Critical, QStringLiteral("Upload HMI"),
+                    QStringLiteral("An error ocurred during the process."), run.report());
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class ProgramRun;
+
 QT_BEGIN_NAMESPACE
 class QLabel;
 class QPushButton;
@@ -36,7 +38,7 @@ private slots:
     void enableUpload();
 
 private:
-    bool runProgram(QString program, QStringList arguments);
+    bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr);
     void extractPackages();
 
     bool containsManifest(QDir dir);

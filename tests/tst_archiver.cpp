@@ -3,6 +3,7 @@
 #include "tarwriter.h"
 #include "windowprobe.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +37,7 @@ private slots:
     void hostilePackagesStayInside_data();
     void hostilePackagesStayInside();
     void damagedPackageIsReported();
+    void encryptedPackageFailsAtOnce();
 };
 
 void ArchiverTest::extractsProjectsAndLists()
@@ -192,6 +194,40 @@ void ArchiverTest::damagedPackageIsReported()
     window.setHmiPath(fixture.hmiPath());
     QCOMPARE(recorder.messages().size(), 1);
     QVERIFY(recorder.messages().first().text.endsWith("\n\ndamaged.hmi\nempty.hmi"));
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Panel"}});
+}
+
+void ArchiverTest::encryptedPackageFailsAtOnce()
+{
+    // 7-Zip asks for the password on its input, which is at its end.
+    HmiFixture fixture;
+    QTemporaryDir staging;
+    writeFile(staging.filePath("Secret/manifest.xml"), HmiFixture::minimalManifest());
+    writeFile(staging.filePath("Panel/manifest.xml"), HmiFixture::minimalManifest());
+    QVERIFY(makePackage(fixture.path("encrypted.hmi"), staging.path(), {"Secret"}, {"-psecret"}));
+    QVERIFY(makePackage(fixture.path("fine.hmi"), staging.path(), {"Panel"}));
+
+    MessageBoxRecorder recorder;
+    Window window;
+    QElapsedTimer timer;
+    timer.start();
+    window.setHmiPath(fixture.hmiPath());
+    // Far below the ten-second limit of each run.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+
+    QCOMPARE(recorder.messages().size(), 1);
+    const ShownBox box = recorder.messages().first();
+    QCOMPARE(box.title, QStringLiteral("Select HMI"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(box.text.endsWith("\n\nencrypted.hmi"));
+    // The details name the package, the command, how it ended and what
+    // 7-Zip said.
+    QVERIFY2(box.details.startsWith("encrypted.hmi\nStarted: " + HmiFixture::appDir()
+                                    + "/Korvanta/bins/Compressor/7Zip/7z.exe x -y "),
+             qPrintable(box.details));
+    QVERIFY2(box.details.contains("\nEnded: ran to exit code "), qPrintable(box.details));
+    QVERIFY2(box.details.contains("Enter password"), qPrintable(box.details));
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Panel"}});
 }
 

@@ -178,6 +178,12 @@ void ExtractionTest::failedPackagesAreReported()
     QVERIFY(messages.first().text.contains("\nbad-one.hmi\nBad-two.hmi"));
     QVERIFY(!messages.first().text.contains("alpha.hmi"));
     QVERIFY(!messages.first().text.contains("zeta.hmi"));
+    // Each failed package with how its run ended, in the details.
+    const QString details = messages.first().details;
+    QVERIFY2(details.startsWith("bad-one.hmi\nStarted: "), qPrintable(details));
+    QVERIFY2(details.contains("\nBad-two.hmi\nStarted: "), qPrintable(details));
+    QCOMPARE(details.count("Ended: ran to exit code 2"), 2);
+    QVERIFY(!details.contains("alpha.hmi"));
     QVERIFY(waitingHiddenFirst);
     // Nothing is removed: the packages and what was extracted stay.
     QCOMPARE(HmiFixture::entries(fixture.hmiPath()),
@@ -197,6 +203,7 @@ void ExtractionTest::missingArchiverIsReported()
     window.setHmiPath(fixture.hmiPath());
     QCOMPARE(recorder.messages().size(), 1);
     QVERIFY(recorder.messages().first().text.endsWith("\n\npanel.hmi"));
+    QVERIFY(recorder.messages().first().details.contains("\nEnded: could not start: "));
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Existing"}});
 }
 

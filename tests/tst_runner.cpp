@@ -1,9 +1,22 @@
 #include "hmifixture.h"
 #include "processcheck.h"
+#include "programrun.h"
 #include "windowprobe.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(ProgramRun::Ending)
+
+namespace {
+
+qint64 readPid(const QString &file)
+{
+    QFile pid(file);
+    return pid.open(QIODevice::ReadOnly) ? pid.readAll().trimmed().toLongLong() : 0;
+}
+
+} // namespace
 
 class RunnerTest : public QObject
 {
@@ -13,32 +26,48 @@ private slots:
     void result_data();
     void result();
     void argumentsArriveWhole();
-    void missingProgramFailsAtOnce();
+    void programThatCannotStart_data();
+    void programThatCannotStart();
     void programPastTheLimitIsKilled();
-    void programWaitingForInputRunsIntoTheLimit();
+    void programReadingInputSeesItsEnd();
+    void everythingItStartedEnds_data();
+    void everythingItStartedEnds();
+    void outputKeepsOnlyItsTail();
 };
 
 void RunnerTest::result_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("expected");
+    QTest::addColumn<ProgramRun::Ending>("ending");
+    QTest::addColumn<QString>("reported");
 
-    QTest::newRow("exit code 0") << QStringList{"exit 0"} << true;
-    QTest::newRow("exit code 0 after a second") << QStringList{"sleep 1000", "exit 0"} << true;
-    QTest::newRow("non-zero exit code") << QStringList{"exit 3"} << false;
-    QTest::newRow("non-zero exit code after a second") << QStringList{"sleep 1000", "exit 1"} << false;
-    QTest::newRow("crashed") << QStringList{"crash"} << false;
-    QTest::newRow("floods both outputs") << QStringList{"print 20000000", "exit 0"} << true;
+    QTest::newRow("exit code 0") << QStringList{"exit 0"} << true << ProgramRun::Exited
+                                 << "Ended: ran to exit code 0";
+    QTest::newRow("exit code 0 after a second")
+        << QStringList{"sleep 1000", "exit 0"} << true << ProgramRun::Exited << "Ended: ran to exit code 0";
+    QTest::newRow("non-zero exit code") << QStringList{"say the disk is full", "exit 3"} << false
+                                        << ProgramRun::Exited << "Ended: ran to exit code 3\nLast output:\nthe disk is full";
+    QTest::newRow("non-zero exit code after a second")
+        << QStringList{"sleep 1000", "exit 1"} << false << ProgramRun::Exited << "Ended: ran to exit code 1";
+    QTest::newRow("crashed") << QStringList{"crash"} << false << ProgramRun::Crashed << "Ended: crashed";
+    QTest::newRow("floods both outputs") << QStringList{"print 20000000", "exit 0"} << true
+                                         << ProgramRun::Exited << "Ended: ran to exit code 0";
 }
 
 void RunnerTest::result()
 {
     QFETCH(QStringList, steps);
     QFETCH(bool, expected);
+    QFETCH(ProgramRun::Ending, ending);
+    QFETCH(QString, reported);
     HmiFixture fixture;
-    const QString script = fixture.installStandIn("tool.exe", steps);
+    const QString tool = fixture.installStandIn("tool.exe", steps);
     Window window;
-    QCOMPARE(WindowProbe::runProgram(window, script, QStringList()), expected);
+    ProgramRun run;
+    QCOMPARE(WindowProbe::runProgram(window, tool, {"--verbose"}, &run), expected);
+    QCOMPARE(run.ending(), ending);
+    QVERIFY2(run.report().startsWith("Started: " + tool + " --verbose\n" + reported), qPrintable(run.report()));
 }
 
 void RunnerTest::argumentsArriveWhole()
@@ -53,14 +82,34 @@ void RunnerTest::argumentsArriveWhole()
     QVERIFY(!QFile::exists(fixture.hmiPath() + "/injected"));
 }
 
-void RunnerTest::missingProgramFailsAtOnce()
+void RunnerTest::programThatCannotStart_data()
 {
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a program") << QByteArray("just some text\n");
+}
+
+void RunnerTest::programThatCannotStart()
+{
+    QFETCH(QByteArray, content);
+    HmiFixture fixture;
+    const QString program = HmiFixture::appDir() + "/not-a-program.exe";
+    fixture.removeAppFile("not-a-program.exe");
+    if (!content.isEmpty()) {
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     Window window;
+    ProgramRun run;
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!WindowProbe::runProgram(window, HmiFixture::appDir() + "/no-such-program", {"x"}));
+    QVERIFY(!WindowProbe::runProgram(window, program, {"x"}, &run));
     // Well below the ten-second limit: nothing was waited for.
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(run.ending(), ProgramRun::NotStarted);
+    QVERIFY(!run.errorString().isEmpty());
+    QVERIFY2(run.report().contains("Ended: could not start: " + run.errorString()), qPrintable(run.report()));
 }
 
 void RunnerTest::programPastTheLimitIsKilled()
@@ -68,28 +117,85 @@ void RunnerTest::programPastTheLimitIsKilled()
     HmiFixture fixture;
     const QString pidFile = fixture.path("pid");
     const QString marker = fixture.path("finished");
-    const QString script
-        = fixture.installStandIn("slow.exe", {"pid " + pidFile, "sleep 15000", "record " + marker});
+    const QString script = fixture.installStandIn(
+        "slow.exe", {"pid " + pidFile, "say still working", "sleep 15000", "record " + marker});
     Window window;
+    ProgramRun run;
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!WindowProbe::runProgram(window, script, QStringList()));
+    QVERIFY(!WindowProbe::runProgram(window, script, QStringList(), &run));
     QVERIFY2(timer.elapsed() >= 9500, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(run.ending(), ProgramRun::CutOff);
+    QVERIFY2(run.report().contains("Ended: cut off after 10 seconds\nLast output:\nstill working"),
+             qPrintable(run.report()));
 
-    QFile file(pidFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const qint64 pid = file.readAll().trimmed().toLongLong();
+    const qint64 pid = readPid(pidFile);
     QVERIFY(pid > 0);
     QVERIFY(!isProcessRunning(pid));
     QVERIFY(!QFile::exists(marker));
 }
 
-void RunnerTest::programWaitingForInputRunsIntoTheLimit()
+void RunnerTest::programReadingInputSeesItsEnd()
+{
+    // A program that asks a question (a password, "press a key") gets no
+    // answer at once instead of waiting for the limit.
+    HmiFixture fixture;
+    const QString script = fixture.installStandIn("ask.exe", {"read", "exit 5"});
+    Window window;
+    ProgramRun run;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!WindowProbe::runProgram(window, script, QStringList(), &run));
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(run.ending(), ProgramRun::Exited);
+    QCOMPARE(run.exitCode(), 5);
+    QVERIFY(run.report().contains("stand-in: no input"));
+}
+
+void RunnerTest::everythingItStartedEnds_data()
+{
+    QTest::addColumn<QStringList>("steps"); // @ stands for the child's marker file
+    QTest::addColumn<int>("childDelay");
+    QTest::addColumn<bool>("expected");
+
+    // The child would deliver after the user was told that the run failed.
+    QTest::newRow("program cut off at the limit")
+        << QStringList{"child 11000 @", "sleep 15000", "exit 0"} << 11000 << false;
+    QTest::newRow("program ends and leaves its child running")
+        << QStringList{"child 2000 @", "sleep 500", "exit 0"} << 2000 << true;
+}
+
+void RunnerTest::everythingItStartedEnds()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, childDelay);
+    QFETCH(bool, expected);
+    HmiFixture fixture;
+    const QString marker = fixture.path("delivered-late");
+    steps.replaceInStrings("@", marker);
+    const QString script = fixture.installStandIn("parent.exe", steps);
+    Window window;
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(WindowProbe::runProgram(window, script, QStringList()), expected);
+
+    const qint64 child = readPid(marker + ".pid");
+    QVERIFY(child > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(child), 5000);
+    // Past the moment the child would have written its file.
+    QTest::qWait(int(qMax<qint64>(0, childDelay + 1000 - timer.elapsed())));
+    QVERIFY(!QFile::exists(marker));
+}
+
+void RunnerTest::outputKeepsOnlyItsTail()
 {
     HmiFixture fixture;
-    const QString script = fixture.installStandIn("ask.exe", {"read", "exit 0"});
-    Window window;
-    QVERIFY(!WindowProbe::runProgram(window, script, QStringList()));
+    const QString script = fixture.installStandIn("chatty.exe", {"print 30000000", "say TAIL-END", "exit 0"});
+    ProgramRun run = ProgramRun::run(script, QStringList(), 10000);
+    QVERIFY(run.succeeded());
+    QVERIFY(run.outputTail().size() <= ProgramRun::outputTailSize);
+    QVERIFY(run.outputTail().size() > ProgramRun::outputTailSize / 2);
+    QVERIFY(run.outputTail().endsWith("TAIL-END\n") || run.outputTail().endsWith("TAIL-END\r\n"));
 }
 
 QTEST_MAIN(RunnerTest)

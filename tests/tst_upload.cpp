@@ -135,14 +135,16 @@ void UploadTest::successfulUpload()
 void UploadTest::failedUpload_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("script fails") << "fails";
-    QTest::newRow("script runs past the limit") << "slow";
-    QTest::newRow("script missing") << "missing";
+    QTest::addColumn<QString>("ending"); // as the box's details tell it
+    QTest::newRow("script fails") << "fails" << "Ended: ran to exit code 1";
+    QTest::newRow("script runs past the limit") << "slow" << "Ended: cut off after 10 seconds";
+    QTest::newRow("script missing") << "missing" << "Ended: could not start: ";
 }
 
 void UploadTest::failedUpload()
 {
     QFETCH(QString, how);
+    QFETCH(QString, ending);
     if (how == "fails")
         installRecordingStandIn(1);
     else if (how == "slow")
@@ -162,6 +164,9 @@ void UploadTest::failedUpload()
     QCOMPARE(boxes.at(1).text, QStringLiteral("An error ocurred during the process."));
     QCOMPARE(boxes.at(1).icon, QMessageBox::Critical);
     QCOMPARE(boxes.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(boxes.at(1).details.startsWith("Started: "), qPrintable(boxes.at(1).details));
+    QVERIFY2(boxes.at(1).details.contains("connect.bat"), qPrintable(boxes.at(1).details));
+    QVERIFY2(boxes.at(1).details.contains("\n" + ending), qPrintable(boxes.at(1).details));
 }
 
 void UploadTest::missingBinary_data()

@@ -10,9 +10,12 @@
 //   sleep <ms>
 //   print <bytes>        write that many bytes to standard output and as
 //                        many to standard error
+//   say <text>           write the text and a line break to standard output
 //   read                 read a line from standard input
-//   child <ms> <file>    start a copy of itself that outlives this one:
-//                        it sleeps <ms>, then writes <file>
+//   child <ms> <file>    start a process of its own that may outlive it,
+//                        as a shell's "&" does: the child writes its
+//                        process id to <file>.pid, sleeps <ms>, then
+//                        writes <file>
 //   output <path>        create a file under the folder named by the
 //                        argument "-o<folder>"; {name} stands for the base
 //                        name of the third argument (the package)
@@ -40,6 +43,7 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -99,12 +103,25 @@ QStringList batchArguments()
 }
 #endif
 
-int runChild(const QStringList &arguments)
+int runChild(unsigned long ms, const QString &file)
 {
-    // --child <ms> <file>
-    QThread::msleep(arguments.value(2).toULong());
-    appendTo(arguments.value(3), "outlived\n");
+    appendTo(file + QStringLiteral(".pid"), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+    QThread::msleep(ms);
+    appendTo(file, "outlived\n");
     return 0;
+}
+
+// A child in the stand-in's own process group (Unix) or job (Windows).
+void startChild(unsigned long ms, const QString &file)
+{
+#ifdef Q_OS_WIN
+    QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                            QStringList{QStringLiteral("--child"), QString::number(ms), file});
+#else
+    // Qt's detached processes leave the process group; a forked one stays.
+    if (::fork() == 0)
+        ::_exit(runChild(ms, file));
+#endif
 }
 
 } // namespace
@@ -114,7 +131,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == QLatin1String("--child"))
-        return runChild(arguments);
+        return runChild(arguments.value(2).toULong(), arguments.value(3));
 
     const QFileInfo self(QCoreApplication::applicationFilePath());
     QFile steps(self.absolutePath() + QLatin1Char('/') + self.completeBaseName()
@@ -170,15 +187,16 @@ int main(int argc, char **argv)
                 std::fwrite(block.constData(), 1, size, stderr);
             }
             std::fflush(stdout);
+            std::fflush(stderr);
+        } else if (step == QLatin1String("say")) {
+            std::fputs(qPrintable(rest + QLatin1Char('\n')), stdout);
+            std::fflush(stdout);
         } else if (step == QLatin1String("read")) {
             char buffer[256];
             if (!std::fgets(buffer, sizeof buffer, stdin))
                 std::fprintf(stderr, "stand-in: no input\n");
         } else if (step == QLatin1String("child")) {
-            QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                    QStringList{QStringLiteral("--child"),
-                                                rest.section(QLatin1Char(' '), 0, 0),
-                                                rest.section(QLatin1Char(' '), 1)});
+            startChild(rest.section(QLatin1Char(' '), 0, 0).toULong(), rest.section(QLatin1Char(' '), 1));
         } else if (step == QLatin1String("output")) {
             const QString path = outputFolder + QLatin1Char('/')
                                  + QString(rest).replace(QLatin1String("{name}"), packageName);

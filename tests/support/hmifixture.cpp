@@ -234,11 +234,13 @@ QList<QStringList> recordedRuns(const QString &recordPath)
     return runs;
 }
 
-bool makePackage(const QString &package, const QString &staging, const QStringList &folders)
+bool makePackage(const QString &package, const QString &staging, const QStringList &folders,
+                 const QStringList &switches)
 {
     QProcess zip;
     zip.setWorkingDirectory(staging);
     // The archiver the build lays out beside the tests: 7-Zip on each system.
-    zip.start(HmiFixture::appDir() + QStringLiteral("/Korvanta/bins/Compressor/7Zip/7z.exe"), QStringList{"a", "-t7z", "-bd", "-y", package} + folders);
+    zip.start(HmiFixture::appDir() + QStringLiteral("/Korvanta/bins/Compressor/7Zip/7z.exe"),
+              QStringList{"a", "-t7z", "-bd", "-y"} + switches + QStringList{package} + folders);
     return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
 }

@@ -59,7 +59,9 @@ QStringList recordingSteps(const QString &recordPath, int exitCode = 0);
 
 // Packs folders of a staging folder into a package with the real 7-Zip
 // that lies in the application folder.
-bool makePackage(const QString &package, const QString &staging, const QStringList &folders);
+// Further 7-Zip switches (a password, say) go before the package.
+bool makePackage(const QString &package, const QString &staging, const QStringList &folders,
+                 const QStringList &switches = QStringList());
 
 // Reads what such a stand-in recorded: one list of arguments per run.
 QList<QStringList> recordedRuns(const QString &recordPath);

@@ -62,6 +62,7 @@ bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
     ShownBox record;
     record.title = box->windowTitle();
     record.text = box->text();
+    record.details = box->detailedText();
     record.icon = box->icon();
     record.buttons = box->standardButtons();
     record.modal = box->windowModality() != Qt::NonModal;

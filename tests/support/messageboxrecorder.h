@@ -13,6 +13,7 @@ struct ShownBox
 {
     QString title;
     QString text;
+    QString details; // the text behind "Show Details..."
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool modal = false;

@@ -1,6 +1,7 @@
 #ifndef WINDOWPROBE_H
 #define WINDOWPROBE_H
 
+#include "programrun.h"
 #include "window.h"
 
 #include <QLabel>
@@ -26,9 +27,10 @@ public:
     static QString binaryDir(Window &w) { return w.binaryDir; }
     static QString binaryFile(Window &w) { return w.binaryFile; }
     static QDir hmiDir(Window &w) { return w.hmiDir; }
-    static bool runProgram(Window &w, const QString &program, const QStringList &arguments)
+    static bool runProgram(Window &w, const QString &program, const QStringList &arguments,
+                           ProgramRun *report = nullptr)
     {
-        return w.runProgram(program, arguments);
+        return w.runProgram(program, arguments, report);
     }
     static bool removeFolder(const QString &path) { return Window::removeFolder(path); }
 };
