@@ -2,6 +2,7 @@
 // program's own code and a floor set by the archiver, the file system or the
 // toolkit on the same data in the same run, at one size and at ten times it.
 
+#include "programrun.h"
 #include "removetree.h"
 #include "window.h"
 
@@ -13,11 +14,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTextStream>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
 
@@ -206,6 +209,84 @@ Row benchExtraction(int count, int runs)
             QStringLiteral("%1 packages").arg(count), program, baseline};
 }
 
+// Answers every message box with buttons as soon as it is shown.
+class BoxCloser : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QMessageBox *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show && !box->buttons().isEmpty())
+            QTimer::singleShot(0, box, &QMessageBox::accept);
+        return false;
+    }
+};
+
+// Packages that 7-Zip can only open with a password: start-up until the
+// warning that names them has been shown.
+Row benchEncryptedExtraction(int count, int runs)
+{
+    BoxCloser closer;
+    qApp->installEventFilter(&closer);
+    const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchEncrypted");
+    removeTree(store);
+    const QString staging = store + QStringLiteral("/staging");
+    for (int p = 0; p < count; ++p) {
+        const QString name = QStringLiteral("Locked%1").arg(p);
+        QDir().mkpath(staging + "/" + name);
+        writeFile(staging + "/" + name + "/manifest.xml", manifest(20, 20, 0));
+        runQuietly(QStringLiteral("7zz"), {"a", "-t7z", "-psecret", store + "/" + name + ".hmi", name}, staging);
+    }
+    removeTree(staging);
+    const double program = measure(runs, [&] { layOutPackages(store); }, [] {
+        Window window;
+        window.setArgumentName(QStringLiteral("Bench"));
+        window.setHmiPath(hmiPath());
+    });
+    const QString loop = QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" </dev/null >/dev/null; done");
+    const double baseline = measure(runs, [&] { layOutPackages(store); }, [&] {
+        runQuietly(QStringLiteral("sh"), {QStringLiteral("-c"), loop, QStringLiteral("sh"), hmiPath()});
+    });
+    removeTree(store);
+    return {QStringLiteral("encrypted packages, start-up to warning vs 7zz x loop without input"),
+            QStringLiteral("%1 packages").arg(count), program, baseline};
+}
+
+// ---- an outside program that prints without end ----
+
+const char *const floodCommand = "head -c 500000000 /dev/zero";
+
+// The runner on a program that prints 500 MB, in a process of its own so
+// that its peak memory is its own; prints that peak in kB.
+int childFlood()
+{
+    ProgramRun::run(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLatin1(floodCommand)}, 60000);
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            out << line.mid(6).trimmed() << "\n";
+    }
+    out.flush();
+    return 0;
+}
+
+Row benchFlood(int runs, QString *peak)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const double program = measure(runs, [] {}, [&] {
+        QProcess child;
+        child.start(self, {QStringLiteral("--child"), QStringLiteral("flood")});
+        child.waitForFinished(-1);
+        *peak = QString::fromLatin1(child.readAllStandardOutput().trimmed());
+    });
+    const double baseline = measure(runs, [] {}, [] {
+        runQuietly(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLatin1(floodCommand)});
+    });
+    return {QStringLiteral("program printing 500 MB, runner vs output to /dev/null"), QStringLiteral("-"),
+            program, baseline};
+}
+
 // ---- project list ----
 
 Row benchProjectList(int count, int runs)
@@ -377,6 +458,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == QLatin1String("--child") && arguments.value(2) == QLatin1String("flood"))
+        return childFlood();
     if (arguments.value(1) == QLatin1String("--child"))
         return childStartup(arguments.value(2) == QLatin1String("upload"));
     const bool quick = arguments.contains(QStringLiteral("--quick"));
@@ -393,8 +476,10 @@ int main(int argc, char **argv)
     const Row clickLarge = benchClick(5000, 50, runs);
     const Row closeSmall = benchClose(5000, quick ? 1 : 3);
     const Row closeLarge = benchClose(50000, quick ? 1 : 3);
-    rows << extractSmall << extractLarge << listSmall << listLarge << clickSmall << clickLarge << closeSmall
-         << closeLarge;
+    QString floodPeak;
+    rows << extractSmall << extractLarge << benchEncryptedExtraction(2, quick ? 1 : 3) << listSmall
+         << listLarge << clickSmall << clickLarge << closeSmall << closeLarge
+         << benchFlood(quick ? 1 : 3, &floodPeak);
     out << "\n";
     print(rows);
     out << "\n";
@@ -402,6 +487,8 @@ int main(int argc, char **argv)
     printGrowth(QStringLiteral("project list"), listSmall, listLarge);
     printGrowth(QStringLiteral("click"), clickSmall, clickLarge);
     printGrowth(QStringLiteral("Close"), closeSmall, closeLarge);
+    out << "peak memory of the runner's process while the program printed 500 MB: " << floodPeak << "\n";
+    out.flush();
     removeTree(workDir());
     return 0;
 }
