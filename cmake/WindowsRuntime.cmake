@@ -3,7 +3,7 @@
 # plugins, and the MinGW runtime. Copied into the build's application folder
 # and installed with the program.
 
-set(UPLOAD_QT_LIBRARIES Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml)
+set(UPLOAD_QT_LIBRARIES Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Concurrent)
 set(UPLOAD_QT_PLUGINS
     Qt5::QWindowsIntegrationPlugin platforms
     Qt5::QWindowsVistaStylePlugin styles

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "batcharguments.h"
+#include "pictureloading.h"
 #include "programrun.h"
 
 #include <QBoxLayout>
@@ -277,7 +278,7 @@ void Window::parseXML(int row, int column)
 
     fillInputTable(project.inputs());
     fillOutputTable(project.outputs());
-    const QMap<QString, QIcon> images
+    const QMap<QString, ProjectPicture> images
         = loadImages(project.images(), projectDir.filePath(project.imagesDir()));
     descriptionView->setText(project.description());
     fillImageList(images);
@@ -432,24 +433,32 @@ void Window::fillProjectList(const QStringList &names)
     projectTable->verticalHeader()->setUpdatesEnabled(true);
 }
 
-QMap<QString, QIcon> Window::loadImages(const QStringList &names, QString folderPath)
+QMap<QString, ProjectPicture> Window::loadImages(const QStringList &names, QString folderPath)
 {
+    // Every name whose path exists is listed; whether it gives a picture
+    // is the picture loading's to find out.
     const QDir dir(folderPath);
-    QMap<QString, QIcon> images;
+    QMap<QString, QString> paths;
     for (int i = 0; i < names.size(); ++i) {
         const QString path = dir.filePath(names.at(i));
         if (QFile::exists(path))
-            images.insert(names.at(i), QIcon(path));
+            paths.insert(names.at(i), path);
     }
-    return images;
+    return loadPictures(paths, imageList->iconSize());
 }
 
-void Window::fillImageList(QMap<QString, QIcon> images)
+void Window::fillImageList(QMap<QString, ProjectPicture> images)
 {
     imageList->clear();
     const QStringList keys = images.keys();
-    for (int i = 0; i < keys.size(); ++i)
-        imageList->addItem(new QListWidgetItem(images.value(keys.at(i)), keys.at(i)));
+    for (int i = 0; i < keys.size(); ++i) {
+        const ProjectPicture picture = images.value(keys.at(i));
+        QListWidgetItem *item = new QListWidgetItem(
+            picture.image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture.image)), keys.at(i));
+        if (!picture.problem.isEmpty())
+            item->setToolTip(picture.problem);
+        imageList->addItem(item);
+    }
 }
 
 void Window::fillInputTable(const QList<HmiVariable> &variables)

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class ProgramRun;
+struct ProjectPicture;
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -44,8 +45,8 @@ private:
     bool containsManifest(QDir dir);
     void fillProjectList(const QStringList &names);
 
-    QMap<QString, QIcon> loadImages(const QStringList &names, QString folderPath);
-    void fillImageList(QMap<QString, QIcon> images);
+    QMap<QString, ProjectPicture> loadImages(const QStringList &names, QString folderPath);
+    void fillImageList(QMap<QString, ProjectPicture> images);
     void fillInputTable(const QList<HmiVariable> &variables);
     void fillOutputTable(const QList<HmiVariable> &variables);
 

@@ -2,9 +2,20 @@
 #include "messageboxrecorder.h"
 #include "windowprobe.h"
 
+#include "pictureloading.h"
+
 #include <QImage>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -33,6 +44,77 @@ void writeImage(const QString &path)
     QVERIFY(image.save(path, "PNG"));
 }
 
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray length(4, '\0');
+    qToBigEndian(quint32(data.size()), length.data());
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32(type + data), crc.data());
+    return length + type + data + crc;
+}
+
+// A black-and-white PNG whose header says width x height; its data,
+// compressed with zlib, holds the first rows only, which a decoder finds
+// out only after it has made room for the whole picture.
+QByteArray hugePng(quint32 width, quint32 height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 1; // one bit a pixel, greyscale
+    const QByteArray rows(64 * int(1 + (width + 7) / 8), '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", QByteArray());
+}
+
+// Opens a named pipe for writing if a reader still waits on it after a
+// while: a reader stuck opening it then gets its end, so that a regression
+// fails the test instead of hanging it.
+class PipeWatchdog
+{
+public:
+    explicit PipeWatchdog(const QString &pipe)
+    {
+        if (pipe.isEmpty())
+            return;
+        watcher = std::thread([this, path = QFile::encodeName(pipe)] {
+            for (int i = 0; i < 300 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (done)
+                return;
+            fired = true;
+#ifndef Q_OS_WIN
+            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+#endif
+        });
+    }
+    ~PipeWatchdog() { stop(); }
+    void stop()
+    {
+        done = true;
+        if (watcher.joinable())
+            watcher.join();
+    }
+    std::atomic<bool> fired{false};
+
+private:
+    std::atomic<bool> done{false};
+    std::thread watcher;
+};
+
 QStringList imageTexts(QListWidget *list)
 {
     QStringList texts;
@@ -59,6 +141,12 @@ private slots:
     void binaryLocation();
     void imageSelection_data();
     void imageSelection();
+    void unusablePicturesAreListedWithoutPicture_data();
+    void unusablePicturesAreListedWithoutPicture();
+    void picturesFitTheIconSize_data();
+    void picturesFitTheIconSize();
+    void picturesPastABudgetAreLeftOut_data();
+    void picturesPastABudgetAreLeftOut();
     void description_data();
     void description();
     void hostileManifestReported_data();
@@ -295,6 +383,148 @@ void DetailsTest::imageSelection()
     clickRow(0);
     QVERIFY(recorder->messages().isEmpty());
     QCOMPARE(imageTexts(WindowProbe::imageList(*window)), expected);
+}
+
+void DetailsTest::unusablePicturesAreListedWithoutPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("tooltip"); // how the tooltip starts
+
+    QTest::newRow("40000 x 40000 PNG") << "huge" << "Too large to show: 40000 x 40000 pixels";
+    QTest::newRow("truncated PNG") << "truncated" << "Cannot be read: ";
+    QTest::newRow("text named as a picture") << "text" << "Not a picture that can be read.";
+    QTest::newRow("folder named as a picture") << "folder" << "Not a picture file.";
+#ifndef Q_OS_WIN
+    QTest::newRow("named pipe named as a picture") << "pipe" << "Not a picture file.";
+#endif
+}
+
+void DetailsTest::unusablePicturesAreListedWithoutPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, tooltip);
+    const QString project = fixture->addProject(
+        "Panel", manifest("<description/><images><image>bad.png</image><image>good.png</image></images>"
+                          + plainBin));
+    writeImage(project + "/good.png");
+    const QString bad = project + "/bad.png";
+    QString pipe;
+    if (kind == "huge") {
+        fixture->addFile("Panel/bad.png", hugePng(40000, 40000));
+    } else if (kind == "truncated") {
+        // Large enough that half of it keeps the header whole.
+        QImage image(200, 150, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+        QVERIFY(image.save(bad, "PNG"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+    } else if (kind == "text") {
+        fixture->addFile("Panel/bad.png", "just text\n");
+    } else if (kind == "folder") {
+        fixture->addFolder("Panel/bad.png");
+    } else if (kind == "pipe") {
+#ifndef Q_OS_WIN
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        pipe = bad;
+#endif
+    }
+    start();
+
+    PipeWatchdog watchdog(pipe);
+    clickRow(0);
+    watchdog.stop();
+    QVERIFY2(!watchdog.fired, "the click waited on the named pipe");
+
+    QListWidget *images = WindowProbe::imageList(*window);
+    QCOMPARE(imageTexts(images), (QStringList{"bad.png", "good.png"}));
+    QVERIFY(images->item(0)->icon().isNull());
+    QVERIFY2(images->item(0)->toolTip().startsWith(tooltip), qPrintable(images->item(0)->toolTip()));
+    QVERIFY(!images->item(1)->icon().isNull());
+    QVERIFY(images->item(1)->toolTip().isEmpty());
+    QVERIFY(recorder->messages().isEmpty());
+}
+
+void DetailsTest::picturesFitTheIconSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("shown");
+
+    QTest::newRow("wide screenshot") << QSize(1280, 800) << QSize(320, 200);
+    QTest::newRow("tall photo") << QSize(600, 1200) << QSize(120, 240);
+    QTest::newRow("small picture is not enlarged") << QSize(32, 24) << QSize(32, 24);
+}
+
+void DetailsTest::picturesFitTheIconSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, shown);
+    const QString project = fixture->addProject(
+        "Panel", manifest("<description/><images><image>shot.png</image><image>photo.jpg</image></images>"
+                          + plainBin));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(project + "/shot.png", "PNG"));
+    QVERIFY(image.save(project + "/photo.jpg", "JPG"));
+    start();
+    clickRow(0);
+
+    QListWidget *images = WindowProbe::imageList(*window);
+    QCOMPARE(images->count(), 2);
+    for (int i = 0; i < images->count(); ++i) {
+        // The item keeps that one small picture and nothing larger.
+        QCOMPARE(images->item(i)->icon().availableSizes(), QList<QSize>{shown});
+        QCOMPARE(images->item(i)->icon().pixmap(shown).toImage().pixelColor(shown.width() / 2, shown.height() / 2)
+                     .green() > 80,
+                 true);
+    }
+}
+
+void DetailsTest::picturesPastABudgetAreLeftOut_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("fitting"); // how many fit into the budget
+    QTest::addColumn<QString>("tooltip");
+
+    // Each fills the icon size: 320 x 240 pixels of 4 bytes kept.
+    QTest::newRow("memory of the pictures kept")
+        << QSize(400, 300) << QByteArray("PNG") << int(PictureLimits::keptBytes / (320 * 240 * 4))
+        << "Left out: the project's pictures would take more than 128 MB.";
+    QTest::newRow("pixels to decode")
+        << QSize(2000, 2000) << QByteArray("JPG") << int(PictureLimits::decodedPixels / (2000 * 2000))
+        << "Left out: the project's pictures have more than 80 million pixels in all.";
+}
+
+void DetailsTest::picturesPastABudgetAreLeftOut()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QFETCH(int, fitting);
+    QFETCH(QString, tooltip);
+    const int count = fitting + 3;
+    QByteArray names;
+    for (int i = 0; i < count; ++i)
+        names += "<image>p" + QByteArray::number(i).rightJustified(4, '0') + ".img</image>";
+    const QString project = fixture->addProject("Panel", manifest("<description/><images>" + names + "</images>"
+                                                                  + plainBin));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QVERIFY(image.save(project + "/p0000.img", format.constData()));
+    for (int i = 1; i < count; ++i)
+        QVERIFY(QFile::copy(project + "/p0000.img", project + QString("/p%1.img").arg(i, 4, 10, QLatin1Char('0'))));
+    start();
+    clickRow(0);
+
+    QListWidget *images = WindowProbe::imageList(*window);
+    QCOMPARE(images->count(), count);
+    for (int i = 0; i < count; ++i) {
+        // In name order: the first ones fit, the rest are left out.
+        QCOMPARE(images->item(i)->icon().isNull(), i >= fitting);
+        QCOMPARE(images->item(i)->toolTip(), i >= fitting ? tooltip : QString());
+    }
 }
 
 void DetailsTest::description_data()
