@@ -129,7 +129,8 @@ QString commandText(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments, int timeLimit)
+ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments, int timeLimit,
+                           const Output &output)
 {
     ProgramRun result;
     result.runProgram = program;
@@ -157,8 +158,10 @@ ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments,
     }
     process.adopt();
 
-    const auto keepTail = [&](const QByteArray &output) {
-        result.runOutputTail += output;
+    const auto keepTail = [&](const QByteArray &chunk) {
+        if (output && !chunk.isEmpty())
+            output(chunk);
+        result.runOutputTail += chunk;
         if (result.runOutputTail.size() > outputTailSize)
             result.runOutputTail = result.runOutputTail.right(outputTailSize);
     };

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One run of an outside program (the archiver, the upload script), bounded
 // in time, and how it ended.
 //
@@ -27,7 +29,11 @@ public:
     // How much of the program's output is kept: the last bytes.
     static const int outputTailSize = 64 * 1024;
 
-    static ProgramRun run(const QString &program, const QStringList &arguments, int timeLimit);
+    // Output receives all the program prints, piece by piece, as it comes.
+    using Output = std::function<void(const QByteArray &)>;
+
+    static ProgramRun run(const QString &program, const QStringList &arguments, int timeLimit,
+                          const Output &output = Output());
 
     // Started, ended by itself within the limit, with exit code 0.
     bool succeeded() const { return runEnding == Exited && runExitCode == 0; }

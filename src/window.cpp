@@ -1,6 +1,8 @@
 #include "window.h"
 
 #include "batcharguments.h"
+#include "linelock.h"
+#include "packageinspection.h"
 #include "pictureloading.h"
 #include "programrun.h"
 
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -180,16 +183,35 @@ void Window::setHmiPath(QString path)
 {
     hmiPath = path;
     folderLabel->setText(QDir::toNativeSeparators(path));
+    lineLock.reset(new LineLock(path));
+    if (lineLock->isHeldElsewhere()) {
+        refuseLine();
+        return;
+    }
     extractPackages();
     find();
+}
+
+// Another program works on this line: this one touches nothing and ends.
+void Window::refuseLine()
+{
+    showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"),
+                QStringLiteral("The line %1 is already open in another window of this program.\n\n"
+                               "Close that window first, then start the program again.")
+                    .arg(QDir::toNativeSeparators(hmiPath)),
+                QString());
+    close();
+    // Start-up runs before the event loop; the program ends as soon as it runs.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
 
 // Runs an outside program and waits for it for a bounded time. A program
 // counts as successful only when it ended by itself within the limit with
 // exit code 0; how it ended goes to report, for the user.
-bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report)
+bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report,
+                        const std::function<void(const QByteArray &)> &output)
 {
-    const ProgramRun run = ProgramRun::run(program, arguments, programTimeLimit);
+    const ProgramRun run = ProgramRun::run(program, arguments, programTimeLimit, output);
     if (report)
         *report = run;
     return run.succeeded();
@@ -207,14 +229,28 @@ void Window::extractPackages()
                            + QStringLiteral("/Korvanta/bins/Compressor/7Zip"));
     const QString archiver = archiverDir.filePath(QStringLiteral("7z.exe"));
 
+    // Each package is listed first: one that would put files directly into
+    // the HMI folder, or that would not fit on its disk, is not extracted.
+    PackageChecks checks;
     // A package that could not be extracted may have left a partial
     // project behind that looks complete, so failures are reported, each
     // with how the archiver ended and what it said.
     QStringList failed;
     QStringList reasons;
     for (int i = 0; i < packages.size(); ++i) {
+        const QString package = dir.filePath(packages.at(i));
+        PackageListing listing;
+        if (runProgram(archiver, {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), package},
+                       nullptr, [&listing](const QByteArray &output) { listing.addOutput(output); })) {
+            listing.finish();
+        } else {
+            listing = PackageListing();
+        }
+        if (!checks.check(packages.at(i), listing, QStorageInfo(hmiPath).bytesAvailable()).isEmpty())
+            continue;
+
         QStringList arguments;
-        arguments << QStringLiteral("x") << QStringLiteral("-y") << dir.filePath(packages.at(i))
+        arguments << QStringLiteral("x") << QStringLiteral("-y") << package
                   << QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath);
         ProgramRun run;
         if (!runProgram(archiver, arguments, &run)) {
@@ -225,12 +261,25 @@ void Window::extractPackages()
 
     waitBox.accept();
 
+    QStringList sections;
     if (!failed.isEmpty()) {
+        sections.append(QStringLiteral("These packages could not be extracted completely; "
+                                       "their projects may be missing or incomplete:\n\n%1")
+                            .arg(failed.join(QLatin1Char('\n'))));
+    }
+    if (!checks.refusals().isEmpty()) {
+        sections.append(QStringLiteral("These packages were not extracted:\n\n%1")
+                            .arg(checks.refusals().join(QLatin1Char('\n'))));
+    }
+    if (!checks.mergedFolders().isEmpty()) {
+        sections.append(QStringLiteral("These project folders are each made of more than one package; "
+                                       "where the packages overlap, the one named last was extracted "
+                                       "last and its files were kept:\n\n%1")
+                            .arg(checks.mergedFolders().join(QLatin1Char('\n'))));
+    }
+    if (!sections.isEmpty()) {
         showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"),
-                    QStringLiteral("These packages could not be extracted completely; "
-                                   "their projects may be missing or incomplete:\n\n%1")
-                        .arg(failed.join(QLatin1Char('\n'))),
-                    reasons.join(QLatin1Char('\n')));
+                    sections.join(QStringLiteral("\n\n")), reasons.join(QLatin1Char('\n')));
     }
 }
 
@@ -355,6 +404,10 @@ void Window::upload()
 
 void Window::closeApplication()
 {
+    if (lineLock && lineLock->isHeldElsewhere()) {
+        close();
+        return;
+    }
     QMessageBox waitBox;
     showWaitBox(waitBox, QStringLiteral("Wait while we clean up temporary files."));
 
@@ -369,6 +422,7 @@ void Window::closeApplication()
     }
 
     waitBox.accept();
+    lineLock.reset();
     close();
 }
 

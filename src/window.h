@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QIcon>
 #include <QMap>
+#include <QScopedPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class LineLock;
 class ProgramRun;
 struct ProjectPicture;
 
@@ -39,8 +43,10 @@ private slots:
     void enableUpload();
 
 private:
-    bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr);
+    bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr,
+                    const std::function<void(const QByteArray &)> &output = nullptr);
     void extractPackages();
+    void refuseLine();
 
     bool containsManifest(QDir dir);
     void fillProjectList(const QStringList &names);
@@ -72,6 +78,9 @@ private:
     QString binaryFile;
     // The project whose manifest binaryDir and binaryFile were read from.
     QString binaryProject;
+    // Held from start-up to Close, so that one program at a time works on
+    // the line.
+    QScopedPointer<LineLock> lineLock;
 
     // Lets the tests look inside the window.
     friend class WindowProbe;

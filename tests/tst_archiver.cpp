@@ -38,6 +38,8 @@ private slots:
     void hostilePackagesStayInside();
     void damagedPackageIsReported();
     void encryptedPackageFailsAtOnce();
+    void packageWithTopLevelFilesIsRefused();
+    void packageTooBigForTheDiskIsRefused();
 };
 
 void ArchiverTest::extractsProjectsAndLists()
@@ -95,13 +97,26 @@ void ArchiverTest::samefolderInTwoPackages()
     QVERIFY(makePackage(fixture.path("B.hmi"), second.path(), {"Shared"}));
     QVERIFY(makePackage(fixture.path("a.hmi"), first.path(), {"Shared"}));
 
+    writeFile(first.filePath("Alone/manifest.xml"), "alone");
+    QVERIFY(makePackage(fixture.path("c.hmi"), first.path(), {"Alone"}));
+
+    MessageBoxRecorder recorder;
     Window window;
     window.setHmiPath(fixture.hmiPath());
     QCOMPARE(readFile(fixture.path("Shared/a.txt")), QByteArray("a"));
     QCOMPARE(readFile(fixture.path("Shared/b.txt")), QByteArray("b"));
     // B.hmi comes after a.hmi in name order, so it was extracted last.
     QCOMPARE(readFile(fixture.path("Shared/manifest.xml")), QByteArray("from B"));
-    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Shared"}});
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), (QList<QStringList>{{"Alone"}, {"Shared"}}));
+
+    // The user learns that the project is made of both.
+    QCOMPARE(recorder.messages().size(), 1);
+    const ShownBox box = recorder.messages().first();
+    QCOMPARE(box.title, QStringLiteral("Select HMI"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY2(box.text.startsWith("These project folders are each made of more than one package;"),
+             qPrintable(box.text));
+    QVERIFY2(box.text.endsWith("\n\nShared: a.hmi, B.hmi"), qPrintable(box.text));
 }
 
 void ArchiverTest::hostilePackagesStayInside_data()
@@ -151,9 +166,19 @@ void ArchiverTest::hostilePackagesStayInside()
     Window window;
     window.setHmiPath(fixture.hmiPath());
 
-    // The archive was read: its entries landed inside the HMI folder.
-    if (kind == "dotdot")
-        QVERIFY(QFile::exists(fixture.path("escaped.txt")));
+    // Entries that 7-Zip would put directly into the HMI folder (".."
+    // stripped, a link at the top) make the package refused as a whole;
+    // absolute paths are extracted beneath the HMI folder.
+    if (kind == "absolute") {
+        QVERIFY(recorder.messages().isEmpty());
+    } else {
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY2(recorder.messages().first().text.contains(
+                     "These packages were not extracted:\n\nhostile.hmi: it would put files directly into the HMI folder"),
+                 qPrintable(recorder.messages().first().text));
+        // The program running on the line holds its lock there.
+        QCOMPARE(HmiFixture::entries(fixture.hmiPath()), (QStringList{"hostile.hmi", "upload.lock"}));
+    }
     if (kind == "absolute") {
         const QStringList inside = HmiFixture::entries(fixture.hmiPath());
         QVERIFY(std::any_of(inside.cbegin(), inside.cend(),
@@ -229,6 +254,103 @@ void ArchiverTest::encryptedPackageFailsAtOnce()
     QVERIFY2(box.details.contains("\nEnded: ran to exit code "), qPrintable(box.details));
     QVERIFY2(box.details.contains("Enter password"), qPrintable(box.details));
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Panel"}});
+}
+
+void ArchiverTest::packageWithTopLevelFilesIsRefused()
+{
+    // A later package that holds a file named like an earlier package.
+    HmiFixture fixture;
+    QTemporaryDir staging;
+    writeFile(staging.filePath("Genuine/manifest.xml"), HmiFixture::minimalManifest());
+    writeFile(staging.filePath("Other/manifest.xml"), HmiFixture::minimalManifest());
+    writeFile(staging.filePath("A-genuine.hmi"), "not a package");
+    writeFile(staging.filePath("notes.txt"), "loose");
+    QVERIFY(makePackage(fixture.path("A-genuine.hmi"), staging.path(), {"Genuine"}));
+    QVERIFY(makePackage(fixture.path("Z-other.hmi"), staging.path(), {"Other", "A-genuine.hmi", "notes.txt"}));
+    const QByteArray genuine = readFile(fixture.path("A-genuine.hmi"));
+    const QByteArray other = readFile(fixture.path("Z-other.hmi"));
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    // Nothing of the refused package was written; the rest is as before.
+    QCOMPARE(readFile(fixture.path("A-genuine.hmi")), genuine);
+    QCOMPARE(readFile(fixture.path("Z-other.hmi")), other);
+    QVERIFY(!QFileInfo::exists(fixture.path("Other")));
+    QVERIFY(!QFileInfo::exists(fixture.path("notes.txt")));
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Genuine"}});
+
+    QCOMPARE(recorder.messages().size(), 1);
+    const ShownBox box = recorder.messages().first();
+    QCOMPARE(box.title, QStringLiteral("Select HMI"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.text, QStringLiteral("These packages were not extracted:\n\nZ-other.hmi: it would put files "
+                                      "directly into the HMI folder (A-genuine.hmi, notes.txt)"));
+}
+
+// A small file system mounted on the HMI folder, as long as it lives.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &folder, const QString &size)
+        : folder(folder)
+    {
+#ifdef Q_OS_WIN
+        Q_UNUSED(size);
+#else
+        mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder}) == 0;
+#endif
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute("umount", {folder});
+    }
+    bool mounted = false;
+
+private:
+    QString folder;
+};
+
+void ArchiverTest::packageTooBigForTheDiskIsRefused()
+{
+    HmiFixture fixture;
+    QTemporaryDir staging;
+    // 150 MB of zeros pack into a few hundred bytes.
+    QDir().mkpath(staging.filePath("Big"));
+    writeFile(staging.filePath("Big/manifest.xml"), HmiFixture::minimalManifest());
+    QFile zeros(staging.filePath("Big/zeros.bin"));
+    QVERIFY(zeros.open(QIODevice::WriteOnly));
+    QVERIFY(zeros.resize(150 * 1000 * 1000));
+    zeros.close();
+    writeFile(staging.filePath("Small/manifest.xml"), HmiFixture::minimalManifest());
+    const QString store = fixture.linePath() + "/store";
+    QDir().mkpath(store);
+    QVERIFY(makePackage(store + "/big.hmi", staging.path(), {"Big"}));
+    QVERIFY(makePackage(store + "/small.hmi", staging.path(), {"Small"}));
+
+    // 200 MB: the big package needs 150 MB, with 100 MB to be kept free.
+    SmallDisk disk(fixture.hmiPath(), "200m");
+    if (!disk.mounted)
+        QSKIP("a small file system can only be mounted by root on Linux here");
+    for (const char *package : {"big.hmi", "small.hmi"})
+        QVERIFY(QFile::copy(store + "/" + package, fixture.path(package)));
+
+    MessageBoxRecorder recorder;
+    {
+        Window window;
+        window.setHmiPath(fixture.hmiPath());
+        QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Small"}});
+    }
+    QVERIFY(!QFileInfo::exists(fixture.path("Big")));
+    QCOMPARE(recorder.messages().size(), 1);
+    QVERIFY2(QRegularExpression("^These packages were not extracted:\n\nbig\\.hmi: it needs 150\\.0 MB unpacked, "
+                                "and 2\\d\\d\\.\\d MB are free \\(100\\.0 MB are kept free\\)$")
+                 .match(recorder.messages().first().text)
+                 .hasMatch(),
+             qPrintable(recorder.messages().first().text));
 }
 
 QTEST_MAIN(ArchiverTest)

@@ -17,8 +17,9 @@
 //                        process id to <file>.pid, sleeps <ms>, then
 //                        writes <file>
 //   output <path>        create a file under the folder named by the
-//                        argument "-o<folder>"; {name} stands for the base
-//                        name of the third argument (the package)
+//                        argument "-o<folder>", if there is one; {name}
+//                        stands for the base name of the third argument
+//                        (the package)
 //   crash                end by a crash
 //   exit <code>
 //
@@ -197,7 +198,7 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "stand-in: no input\n");
         } else if (step == QLatin1String("child")) {
             startChild(rest.section(QLatin1Char(' '), 0, 0).toULong(), rest.section(QLatin1Char(' '), 1));
-        } else if (step == QLatin1String("output")) {
+        } else if (step == QLatin1String("output") && !outputFolder.isEmpty()) {
             const QString path = outputFolder + QLatin1Char('/')
                                  + QString(rest).replace(QLatin1String("{name}"), packageName);
             QDir().mkpath(QFileInfo(path).absolutePath());
