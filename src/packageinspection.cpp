@@ -116,7 +116,7 @@ QString PackageChecks::check(const QString &package, const PackageListing &listi
         if (listing.topLevelFileCount() > listing.topLevelFiles().size())
             names += QStringLiteral(" and %1 more").arg(listing.topLevelFileCount() - listing.topLevelFiles().size());
         reason = QStringLiteral("it would put files directly into the HMI folder (%1)").arg(names);
-    } else if (listing.unpackedSize() > freeBytes - freeSpaceMargin) {
+    } else if (freeBytes >= 0 && listing.unpackedSize() > freeBytes - freeSpaceMargin) {
         reason = QStringLiteral("it needs %1 unpacked, and %2 are free (%3 are kept free)")
                      .arg(dataSize(listing.unpackedSize()), dataSize(qMax<qint64>(0, freeBytes)),
                           dataSize(freeSpaceMargin));

@@ -53,8 +53,9 @@ public:
     static const qint64 freeSpaceMargin = qint64(100) * 1000 * 1000;
 
     // The reason not to extract the package, or an empty text to extract
-    // it. freeBytes is the space free on the HMI folder's disk now. A
-    // package whose listing is empty (it could not be listed) passes.
+    // it. freeBytes is the space free on the HMI folder's disk now, or -1
+    // when the system cannot tell. A package whose listing is empty (it
+    // could not be listed) passes.
     QString check(const QString &package, const PackageListing &listing, qint64 freeBytes);
 
     // "package: reason" for each package refused, in order.

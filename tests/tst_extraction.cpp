@@ -323,6 +323,8 @@ void ExtractionTest::checksInOrder()
              QString());
     // A package that could not be listed is extracted as before.
     QCOMPARE(checks.check("e.hmi", listing(""), 0), QString());
+    // Nor does a disk whose free space the system cannot tell hold it back.
+    QCOMPARE(checks.check("f.hmi", listing("Path = F/x\nSize = 5000000\n"), -1), QString());
     QCOMPARE(checks.refusals(),
              (QStringList{"b.hmi: it would put files directly into the HMI folder (loose.txt)",
                           "c.hmi: it needs 5.0 MB unpacked, and 104.0 MB are free (100.0 MB are kept free)"}));
