@@ -162,7 +162,8 @@ ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments,
         if (output && !chunk.isEmpty())
             output(chunk);
         result.runOutputTail += chunk;
-        if (result.runOutputTail.size() > outputTailSize)
+        // Trimmed now and then rather than for every piece.
+        if (result.runOutputTail.size() > 2 * outputTailSize)
             result.runOutputTail = result.runOutputTail.right(outputTailSize);
     };
     bool cutOff = false;
@@ -190,6 +191,7 @@ ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments,
         result.runExitCode = process.exitCode();
     }
     keepTail(process.readAll());
+    result.runOutputTail = result.runOutputTail.right(outputTailSize);
     return result;
 }
 

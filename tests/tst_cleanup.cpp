@@ -327,6 +327,7 @@ void CleanupTest::testRemovalsRefuseUnexpectedPaths_data()
     QTest::newRow("relative") << "Line4" << false;
     QTest::newRow("application folder itself") << HmiFixture::appDir() << false;
     QTest::newRow("leading out with ..") << HmiFixture::appDir() + "/Line4/../../" << false;
+    QTest::newRow("temporary folder itself") << QDir::tempPath() << false;
     QTest::newRow("link to a folder elsewhere") << "@link" << false;
     QTest::newRow("folder inside") << HmiFixture::appDir() + "/Line4/Hmi/Panel" << true;
 }

@@ -23,11 +23,13 @@ bool removeTree(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return true;
-    // Canonical paths, so that neither ".." nor a link leads out.
+    // Canonical paths, so that neither ".." nor a link leads out. The
+    // temporary folder may hold the whole build, so nothing that holds the
+    // test's own folder is ever removed.
     const QString canonical = info.canonicalFilePath();
-    if (info.isSymLink() || canonical.isEmpty()
-        || !(isInside(canonical, QCoreApplication::applicationDirPath())
-             || isInside(canonical, QDir::tempPath()))) {
+    const QString appDir = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+    if (info.isSymLink() || canonical.isEmpty() || canonical == appDir || isInside(appDir, canonical)
+        || !(isInside(canonical, appDir) || isInside(canonical, QDir::tempPath()))) {
         qWarning("removeTree: refused \"%s\", which is not inside the test's folders",
                  qPrintable(path));
         return false;
