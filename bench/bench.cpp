@@ -196,22 +196,30 @@ void layOutPackages(const QString &store)
         QFile::copy(store + "/" + package, hmiPath() + "/" + package);
 }
 
-Row benchExtraction(int count, int runs)
+// The program's start-up on the packages of store against a shell loop
+// over them; the store is removed afterwards.
+Row measureStartupOnPackages(const QString &store, const QString &loop, int runs, const QString &name,
+                             int count)
 {
-    const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
-    makePackages(store, count);
     const double program = measure(runs, [&] { layOutPackages(store); }, [] {
         Window window;
         window.setArgumentName(QStringLiteral("Bench"));
         window.setHmiPath(hmiPath());
     });
-    const QString loop = QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" >/dev/null || exit 1; done");
     const double baseline = measure(runs, [&] { layOutPackages(store); }, [&] {
         runQuietly(QStringLiteral("sh"), {QStringLiteral("-c"), loop, QStringLiteral("sh"), hmiPath()});
     });
     removeTree(store);
-    return {QStringLiteral("extraction, start-up to filled list vs shell loop of 7zz x"),
-            QStringLiteral("%1 packages").arg(count), program, baseline};
+    return {name, QStringLiteral("%1 packages").arg(count), program, baseline};
+}
+
+Row benchExtraction(int count, int runs)
+{
+    const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
+    makePackages(store, count);
+    return measureStartupOnPackages(
+        store, QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" >/dev/null || exit 1; done"), runs,
+        QStringLiteral("extraction with listing, start-up to filled list vs shell loop of 7zz x"), count);
 }
 
 // Answers every message box with buttons as soon as it is shown.
@@ -243,18 +251,9 @@ Row benchEncryptedExtraction(int count, int runs)
         runQuietly(QStringLiteral("7zz"), {"a", "-t7z", "-psecret", store + "/" + name + ".hmi", name}, staging);
     }
     removeTree(staging);
-    const double program = measure(runs, [&] { layOutPackages(store); }, [] {
-        Window window;
-        window.setArgumentName(QStringLiteral("Bench"));
-        window.setHmiPath(hmiPath());
-    });
-    const QString loop = QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" </dev/null >/dev/null; done");
-    const double baseline = measure(runs, [&] { layOutPackages(store); }, [&] {
-        runQuietly(QStringLiteral("sh"), {QStringLiteral("-c"), loop, QStringLiteral("sh"), hmiPath()});
-    });
-    removeTree(store);
-    return {QStringLiteral("encrypted packages, start-up to warning vs 7zz x loop without input"),
-            QStringLiteral("%1 packages").arg(count), program, baseline};
+    return measureStartupOnPackages(
+        store, QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" </dev/null >/dev/null; done"), runs,
+        QStringLiteral("encrypted packages, start-up to warning vs 7zz x loop without input"), count);
 }
 
 // ---- an outside program that prints without end ----
