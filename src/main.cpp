@@ -1,3 +1,4 @@
+#include "displayscaling.h"
 #include "window.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 
 int main(int argc, char **argv)
 {
+    enableDisplayScaling();
     QApplication app(argc, argv);
 #ifndef Q_OS_WIN
     // On Windows the toolkit takes every window's icon from the
@@ -14,6 +16,7 @@ int main(int argc, char **argv)
     Window window;
     window.show();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    keepButtonsOnScreen(&window);
 
 #ifdef Q_OS_WIN
     // Windows hands main its arguments in the ANSI code page, which cannot

@@ -15,7 +15,7 @@ struct PictureJob
 {
     QString name;
     QString path;
-    QSize target;          // the size it is shown at
+    QSize target;          // the device pixels it is shown on
     qint64 pixels = 0;     // the size it has
     bool scaledDecoding = false;
     qint64 decodeBytes = 0; // memory the decoding takes
@@ -31,7 +31,7 @@ qint64 bytesPerPixel(QImage::Format format)
 
 // Reads the header only: whether it is a picture, how large it is, and how
 // much memory decoding it will take.
-PictureJob inspect(PictureJob job, const QSize &iconSize)
+PictureJob inspect(PictureJob job, const QSize &iconSize, qreal devicePixelRatio)
 {
     // A folder, device, named pipe or socket is never opened: reading
     // one could block or never end.
@@ -55,9 +55,12 @@ PictureJob inspect(PictureJob job, const QSize &iconSize)
                                   .arg(PictureLimits::maxPixels / 1000000);
         return job;
     }
-    job.target = size.width() > iconSize.width() || size.height() > iconSize.height()
-                     ? size.scaled(iconSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
-                     : size;
+    // Fitted into the icon and never enlarged, as at a scale of 1; then
+    // made for the device pixels of that size.
+    const QSize shown = size.width() > iconSize.width() || size.height() > iconSize.height()
+                            ? size.scaled(iconSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+                            : size;
+    job.target = (QSizeF(shown) * devicePixelRatio).toSize().expandedTo(QSize(1, 1));
     job.scaledDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
     // A scaled decoding (JPEG) works at the next size its decoder can
     // reach, up to twice the target in each direction.
@@ -69,7 +72,8 @@ struct Inspection
 {
     using result_type = PictureJob;
     QSize iconSize;
-    PictureJob operator()(const PictureJob &job) const { return inspect(job, iconSize); }
+    qreal devicePixelRatio;
+    PictureJob operator()(const PictureJob &job) const { return inspect(job, iconSize, devicePixelRatio); }
 };
 
 QSemaphore &decodingMemory()
@@ -78,7 +82,7 @@ QSemaphore &decodingMemory()
     return memory;
 }
 
-PictureJob decode(const PictureJob &given)
+PictureJob decode(const PictureJob &given, qreal devicePixelRatio)
 {
     PictureJob job = given;
     const int share = int(qMax<qint64>(1, (job.decodeBytes + mebibyte - 1) / mebibyte));
@@ -95,13 +99,22 @@ PictureJob decode(const PictureJob &given)
     }
     if (image.size() != job.target)
         image = image.scaled(job.target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(devicePixelRatio);
     job.picture.image = image;
     return job;
 }
 
+struct Decoding
+{
+    using result_type = PictureJob;
+    qreal devicePixelRatio;
+    PictureJob operator()(const PictureJob &job) const { return decode(job, devicePixelRatio); }
+};
+
 } // namespace
 
-QMap<QString, ProjectPicture> loadPictures(const QMap<QString, QString> &paths, const QSize &iconSize)
+QMap<QString, ProjectPicture> loadPictures(const QMap<QString, QString> &paths, const QSize &iconSize,
+                                           qreal devicePixelRatio)
 {
     QList<PictureJob> jobs;
     for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
@@ -110,7 +123,7 @@ QMap<QString, ProjectPicture> loadPictures(const QMap<QString, QString> &paths, 
         job.path = it.value();
         jobs.append(job);
     }
-    jobs = QtConcurrent::blockingMapped(jobs, Inspection{iconSize});
+    jobs = QtConcurrent::blockingMapped(jobs, Inspection{iconSize, devicePixelRatio});
 
     // The budgets are given out in name order, so that which pictures are
     // left out does not depend on timing.
@@ -133,7 +146,7 @@ QMap<QString, ProjectPicture> loadPictures(const QMap<QString, QString> &paths, 
             wanted.append(job);
         }
     }
-    wanted = QtConcurrent::blockingMapped(wanted, decode);
+    wanted = QtConcurrent::blockingMapped(wanted, Decoding{devicePixelRatio});
 
     QMap<QString, ProjectPicture> pictures;
     for (const PictureJob &job : qAsConst(jobs))

@@ -11,7 +11,8 @@
 // anything again.
 struct ProjectPicture
 {
-    QImage image;    // fitted into the icon size; null when there is none
+    QImage image;    // fitted into the icon size, in device pixels with its
+                     // device pixel ratio set; null when there is none
     QString problem; // why there is no picture, for the item's tooltip
 };
 
@@ -19,8 +20,11 @@ struct ProjectPicture
 // holds, for each name, the path of an existing file system entry; the
 // result holds the same names. Only regular files are opened, and a
 // picture is decoded only after its header has shown that it is within
-// the limits below.
-QMap<QString, ProjectPicture> loadPictures(const QMap<QString, QString> &paths, const QSize &iconSize);
+// the limits below. The icon size is in device-independent pixels; each
+// picture is made for the device pixels it is shown on (at a display
+// scale of 1.5, a 320 x 240 icon takes 480 x 360), so that it is sharp.
+QMap<QString, ProjectPicture> loadPictures(const QMap<QString, QString> &paths, const QSize &iconSize,
+                                           qreal devicePixelRatio = 1.0);
 
 namespace PictureLimits {
 
@@ -34,7 +38,8 @@ const qint64 maxPixels = qint64(8192) * 8192;
 // whatever the number of cores; a decoding waits until its share is free.
 const qint64 decodingBytes = qint64(256) * 1024 * 1024;
 
-// Memory that the finished (small) pictures of one project may take;
+// Memory that the finished (small) pictures of one project may take, in
+// device pixels;
 // pictures past it, in name order, are left out.
 const qint64 keptBytes = qint64(128) * 1024 * 1024;
 

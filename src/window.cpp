@@ -89,7 +89,10 @@ void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
         for (int c = 0; c < 3; ++c) {
             items[c] = new QTableWidgetItem(texts.at(c));
             items[c]->setFlags(items[c]->flags() ^ Qt::ItemIsEditable);
-            items[c]->setTextAlignment(c == 0 ? Qt::AlignLeft : Qt::AlignCenter);
+            // Centred vertically as well: a left-aligned text taller than
+            // its row (a larger font) is clipped, where without a vertical
+            // flag it would not be drawn at all.
+            items[c]->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         }
         table->insertRow(r);
         for (int c = 0; c < 3; ++c)
@@ -498,7 +501,7 @@ QMap<QString, ProjectPicture> Window::loadImages(const QStringList &names, QStri
         if (QFile::exists(path))
             paths.insert(names.at(i), path);
     }
-    return loadPictures(paths, imageList->iconSize());
+    return loadPictures(paths, imageList->iconSize(), imageList->devicePixelRatioF());
 }
 
 void Window::fillImageList(QMap<QString, ProjectPicture> images)

@@ -213,9 +213,10 @@ void DetailsTest::clickShowsDetails()
     for (QTableWidget *table : {inputs, WindowProbe::outputTable(*window)}) {
         for (int r = 0; r < table->rowCount(); ++r) {
             QCOMPARE(table->rowHeight(r), 15);
-            QCOMPARE(table->item(r, 0)->textAlignment(), 1);
-            QCOMPARE(table->item(r, 1)->textAlignment(), 132);
-            QCOMPARE(table->item(r, 2)->textAlignment(), 132);
+            // Labels left, centred in their row; addresses and types centred.
+            QCOMPARE(table->item(r, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+            QCOMPARE(table->item(r, 1)->textAlignment(), int(Qt::AlignCenter));
+            QCOMPARE(table->item(r, 2)->textAlignment(), int(Qt::AlignCenter));
             for (int c = 0; c < 3; ++c)
                 QCOMPARE(table->item(r, c)->flags(),
                          Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled

@@ -10,7 +10,11 @@
 // Screenshots of the main window and of each box are kept in
 // SCREENSHOT_DIR. A second run takes the Windows application folder that
 // scripts/windows builds (UPLOAD_WINDOWS_APP) through the same steps under
-// Wine (in the Wine prefix UPLOAD_WINE_PREFIX).
+// Wine (in the Wine prefix UPLOAD_WINE_PREFIX), once at each display
+// scale a Windows user picks (100 %, 125 %, 150 %, 200 %): there the
+// window must be its size at 100 % times the scale, and the scaling test
+// (UPLOAD_WINDOWS_SCALING_PROBE, with Qt's test library from
+// UPLOAD_WINDOWS_QT) looks at it from inside at that scale.
 class EndToEndTest : public QObject
 {
     Q_OBJECT
@@ -29,10 +33,19 @@ private:
     void click(const QRect &window, int x, int y);
     QString writeWrapper(const QString &path, const QString &shot, const QString &log, const QString &real);
     bool copyFolder(const QString &from, const QString &to);
+    void setWineScale(const QString &prefix, int dpi);
+    void probeWineScale(const QString &prefix, int dpi);
 
     QProcess xServer;
     QString display;
     QString appDir;
+    // The window's size under Wine at 100 %, to compare the other scales with.
+    QSize wineWindowAt100;
+    // What the scaling test measured inside the window at 100 %: its size
+    // in device-independent pixels, its scale and the texts not shown whole.
+    QString wineProbeAt100;
+    // The Wine prefix whose scale a row changed, to be set back to 100 %.
+    QString scaledWinePrefix;
 };
 
 QByteArray EndToEndTest::run(const QString &program, const QStringList &arguments, int *exitCode)
@@ -123,6 +136,93 @@ bool EndToEndTest::copyFolder(const QString &from, const QString &to)
     return true;
 }
 
+// Sets the display scale of the Wine prefix as a Windows user sets it, for
+// the programs started from now on.
+void EndToEndTest::setWineScale(const QString &prefix, int dpi)
+{
+    scaledWinePrefix = dpi == 96 ? QString() : prefix;
+    QProcess wine;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("WINEPREFIX", prefix);
+    environment.insert("WINEDEBUG", "-all");
+    wine.setProcessEnvironment(environment);
+    // Wine's own processes, and a program a failed row left, keep the
+    // scale they started with: they are ended before and after.
+    const auto restartWine = [&] {
+        wine.start("wineserver", {"-k"});
+        wine.waitForFinished(60000);
+        wine.start("wineserver", {"-w"});
+        wine.waitForFinished(60000);
+    };
+    restartWine();
+    wine.start("wine", {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                        "/d", QString::number(dpi), "/f"});
+    QVERIFY(wine.waitForFinished(60000));
+    QCOMPARE(wine.exitCode(), 0);
+    restartWine();
+}
+
+// The scaling test's look from inside the program's window, at the scale
+// the Wine prefix has: every text whole, the captions inside the list, the
+// pictures at the display's device pixels.
+void EndToEndTest::probeWineScale(const QString &prefix, int dpi)
+{
+    const QString probe = qEnvironmentVariable("UPLOAD_WINDOWS_SCALING_PROBE");
+    const QString qt = qEnvironmentVariable("UPLOAD_WINDOWS_QT");
+    if (probe.isEmpty() || qt.isEmpty()) {
+        qWarning("no scaling probe given: scripts/windows gives it");
+        return;
+    }
+    QFile::remove(appDir + "/tst_scaling.exe");
+    QVERIFY(QFile::copy(probe, appDir + "/tst_scaling.exe"));
+    QFile::remove(appDir + "/Qt5Test.dll");
+    QVERIFY(QFile::copy(qt + "/bin/Qt5Test.dll", appDir + "/Qt5Test.dll"));
+    const QString log = appDir + "/scaling-probe.txt";
+    QProcess wine;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("WINEPREFIX", prefix);
+    environment.insert("WINEDEBUG", "-all");
+    environment.remove("WINEPATH");
+    // The Windows platform, not the headless one, so that the display's
+    // scale applies.
+    environment.remove("WINEQT_QPA_PLATFORM");
+    environment.insert("UPLOAD_TEST_SCALE", QString::number(dpi / 96.0));
+    const QString measure = appDir + "/scaling-measure.txt";
+    QFile::remove(measure);
+    environment.insert("UPLOAD_TEST_MEASURE", measure);
+    wine.setProcessEnvironment(environment);
+    wine.setWorkingDirectory(appDir);
+    // Wine loses a console program's output; Qt Test writes a log file.
+    wine.start("wine", {appDir + "/tst_scaling.exe", "windowAtThisScale", "-o", "scaling-probe.txt,txt"});
+    QVERIFY(wine.waitForFinished(120000));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray result = file.readAll();
+    QVERIFY2(wine.exitCode() == 0 && result.contains("PASS   : ScalingTest::windowAtThisScale()"),
+             result.constData());
+
+    // The same layout in device-independent pixels, and the same texts
+    // shown whole, as at 100 %.
+    QFile measured(measure);
+    QVERIFY(measured.open(QIODevice::ReadOnly));
+    const QString inside = QString::fromUtf8(measured.readAll());
+    if (dpi == 96) {
+        wineProbeAt100 = inside;
+        return;
+    }
+    if (wineProbeAt100.isEmpty()) {
+        qWarning("the row at 100 %% gives the measures to compare with");
+        return;
+    }
+    const QStringList one = wineProbeAt100.section('\n', 0, 0).split(' ');
+    const QStringList scaled = inside.section('\n', 0, 0).split(' ');
+    QVERIFY2(qAbs(one.at(0).toInt() - scaled.at(0).toInt()) <= 6
+                 && qAbs(one.at(1).toInt() - scaled.at(1).toInt()) <= 6,
+             qPrintable(wineProbeAt100 + " / " + inside));
+    QCOMPARE(inside.section('\n', 1), wineProbeAt100.section('\n', 1));
+}
+
 void EndToEndTest::initTestCase()
 {
 #ifdef Q_OS_WIN
@@ -133,13 +233,18 @@ void EndToEndTest::initTestCase()
     while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) || QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
         ++number;
     display = QString(":%1").arg(number);
-    xServer.start("Xvfb", {display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    // A screen that holds the window at 200 %, at the 96 dpi of a common
+    // desktop screen.
+    xServer.start("Xvfb", {display, "-screen", "0", "1920x1440x24", "-dpi", "96", "-nolisten", "tcp"});
     QVERIFY2(xServer.waitForStarted(), "Xvfb did not start");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)), 20000);
 }
 
 void EndToEndTest::cleanupTestCase()
 {
+    // The prefix is the test suite's too.
+    if (!scaledWinePrefix.isEmpty())
+        setWineScale(scaledWinePrefix, 96);
     xServer.terminate();
     xServer.waitForFinished(5000);
     // Empty when the set-up failed before the run laid anything out.
@@ -151,22 +256,32 @@ void EndToEndTest::typicalRun_data()
 {
     // Where the first project row, the Upload and the Close button lie in
     // the window: the fonts differ, and so do the heights.
+    // At 100 %; they grow with the display scale (dots per inch / 96).
     QTest::addColumn<QString>("system");
+    QTest::addColumn<int>("dpi");
     QTest::addColumn<QPoint>("firstRow");
     QTest::addColumn<QPoint>("uploadFromBottomRight");
     QTest::addColumn<QPoint>("closeFromBottomRight");
 
-    QTest::newRow("Linux") << "linux" << QPoint(50, 63) << QPoint(205, 27) << QPoint(74, 27);
-    QTest::newRow("Windows under Wine") << "wine" << QPoint(40, 60) << QPoint(201, 25) << QPoint(74, 25);
+    QTest::newRow("Linux") << "linux" << 96 << QPoint(50, 63) << QPoint(205, 27) << QPoint(74, 27);
+    for (const int dpi : {96, 120, 144, 192}) {
+        QTest::addRow("Windows under Wine at %d %%", dpi * 100 / 96)
+            << "wine" << dpi << QPoint(40, 60) << QPoint(201, 25) << QPoint(74, 25);
+    }
 }
 
 void EndToEndTest::typicalRun()
 {
     QFETCH(QString, system);
+    QFETCH(int, dpi);
     QFETCH(QPoint, firstRow);
     QFETCH(QPoint, uploadFromBottomRight);
     QFETCH(QPoint, closeFromBottomRight);
     const bool wine = system == "wine";
+    const qreal scale = dpi / 96.0;
+    firstRow *= scale;
+    uploadFromBottomRight *= scale;
+    closeFromBottomRight *= scale;
     const QString windowsApp = qEnvironmentVariable("UPLOAD_WINDOWS_APP");
     const QString winePrefix = qEnvironmentVariable("UPLOAD_WINE_PREFIX");
     if (wine && (windowsApp.isEmpty() || winePrefix.isEmpty()))
@@ -193,7 +308,15 @@ void EndToEndTest::typicalRun()
     const QStringList before = HmiFixture::entries(appDir + "/Line4/Hmi");
     const QString shots = SCREENSHOT_DIR;
     QDir().mkpath(shots);
-    const QString prefix = wine ? "wine-" : "";
+    const QString prefix = !wine ? QString() : dpi == 96 ? QString("wine-") : QString("wine-%1-").arg(dpi * 100 / 96);
+    if (wine) {
+        setWineScale(winePrefix, dpi);
+        probeWineScale(winePrefix, dpi);
+        if (QTest::currentTestFailed()) {
+            setWineScale(winePrefix, 96);
+            return;
+        }
+    }
 
     QProcess upload;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -236,15 +359,33 @@ void EndToEndTest::typicalRun()
 
     const QRect main = windows("Select HMI").first();
     QVERIFY(main.width() > 400 && main.height() > 400);
+    if (wine && dpi == 96)
+        wineWindowAt100 = main.size();
+    if (wine && dpi != 96) {
+        // Everything scales alike: the window is its size at 100 % times
+        // the scale, within the rounding of text measured at another size
+        // (Tahoma's lines are a little lower at larger sizes: 5 pixels in
+        // the window's 600 at 150 %).
+        if (wineWindowAt100.isEmpty()) {
+            qWarning("the row at 100 %% gives the size to compare with");
+        } else {
+            const QSize expected = wineWindowAt100 * scale;
+            QVERIFY2(qAbs(main.width() - expected.width()) <= 8 * scale
+                         && qAbs(main.height() - expected.height()) <= 8 * scale,
+                     qPrintable(QString("%1 x %2, expected %3 x %4")
+                                    .arg(main.width()).arg(main.height())
+                                    .arg(expected.width()).arg(expected.height())));
+        }
+    }
 
     // The project row is the first row of the list at the top left.
     click(main, firstRow.x(), firstRow.y());
     QImage shot;
     const auto bluish = [](QRgb c) { return qBlue(c) > qRed(c) + 60; };
-    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), bluish(shot.pixel(main.x() + 150, main.y() + firstRow.y()))),
+    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), bluish(shot.pixel(main.x() + int(150 * scale), main.y() + firstRow.y()))),
                              10000);
     // The images fill the list below the variable tables.
-    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), shot.pixel(main.x() + 100, main.y() + 350) != qRgb(255, 255, 255)),
+    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), shot.pixel(main.x() + int(100 * scale), main.y() + int(350 * scale)) != qRgb(255, 255, 255)),
                              10000);
     saveShot(shot.copy(main), prefix + "main-window.png");
 
@@ -271,6 +412,8 @@ void EndToEndTest::typicalRun()
     QCOMPARE(upload.exitStatus(), QProcess::NormalExit);
     QCOMPARE(upload.exitCode(), 0);
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), before);
+    if (wine)
+        setWineScale(winePrefix, 96);
     QVERIFY(removeTree(appDir));
     appDir.clear();
 }

@@ -1,0 +1,259 @@
+#include "displayscaling.h"
+#include "hmifixture.h"
+#include "messageboxrecorder.h"
+#include "windowprobe.h"
+
+#include <QHeaderView>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QtTest>
+
+// The window at a display scale (125 %, 150 %, 200 %) as it is at 100 %,
+// only larger. windowAtThisScale looks at the window from inside the
+// process, at whatever scale the process runs: on Windows the display's,
+// here the one QT_SCALE_FACTOR sets. The other cases start it once per
+// scale. Under Wine, the end-to-end test starts it in a Wine prefix set to
+// each scale, as a Windows user sets it.
+//
+// Started with UPLOAD_TEST_SCALE, the window must have that scale; with
+// UPLOAD_TEST_MEASURE, its size in device-independent pixels and its scale
+// are written to that file.
+class ScalingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowAtThisScale();
+    void windowGrowsWithTheScale_data();
+    void windowGrowsWithTheScale();
+
+private:
+    QString runAtScale(qreal scale, QString *output);
+};
+
+namespace {
+
+// Where the sample line's projects lie unpacked in the sources.
+const QString sampleProjects = QStringLiteral(SAMPLE_PROJECTS_DIR);
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + "/" + entry.fileName();
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+// The cells whose text is not shown whole: wider than the cell less the
+// view's text margins, with ink above or below the row when the line is
+// centred in it, or a cell outside the visible part of the table; all in
+// the font the cell is drawn with.
+QStringList textsNotWhole(QTableWidget *table)
+{
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    QStringList cut;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            if (!item)
+                continue;
+            QFont font = table->font();
+            if (item->data(Qt::FontRole).isValid())
+                font = item->font().resolve(font);
+            const QFontMetrics metrics(font);
+            const QRect cell = table->visualItemRect(item);
+            const int width = metrics.horizontalAdvance(item->text());
+            const int baseline = cell.top() + (cell.height() - metrics.height()) / 2 + metrics.ascent();
+            const QRect ink = metrics.tightBoundingRect(item->text()).translated(0, baseline);
+            if (width > cell.width() - 2 * margin || ink.top() < cell.top() || ink.bottom() > cell.bottom()
+                || !table->viewport()->rect().contains(cell)) {
+                cut.append(QString("\"%1\": %2 wide, ink %3 to %4, in a cell at %5,%6 of %7 x %8 "
+                                   "in a view of %9 x %10")
+                               .arg(item->text())
+                               .arg(width)
+                               .arg(ink.top())
+                               .arg(ink.bottom())
+                               .arg(cell.x())
+                               .arg(cell.y())
+                               .arg(cell.width())
+                               .arg(cell.height())
+                               .arg(table->viewport()->width())
+                               .arg(table->viewport()->height()));
+            }
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+QString ScalingTest::runAtScale(qreal scale, QString *output)
+{
+    const QString measure = QDir::temp().filePath(QString("upload-scaling-%1-%2.txt")
+                                                      .arg(QCoreApplication::applicationPid())
+                                                      .arg(scale));
+    QFile::remove(measure);
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", QString::number(scale));
+    environment.insert("UPLOAD_TEST_MEASURE", measure);
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QCoreApplication::applicationFilePath(), {"windowAtThisScale"});
+    probe.waitForFinished(60000);
+    *output = QString::fromLocal8Bit(probe.readAll());
+    QFile file(measure);
+    const QString measured = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    file.remove();
+    return probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0 ? measured : QString();
+}
+
+void ScalingTest::windowAtThisScale()
+{
+    HmiFixture fixture("Scaling");
+    for (const char *project : {"Conveyor", "Press"})
+        QVERIFY(copyFolder(sampleProjects + "/" + project, fixture.path(project)));
+    // A photo much larger than its icon: it is made for the device pixels.
+    QImage photo(1280, 960, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    fixture.addProject("Photo", "<hmiproject><sourcedir>src</sourcedir><description>A photo</description>"
+                                "<images><image>photo.png</image></images>"
+                                "<bin><bindir>bin</bindir><binfile>p.bin</binfile></bin></hmiproject>");
+    QVERIFY(photo.save(fixture.path("Photo/photo.png")));
+
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(startWindow(fixture));
+    keepButtonsOnScreen(window.data());
+    const qreal scale = window->devicePixelRatioF();
+    qInfo("display scale %g, window %d x %d device-independent pixels", scale, window->width(),
+          window->height());
+    if (qEnvironmentVariableIsSet("UPLOAD_TEST_SCALE"))
+        QVERIFY2(qAbs(scale - qEnvironmentVariable("UPLOAD_TEST_SCALE").toDouble()) < 0.001,
+                 qPrintable(QString::number(scale)));
+
+    // Upload and Close stay on the screen, also when the window is larger.
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(available.contains(frame.bottomRight()),
+             qPrintable(QString("window %1,%2 %3 x %4 on a screen of %5 x %6")
+                            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                            .arg(available.width()).arg(available.height())));
+    if (available.width() >= frame.width() && available.height() >= frame.height())
+        QVERIFY(available.contains(frame));
+
+    QTableWidget *projects = WindowProbe::projectTable(*window);
+    QCOMPARE(tableRows(projects), (QList<QStringList>{{"Conveyor"}, {"Photo"}, {"Press"}}));
+    QStringList notWhole = textsNotWhole(projects);
+
+    QListWidget *images = WindowProbe::imageList(*window);
+    for (int row = 0; row < projects->rowCount(); ++row) {
+        clickProjectRow(*window, row);
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        const QString project = projects->item(row, 0)->text();
+        notWhole += textsNotWhole(WindowProbe::inputTable(*window));
+        notWhole += textsNotWhole(WindowProbe::outputTable(*window));
+
+        // The captions lie inside the list, which scrolls sideways only.
+        QVERIFY2(images->count() > 0, qPrintable(project));
+        QVERIFY2(!images->verticalScrollBar()->isVisible(), qPrintable(project));
+        for (int i = 0; i < images->count(); ++i) {
+            const QRect item = images->visualItemRect(images->item(i));
+            QVERIFY2(item.top() >= 0 && item.bottom() < images->viewport()->height(),
+                     qPrintable(QString("%1: %2 at %3 to %4 in a list %5 high")
+                                    .arg(project, images->item(i)->text())
+                                    .arg(item.top()).arg(item.bottom()).arg(images->viewport()->height())));
+
+            // The picture has the display's device pixels: its icon at
+            // 320 x 240 (or less for a smaller picture) times the scale.
+            const QIcon icon = images->item(i)->icon();
+            QVERIFY(!icon.isNull());
+            const QList<QSize> sizes = icon.availableSizes();
+            QCOMPARE(sizes.size(), 1);
+            const QSize expected = (QSizeF(320, 240) * scale).toSize();
+            QVERIFY2(qAbs(sizes.first().width() - expected.width()) <= 1
+                         && qAbs(sizes.first().height() - expected.height()) <= 1,
+                     qPrintable(QString("%1: %2 x %3 device pixels, expected %4 x %5")
+                                    .arg(images->item(i)->text())
+                                    .arg(sizes.first().width()).arg(sizes.first().height())
+                                    .arg(expected.width()).arg(expected.height())));
+            const QPixmap shown = icon.pixmap(images->windowHandle(), images->iconSize());
+            QVERIFY2(qAbs(shown.devicePixelRatio() - scale) < 0.001,
+                     qPrintable(QString::number(shown.devicePixelRatio())));
+        }
+    }
+
+    QCOMPARE(recorder.messages().size(), 0);
+
+    const QString measure = qEnvironmentVariable("UPLOAD_TEST_MEASURE");
+    if (!measure.isEmpty()) {
+        QFile file(measure);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QString texts;
+        for (const QString &text : qAsConst(notWhole))
+            texts += text.section(QLatin1Char('"'), 1, 1) + QLatin1Char('\n');
+        file.write(QString("%1 %2 %3\n").arg(window->width()).arg(window->height()).arg(scale).toUtf8()
+                   + texts.toUtf8());
+    }
+    // Which texts are cut short depends on the fonts, not on the scale:
+    // at 100 % Windows' Tahoma cuts "Two-hand release" short, Linux's
+    // wider DejaVu Sans two output labels as well. The cases that start
+    // this one at several scales compare these with 100 %.
+    qInfo("texts not shown whole: %s", qPrintable(notWhole.join("; ")));
+    clickProjectRow(*window, 0);
+}
+
+void ScalingTest::windowGrowsWithTheScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void ScalingTest::windowGrowsWithTheScale()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes its scale from the display: the end-to-end test runs windowAtThisScale "
+          "under Wine at each scale");
+#endif
+    QFETCH(qreal, scale);
+    QString output;
+    const QString atOne = runAtScale(1.0, &output);
+    QVERIFY2(!atOne.isEmpty(), qPrintable(output));
+    const QString atScale = runAtScale(scale, &output);
+    QVERIFY2(!atScale.isEmpty(), qPrintable(output));
+
+    // The same size in device-independent pixels, within a few pixels
+    // of text measured at another size: the scale times it on the screen.
+    // (The offscreen platform reports 100 dpi, so its own scale is
+    // 100/96 at a factor of 1.)
+    const QStringList one = atOne.section('\n', 0, 0).split(' ');
+    const QStringList scaled = atScale.section('\n', 0, 0).split(' ');
+    QVERIFY2(qAbs(one.at(0).toInt() - scaled.at(0).toInt()) <= 3
+                 && qAbs(one.at(1).toInt() - scaled.at(1).toInt()) <= 3,
+             qPrintable(atOne + " / " + atScale));
+    QVERIFY2(qAbs(scaled.at(2).toDouble() / one.at(2).toDouble() - scale) < 0.001,
+             qPrintable(atOne + " / " + atScale));
+    // The texts shown whole at 100 % are shown whole here too.
+    QCOMPARE(atScale.section('\n', 1), atOne.section('\n', 1));
+}
+
+int main(int argc, char **argv)
+{
+    // As the program starts.
+    enableDisplayScaling();
+    QApplication app(argc, argv);
+    // The headless platform's own default font is 12 points, three points
+    // above what a Linux desktop (and Qt there) gives a program.
+    if (QGuiApplication::platformName() == "offscreen")
+        QApplication::setFont(QFont("DejaVu Sans", 9));
+    ScalingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_scaling.moc"
