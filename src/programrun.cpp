@@ -17,13 +17,14 @@ namespace {
 // How many lines of the output tail a report shows.
 const int reportedLines = 15;
 
-// A process that is ended together with every process it starts.
+// A process that can be ended together with every process it started.
 //
 // On Windows the program starts suspended and is put into a job object
-// before it runs; the job kills all its processes when it is closed. On
-// other systems the program leads a process group of its own, which is
-// killed as a whole. A process that leaves the group on purpose (a new
-// session, a job breakaway) is beyond reach.
+// before it runs; the job is terminated as a whole. On other systems the
+// program leads a process group of its own, which is killed as a whole. A
+// process that leaves the group on purpose (a new session, a job
+// breakaway) is beyond reach. What a program that ends by itself leaves
+// running (a transfer tool it started on purpose) goes on.
 class ProcessTree : public QProcess
 {
 public:
@@ -51,9 +52,6 @@ private:
 ProcessTree::ProcessTree()
 {
     job = CreateJobObjectW(nullptr, nullptr);
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
     // Suspended, so that it starts nothing before it is in the job.
     setCreateProcessArgumentsModifier(
         [](QProcess::CreateProcessArguments *arguments) { arguments->flags |= CREATE_SUSPENDED; });
@@ -89,12 +87,7 @@ void ProcessTree::setupChildProcess() {}
 
 ProcessTree::ProcessTree() = default;
 
-ProcessTree::~ProcessTree()
-{
-    // What the program left running behind it.
-    if (group > 0)
-        ::kill(-pid_t(group), SIGKILL);
-}
+ProcessTree::~ProcessTree() = default;
 
 void ProcessTree::adopt()
 {

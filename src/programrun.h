@@ -13,9 +13,9 @@
 // The program gets no input: its standard input is at its end from the
 // start, so a question it asks fails at once instead of waiting. Of its
 // output (standard output and error, merged) only the last bytes are kept.
-// When the run returns, the program and every process it started have
-// ended: at the time limit they are killed together, and what the program
-// left running behind it is killed when it ends.
+// A program cut off at its limit is killed together with every process it
+// started. A program that ends by itself is judged by its own exit code;
+// whatever it started and left running (a transfer tool, say) goes on.
 class ProgramRun
 {
 public:

@@ -30,8 +30,9 @@ private slots:
     void programThatCannotStart();
     void programPastTheLimitIsKilled();
     void programReadingInputSeesItsEnd();
-    void everythingItStartedEnds_data();
-    void everythingItStartedEnds();
+    void everythingItStartedEndsWhenCutOff();
+    void whatItLeavesRunningGoesOn_data();
+    void whatItLeavesRunningGoesOn();
     void outputKeepsOnlyItsTail();
 };
 
@@ -152,39 +153,64 @@ void RunnerTest::programReadingInputSeesItsEnd()
     QVERIFY(run.report().contains("stand-in: no input"));
 }
 
-void RunnerTest::everythingItStartedEnds_data()
+void RunnerTest::everythingItStartedEndsWhenCutOff()
 {
-    QTest::addColumn<QStringList>("steps"); // @ stands for the child's marker file
-    QTest::addColumn<int>("childDelay");
-    QTest::addColumn<bool>("expected");
-
     // The child would deliver after the user was told that the run failed.
-    QTest::newRow("program cut off at the limit")
-        << QStringList{"child 11000 @", "sleep 15000", "exit 0"} << 11000 << false;
-    QTest::newRow("program ends and leaves its child running")
-        << QStringList{"child 2000 @", "sleep 500", "exit 0"} << 2000 << true;
-}
-
-void RunnerTest::everythingItStartedEnds()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(int, childDelay);
-    QFETCH(bool, expected);
     HmiFixture fixture;
     const QString marker = fixture.path("delivered-late");
-    steps.replaceInStrings("@", marker);
-    const QString script = fixture.installStandIn("parent.exe", steps);
+    const QString script = fixture.installStandIn("parent.exe", {"child 11000 " + marker, "sleep 15000", "exit 0"});
     Window window;
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(WindowProbe::runProgram(window, script, QStringList()), expected);
+    QVERIFY(!WindowProbe::runProgram(window, script, QStringList()));
 
     const qint64 child = readPid(marker + ".pid");
     QVERIFY(child > 0);
     QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(child), 5000);
     // Past the moment the child would have written its file.
-    QTest::qWait(int(qMax<qint64>(0, childDelay + 1000 - timer.elapsed())));
+    QTest::qWait(int(qMax<qint64>(0, 12000 - timer.elapsed())));
     QVERIFY(!QFile::exists(marker));
+}
+
+void RunnerTest::whatItLeavesRunningGoesOn_data()
+{
+    QTest::addColumn<QString>("program"); // a program, or a batch file that starts one
+    QTest::newRow("a child of the program") << "parent.exe";
+#ifdef Q_OS_WIN
+    QTest::newRow("a tool started with start from a batch file") << "parent.bat";
+#endif
+}
+
+void RunnerTest::whatItLeavesRunningGoesOn()
+{
+    // A script that hands the transfer to a tool and ends at once: the
+    // tool finishes its work, and the run is judged by the script alone.
+    QFETCH(QString, program);
+    HmiFixture fixture;
+    const QString marker = fixture.path("transferred");
+    QString script;
+    if (program.endsWith(".bat")) {
+        const QString tool = fixture.installStandIn("tool.exe", QStringList());
+        script = HmiFixture::appDir() + "/" + program;
+        fixture.removeAppFile(program);
+        QFile batch(script);
+        QVERIFY(batch.open(QIODevice::WriteOnly));
+        batch.write(QString("@start \"\" \"%1\" --child 1500 \"%2\"\r\n@exit /b 0\r\n")
+                        .arg(QDir::toNativeSeparators(tool), QDir::toNativeSeparators(marker))
+                        .toUtf8());
+    } else {
+        script = fixture.installStandIn(program, {"child 1500 " + marker, "exit 0"});
+    }
+    Window window;
+    ProgramRun run;
+    QVERIFY2(WindowProbe::runProgram(window, script, QStringList(), &run), qPrintable(run.report()));
+    QCOMPARE(run.ending(), ProgramRun::Exited);
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker + ".pid"), 5000);
+    const qint64 child = readPid(marker + ".pid");
+    QVERIFY(child > 0);
+    QVERIFY(isProcessRunning(child) || QFile::exists(marker));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
 }
 
 void RunnerTest::outputKeepsOnlyItsTail()
