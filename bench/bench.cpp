@@ -31,6 +31,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +79,21 @@ double measure(int runs, const std::function<void()> &prepare, const std::functi
         times.append(timer.nsecsElapsed() / 1e6);
     }
     return median(times);
+}
+
+// Median milliseconds of the program's and the floor's runs, taken in
+// turns so that neither gains from the other's leftovers (the page cache,
+// writing back what the other wrote).
+QPair<double, double> measureInTurns(int runs, const std::function<void()> &prepare,
+                                     const std::function<void()> &program, const std::function<void()> &floor)
+{
+    QList<double> programTimes;
+    QList<double> floorTimes;
+    for (int i = 0; i < runs; ++i) {
+        programTimes.append(measure(1, prepare, program));
+        floorTimes.append(measure(1, prepare, floor));
+    }
+    return qMakePair(median(programTimes), median(floorTimes));
 }
 
 void writeFile(const QString &path, const QByteArray &content)
@@ -194,6 +210,9 @@ void layOutPackages(const QString &store)
     resetHmi();
     for (const QString &package : QDir(store).entryList({QStringLiteral("*.hmi")}, QDir::Files))
         QFile::copy(store + "/" + package, hmiPath() + "/" + package);
+    // What the copy and the removal wrote goes to the disk now, not while
+    // the next run is timed.
+    ::sync();
 }
 
 // The program's start-up on the packages of store against a shell loop
@@ -201,16 +220,16 @@ void layOutPackages(const QString &store)
 Row measureStartupOnPackages(const QString &store, const QString &loop, int runs, const QString &name,
                              int count)
 {
-    const double program = measure(runs, [&] { layOutPackages(store); }, [] {
-        Window window;
-        window.setArgumentName(QStringLiteral("Bench"));
-        window.setHmiPath(hmiPath());
-    });
-    const double baseline = measure(runs, [&] { layOutPackages(store); }, [&] {
-        runQuietly(QStringLiteral("sh"), {QStringLiteral("-c"), loop, QStringLiteral("sh"), hmiPath()});
-    });
+    const QPair<double, double> times = measureInTurns(
+        runs, [&] { layOutPackages(store); },
+        [] {
+            Window window;
+            window.setArgumentName(QStringLiteral("Bench"));
+            window.setHmiPath(hmiPath());
+        },
+        [&] { runQuietly(QStringLiteral("sh"), {QStringLiteral("-c"), loop, QStringLiteral("sh"), hmiPath()}); });
     removeTree(store);
-    return {name, QStringLiteral("%1 packages").arg(count), program, baseline};
+    return {name, QStringLiteral("%1 packages").arg(count), times.first, times.second};
 }
 
 Row benchExtraction(int count, int runs)
@@ -264,7 +283,7 @@ const char *const floodCommand = "head -c 500000000 /dev/zero";
 // that its peak memory is its own; prints that peak in kB.
 int childFlood()
 {
-    ProgramRun::run(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLatin1(floodCommand)}, 60000);
+    ProgramRun::run(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLatin1(floodCommand)});
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n')) {
@@ -653,6 +672,167 @@ Row benchClose(int files, int runs)
     return {QStringLiteral("Close vs rm -rf"), QStringLiteral("%1 files").arg(files), programTime, baseline};
 }
 
+// ---- long work: the window stays alive ----
+
+void print(const QList<Row> &rows);
+
+// The longest time the GUI thread goes without handling a timer event while
+// it watches: a timer that should fire every 5 ms notes the largest gap.
+class StallWatch : public QObject
+{
+public:
+    StallWatch()
+    {
+        ticker.setTimerType(Qt::PreciseTimer);
+        connect(&ticker, &QTimer::timeout, this, [this] {
+            longest = qMax(longest, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.restart();
+        });
+        sinceTick.start();
+        ticker.start(5);
+    }
+    double stop()
+    {
+        ticker.stop();
+        return qMax(longest, sinceTick.nsecsElapsed() / 1e6);
+    }
+
+private:
+    QTimer ticker;
+    QElapsedTimer sinceTick;
+    double longest = 0;
+};
+
+struct StallRow
+{
+    QString name;
+    double stall;
+    double total;
+};
+
+// Start-up on the packages lying in the HMI folder, watched.
+StallRow stallOfStartup(const QString &name)
+{
+    QElapsedTimer timer;
+    timer.start();
+    StallWatch watch;
+    Window window;
+    window.setArgumentName(QStringLiteral("Bench"));
+    window.setHmiPath(hmiPath());
+    return {name, watch.stop(), timer.nsecsElapsed() / 1e6};
+}
+
+// A package of about 800 MB unpacked that 7-Zip packs to about 650 MB:
+// 600 MB that do not compress and 200 MB of text that does.
+void makeLargePackage(const QString &store)
+{
+    removeTree(store);
+    const QString staging = store + QStringLiteral("/staging/Large");
+    QDir().mkpath(staging + "/data");
+    writeFile(staging + "/manifest.xml", manifest(20, 20, 0));
+    QRandomGenerator random(815);
+    for (int f = 0; f < 6; ++f) {
+        QFile file(QStringLiteral("%1/data/noise%2.bin").arg(staging).arg(f));
+        file.open(QIODevice::WriteOnly);
+        QByteArray block(4 * 1024 * 1024, Qt::Uninitialized);
+        for (int b = 0; b < 25; ++b) {
+            random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+            file.write(block);
+        }
+    }
+    for (int f = 0; f < 2; ++f) {
+        QFile file(QStringLiteral("%1/data/log%2.txt").arg(staging).arg(f));
+        file.open(QIODevice::WriteOnly);
+        QByteArray lines;
+        for (int i = 0; lines.size() < 100 * 1024 * 1024; ++i)
+            lines += QByteArray("line ") + QByteArray::number(i) + " belt speed " + QByteArray::number(random.bounded(3000))
+                     + " mm/s, jam sensor clear\n";
+        file.write(lines);
+    }
+    runQuietly(QStringLiteral("7zz"), {"a", "-t7z", "-mx=1", store + "/Large.hmi", "Large"}, store + "/staging");
+    removeTree(store + "/staging");
+}
+
+// An upload script that works for 8 seconds, saying so now and then.
+StallRow stallOfUpload()
+{
+    resetHmi();
+    const QString project = hmiPath() + QStringLiteral("/Panel");
+    QDir().mkpath(project + "/bin");
+    writeFile(project + "/manifest.xml", manifest(5, 5, 0));
+    writeFile(project + "/bin/p.bin", "binary");
+    const QString script = QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
+    QFile shipped(script);
+    shipped.open(QIODevice::ReadOnly);
+    const QByteArray original = shipped.readAll();
+    shipped.close();
+    writeFile(script, "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8; do echo \"block $i of 8\"; sleep 1; done\n");
+
+    BoxCloser closer;
+    qApp->installEventFilter(&closer);
+    Window window;
+    window.setArgumentName(QStringLiteral("Bench"));
+    window.setHmiPath(hmiPath());
+    QMetaObject::invokeMethod(&window, "parseXML", Q_ARG(int, 0), Q_ARG(int, 0));
+    QElapsedTimer timer;
+    timer.start();
+    StallWatch watch;
+    QMetaObject::invokeMethod(&window, "upload");
+    const StallRow row{QStringLiteral("an upload script working for 8 s"), watch.stop(), timer.nsecsElapsed() / 1e6};
+    qApp->removeEventFilter(&closer);
+    writeFile(script, original);
+    return row;
+}
+
+StallRow stallOfClose(int files)
+{
+    makeTree(files);
+    Window window;
+    window.setArgumentName(QStringLiteral("Bench"));
+    window.setHmiPath(hmiPath());
+    QElapsedTimer timer;
+    timer.start();
+    StallWatch watch;
+    QMetaObject::invokeMethod(&window, "closeApplication");
+    return {QStringLiteral("Close of %1 files").arg(files), watch.stop(), timer.nsecsElapsed() / 1e6};
+}
+
+void benchLongWork(int runs)
+{
+    QList<StallRow> stalls;
+    const QString packages = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
+    makePackages(packages, 20);
+    layOutPackages(packages);
+    stalls << stallOfStartup(QStringLiteral("extraction of 20 packages of 3 MB"));
+    removeTree(packages);
+
+    const QString large = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchLarge");
+    makeLargePackage(large);
+    layOutPackages(large);
+    stalls << stallOfStartup(QStringLiteral("extraction of a package of %1 MB")
+                                 .arg(QFileInfo(large + "/Large.hmi").size() / 1000000));
+    const bool whole = QFileInfo(hmiPath() + "/Large/data/log1.txt").size() > 0
+                       && QFileInfo(hmiPath() + "/Large/data/noise5.bin").size() == 100 * 1024 * 1024;
+    stalls << stallOfUpload() << stallOfClose(50000);
+
+    out << QStringLiteral("%1 | %2 | %3\n")
+               .arg(QStringLiteral("long work"), -48)
+               .arg(QStringLiteral("longest without a timer event, ms"), 34)
+               .arg(QStringLiteral("whole work, ms"), 14);
+    for (const StallRow &row : qAsConst(stalls)) {
+        out << QStringLiteral("%1 | %2 | %3\n")
+                   .arg(row.name, -48)
+                   .arg(row.stall, 34, 'f', 1)
+                   .arg(row.total, 14, 'f', 1);
+    }
+    out << "the large package was extracted whole: " << (whole ? "yes" : "no") << "\n\n";
+    out.flush();
+
+    print({measureStartupOnPackages(
+        large, QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" >/dev/null || exit 1; done"), runs,
+        QStringLiteral("extraction with listing of one large package vs 7zz x"), 1)});
+}
+
 void print(const QList<Row> &rows)
 {
     out << QStringLiteral("%1 | %2 | %3 | %4 | %5\n")
@@ -696,6 +876,12 @@ int main(int argc, char **argv)
         return childStartup(arguments.value(2) == QLatin1String("upload"));
     const bool quick = arguments.contains(QStringLiteral("--quick"));
     const int runs = quick ? 1 : 5;
+    if (arguments.contains(QStringLiteral("--long-work"))) {
+        // Only the window's life during long work: sh scripts/bench --long-work
+        benchLongWork(quick ? 1 : 5);
+        removeTree(workDir());
+        return 0;
+    }
     if (arguments.contains(QStringLiteral("--pictures"))) {
         // Only the pictures: sh scripts/bench --pictures
         print({benchPictures(QStringLiteral("screenshots"), runs), benchPictures(QStringLiteral("photos"), runs)});

@@ -1,16 +1,95 @@
 #include "linelock.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#endif
+
+namespace {
+
+// Whether a process of this machine runs, whoever's it is.
+bool processRuns(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+#else
+    // Another user's process answers, but refuses the signal.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+} // namespace
 
 LineLock::LineLock(const QString &hmiPath)
 {
     if (!QDir(hmiPath).exists())
         return;
-    lock.reset(new QLockFile(QDir(hmiPath).filePath(QStringLiteral("upload.lock"))));
-    // Only a lock that another program holds refuses the line; a folder
-    // where no lock can be written is worked on as before.
-    heldElsewhere = !lock->tryLock(0) && lock->error() == QLockFile::LockFailedError;
+    const QString path = QDir(hmiPath).filePath(QStringLiteral("upload.lock"));
+    lock.reset(new QLockFile(path));
+    if (lock->tryLock(0))
+        return;
+    // A folder where no lock can be written is worked on as before; only
+    // something in the lock's place refuses the line.
+    const QFileInfo info(path);
+    if (lock->error() != QLockFile::LockFailedError && (!info.exists() || info.isFile()) && !info.isSymLink())
+        return;
+    takeOverLeftBehind(path);
 }
 
 LineLock::~LineLock() = default;
+
+// QLockFile finds a lock stale when its process is gone, but takes it over
+// only when it may write its file: not another user's. Such a file, and
+// anything else in the lock's place, is removed here when no program of
+// this machine holds it.
+bool LineLock::takeOverLeftBehind(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink()) {
+        lockState = LeftBehind;
+        why = QStringLiteral("%1 is in the place of this program's lock file, and it is not a file that "
+                             "this program writes. Remove it, then start the program again.")
+                  .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const bool named = lock->getLockInfo(&pid, &host, &application);
+    const bool thisMachine = host.isEmpty() || host == QSysInfo::machineHostName();
+    if (named && pid > 0 && thisMachine && processRuns(pid)) {
+        lockState = HeldElsewhere;
+        return false;
+    }
+    if (!named || !thisMachine) {
+        // A lock of another machine's program, or one that names none:
+        // whether its program runs cannot be told from here.
+        lockState = HeldElsewhere;
+        return false;
+    }
+    QFile file(path);
+    if (file.remove() && lock->tryLock(0))
+        return true;
+    lockState = LeftBehind;
+    why = QStringLiteral("The lock file %1 was left by a program that has ended (process %2 on %3), and it "
+                         "could not be taken over: %4. Remove that file, then start the program again.")
+              .arg(QDir::toNativeSeparators(path))
+              .arg(pid)
+              .arg(host, file.error() != QFile::NoError ? file.errorString()
+                                                        : QStringLiteral("it came back"));
+    return false;
+}

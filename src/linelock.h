@@ -15,21 +15,33 @@ QT_END_NAMESPACE
 // who can work on the line must be able to write there (the packages are
 // extracted into it), so every such user sees the lock, whoever took it,
 // and it lies where the folders it guards lie. A lock left behind by a
-// program that crashed or was killed is found stale by QLockFile (its
-// process is gone) and taken over. Where there is no HMI folder there is
-// nothing to guard, and no lock is taken.
+// program that crashed or was killed (its process is gone) is taken over,
+// also when another user's program left it: its file is removed, as the
+// folder allows. Where there is no HMI folder there is nothing to guard,
+// and no lock is taken.
 class LineLock
 {
 public:
+    enum State {
+        Held,       // this program holds the line, or there is nothing to hold
+        HeldElsewhere, // another program that runs holds it
+        LeftBehind  // a lock that no program holds is in the way and stays
+    };
+
     explicit LineLock(const QString &hmiPath);
     ~LineLock();
 
-    // Another program holds the line.
-    bool isHeldElsewhere() const { return heldElsewhere; }
+    State state() const { return lockState; }
+    bool isHeldElsewhere() const { return lockState != Held; }
+    // For the user, when the line is not held here: why.
+    QString explanation() const { return why; }
 
 private:
+    bool takeOverLeftBehind(const QString &path);
+
     QScopedPointer<QLockFile> lock;
-    bool heldElsewhere = false;
+    State lockState = Held;
+    QString why;
 };
 
 #endif // LINELOCK_H

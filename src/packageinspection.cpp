@@ -1,20 +1,27 @@
 #include "packageinspection.h"
 
+#include "programrun.h"
+
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 
 // How many names of top-level files a refusal quotes.
 const int quotedNames = 3;
 
-// The components of an entry's path as the archiver extracts it: a drive,
-// empty components, "." and ".." are dropped.
+// The components of an entry's path as the archiver on this system
+// extracts it: a drive, empty components, "." and ".." are dropped.
 QStringList landingComponents(const QString &path)
 {
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+#ifdef Q_OS_WIN
+    // Both separators split a name on Windows.
+    const QString name = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+#else
+    // Elsewhere 7-Zip writes "a\b" as one file of that name.
+    const QString &name = path;
+#endif
     QStringList components;
-    const QStringList parts = path.split(separators, Qt::SkipEmptyParts);
+    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (int i = 0; i < parts.size(); ++i) {
         const QString &part = parts.at(i);
         if (part == QLatin1String(".") || part == QLatin1String("..")
@@ -43,20 +50,39 @@ QString dataSize(qint64 bytes)
 
 } // namespace
 
+PackageListing::PackageListing(qint64 blockSize)
+    : blockSize(qMax<qint64>(1, blockSize))
+{
+}
+
 void PackageListing::addOutput(const QByteArray &output)
 {
+    if (overlong)
+        return;
+    // Only the new piece is searched for line ends: what was searched
+    // before holds none.
+    const int searched = pending.size();
     pending += output;
     int start = 0;
-    for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
+    for (int end = pending.indexOf('\n', searched); end >= 0; end = pending.indexOf('\n', start)) {
+        if (end - start > maxLineLength) {
+            overlong = true;
+            pending.clear();
+            return;
+        }
         addLine(pending.mid(start, end - start));
         start = end + 1;
     }
     pending.remove(0, start);
+    if (pending.size() > maxLineLength) {
+        overlong = true;
+        pending.clear();
+    }
 }
 
 void PackageListing::finish()
 {
-    if (!pending.isEmpty())
+    if (!overlong && !pending.isEmpty())
         addLine(pending);
     pending.clear();
     endEntry();
@@ -81,6 +107,8 @@ void PackageListing::addLine(const QByteArray &rawLine)
         folder = folder || value.startsWith('D');
     } else if (key == "Size") {
         entrySize = value.toLongLong();
+    } else if (key == "Anti") {
+        anti = value == "+";
     }
 }
 
@@ -89,7 +117,9 @@ void PackageListing::endEntry()
     if (path.isNull())
         return;
     const QStringList components = landingComponents(path);
-    if (!components.isEmpty()) {
+    if (anti) {
+        ++antiItems;
+    } else if (!components.isEmpty()) {
         ++entries;
         if (components.size() == 1 && !folder) {
             ++topLevelFilesSeen;
@@ -98,39 +128,59 @@ void PackageListing::endEntry()
         } else {
             folders.insert(components.first());
         }
-        if (!folder)
+        // Every folder on the way takes a block, once.
+        QString folderPath;
+        const int folderDepth = folder ? components.size() : components.size() - 1;
+        for (int i = 0; i < folderDepth; ++i) {
+            folderPath += QLatin1Char('/') + components.at(i);
+            folderPaths.insert(folderPath);
+        }
+        if (!folder) {
             size += entrySize;
+            const qint64 blocks = qMax<qint64>(1, (qMax<qint64>(0, entrySize) + blockSize - 1) / blockSize);
+            fileBlocksSize += blocks * blockSize;
+        }
     }
     path = QString();
     folder = false;
+    anti = false;
     entrySize = 0;
 }
 
-QString PackageChecks::check(const QString &package, const PackageListing &listing, qint64 freeBytes)
+QString PackageChecks::check(const QString &package, const QString &listingFailure, const PackageListing &listing,
+                             qint64 freeBytes)
 {
-    if (listing.isEmpty())
-        return QString();
     QString reason;
-    if (listing.topLevelFileCount() > 0) {
+    // A listing that 7-Zip could not finish is no listing: the package is
+    // damaged or cut short, and extracting it would go unchecked.
+    if (!listingFailure.isEmpty()) {
+        reason = listingFailure;
+    } else if (listing.hasOverlongLine()) {
+        reason = QStringLiteral("it holds a name longer than any file system takes");
+    } else if (listing.antiItemCount() > 0) {
+        reason = QStringLiteral("holds entries that delete files");
+    } else if (listing.topLevelFileCount() > 0) {
         QString names = listing.topLevelFiles().join(QStringLiteral(", "));
         if (listing.topLevelFileCount() > listing.topLevelFiles().size())
             names += QStringLiteral(" and %1 more").arg(listing.topLevelFileCount() - listing.topLevelFiles().size());
         reason = QStringLiteral("it would put files directly into the HMI folder (%1)").arg(names);
-    } else if (freeBytes >= 0 && listing.unpackedSize() > freeBytes - freeSpaceMargin) {
-        reason = QStringLiteral("it needs %1 unpacked, and %2 are free (%3 are kept free)")
-                     .arg(dataSize(listing.unpackedSize()), dataSize(qMax<qint64>(0, freeBytes)),
+    } else if (freeBytes >= 0 && listing.diskSize() > 0 && listing.diskSize() > freeBytes - freeSpaceMargin) {
+        reason = QStringLiteral("it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)")
+                     .arg(dataSize(listing.diskSize()), dataSize(qMax<qint64>(0, freeBytes)),
                           dataSize(freeSpaceMargin));
     }
-    if (!reason.isEmpty()) {
+    if (!reason.isEmpty())
         refused.append(package + QStringLiteral(": ") + reason);
-        return reason;
-    }
+    return reason;
+}
+
+void PackageChecks::extracted(const QString &package, const PackageListing &listing)
+{
     for (const QString &folder : listing.topLevelFolders()) {
         const QString key = folderKey(folder);
         folderNames.insert(key, folder);
         folderPackages[key].append(package);
     }
-    return QString();
 }
 
 QStringList PackageChecks::mergedFolders() const
@@ -141,4 +191,46 @@ QStringList PackageChecks::mergedFolders() const
             merged.append(folderNames.value(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", ")));
     }
     return merged;
+}
+
+QString listingFailure(const ProgramRun &run)
+{
+    if (run.ending() == ProgramRun::Exited && run.exitCode() < 2)
+        return QString();
+    return archiverFailure(run);
+}
+
+QString archiverFailure(const ProgramRun &run)
+{
+    switch (run.ending()) {
+    case ProgramRun::NotStarted:
+        return QStringLiteral("7-Zip could not be started (%1)").arg(run.errorString());
+    case ProgramRun::Crashed:
+        return QStringLiteral("7-Zip crashed");
+    case ProgramRun::CutOff:
+        return run.endingText();
+    case ProgramRun::Exited:
+        break;
+    }
+    const QStringList lines = run.outputLines();
+    const QString output = lines.join(QLatin1Char('\n'));
+    // 7-Zip has no input to read a password from: it asks, and gives up.
+    if (output.contains(QLatin1String("password"), Qt::CaseInsensitive))
+        return QStringLiteral("needs a password");
+    if (output.contains(QLatin1String("No space left"), Qt::CaseInsensitive)
+        || output.contains(QLatin1String("not enough space"), Qt::CaseInsensitive))
+        return QStringLiteral("no space left on the disk");
+    for (const char *damage : {"Unexpected end", "Data Error", "CRC Failed", "Headers Error", "Cannot open the file as",
+                               "is not archive", "Is not archive", "truncated", "Unconfirmed start"}) {
+        if (output.contains(QLatin1String(damage), Qt::CaseInsensitive))
+            return QStringLiteral("damaged or incomplete");
+    }
+    // 7-Zip's fatal error, which a listing with -ba gives without a word.
+    if (run.exitCode() == 2)
+        return QStringLiteral("damaged or incomplete");
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        if (!lines.at(i).trimmed().isEmpty())
+            return QStringLiteral("7-Zip said: %1").arg(lines.at(i).trimmed());
+    }
+    return QStringLiteral("7-Zip ended with exit code %1").arg(run.exitCode());
 }

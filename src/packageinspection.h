@@ -7,18 +7,33 @@
 #include <QString>
 #include <QStringList>
 
+class ProgramRun;
+
 // What a package would put into the HMI folder, read from the archiver's
 // technical listing ("7z l -slt -ba <package>") as it is printed: entries
 // of "Key = value" lines, separated by blank lines. Paths are taken as the
-// archiver extracts them: without a drive, a leading separator, "." or "..".
+// archiver on this system extracts them: without a drive, a leading
+// separator, "." or "..", split at "/" and, on Windows, at "\" as well.
 class PackageListing
 {
 public:
+    // Longer than any path a file system takes: a line this long is no
+    // listing of a package that can be extracted.
+    static const int maxLineLength = 64 * 1024;
+
+    // blockSize: the unit in which the HMI folder's disk hands out space.
+    explicit PackageListing(qint64 blockSize = 4096);
+
+    // Takes each line as it arrives, in time linear in the output.
     void addOutput(const QByteArray &output);
     void finish();
 
     // Whether the listing named any entry at all.
     bool isEmpty() const { return entries == 0; }
+    // A line past maxLineLength came, and the rest was not read.
+    bool hasOverlongLine() const { return overlong; }
+    // Entries that delete files when extracted (7-Zip's anti-items).
+    int antiItemCount() const { return antiItems; }
     // Entries that would land directly in the HMI folder as files: up to a
     // few of their names, and how many there are.
     QStringList topLevelFiles() const { return someTopLevelFiles; }
@@ -26,25 +41,34 @@ public:
     // The folders it would make directly in the HMI folder.
     QStringList topLevelFolders() const { return folders.values(); }
     qint64 unpackedSize() const { return size; }
+    // What the files and folders take on the disk: each file rounded up to
+    // whole blocks, at least one, and a block for each folder.
+    qint64 diskSize() const { return fileBlocksSize + qint64(folderPaths.size()) * blockSize; }
 
 private:
     void addLine(const QByteArray &line);
     void endEntry();
 
+    qint64 blockSize;
     QByteArray pending;
+    bool overlong = false;
     QString path;
     bool folder = false;
+    bool anti = false;
     qint64 entrySize = 0;
     int entries = 0;
+    int antiItems = 0;
     qint64 size = 0;
+    qint64 fileBlocksSize = 0;
     QStringList someTopLevelFiles;
     int topLevelFilesSeen = 0;
     QSet<QString> folders;
+    QSet<QString> folderPaths;
 };
 
 // The checks made on the packages of one start-up, one after the other in
 // the order they are extracted: what is refused and why, and which project
-// folders are made of more than one package.
+// folders are made of more than one extracted package.
 class PackageChecks
 {
 public:
@@ -53,10 +77,14 @@ public:
     static const qint64 freeSpaceMargin = qint64(100) * 1000 * 1000;
 
     // The reason not to extract the package, or an empty text to extract
-    // it. freeBytes is the space free on the HMI folder's disk now, or -1
-    // when the system cannot tell. A package whose listing is empty (it
-    // could not be listed) passes.
-    QString check(const QString &package, const PackageListing &listing, qint64 freeBytes);
+    // it. listingFailure says why the listing could not be finished (see
+    // listingFailure()), empty when it was; freeBytes is the space free on
+    // the HMI folder's disk now, or -1 when the system cannot tell. A
+    // listing that ended well is used also when it is empty.
+    QString check(const QString &package, const QString &listingFailure, const PackageListing &listing,
+                  qint64 freeBytes);
+    // The package was extracted: its folders count for mergedFolders().
+    void extracted(const QString &package, const PackageListing &listing);
 
     // "package: reason" for each package refused, in order.
     QStringList refusals() const { return refused; }
@@ -69,5 +97,15 @@ private:
     QMap<QString, QStringList> folderPackages;
     QMap<QString, QString> folderNames;
 };
+
+// Why a listing run cannot be used, or an empty text: 7-Zip ends a listing
+// it could not finish with an error code of 2 or more (1 is a warning), or
+// it crashed or was cut off.
+QString listingFailure(const ProgramRun &run);
+
+// Why a run of the archiver failed, in a few plain words for the user:
+// "needs a password", "damaged or incomplete", "no space left on the disk",
+// how it was cut off, or 7-Zip's own last line.
+QString archiverFailure(const ProgramRun &run);
 
 #endif // PACKAGEINSPECTION_H

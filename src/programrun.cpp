@@ -1,9 +1,10 @@
 #include "programrun.h"
 
 #include "batcharguments.h"
+#include "waitloop.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
+#include <QTextCodec>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -16,6 +17,8 @@ namespace {
 
 // How many lines of the output tail a report shows.
 const int reportedLines = 15;
+
+} // namespace
 
 // A process that can be ended together with every process it started.
 //
@@ -110,6 +113,64 @@ void ProcessTree::setupChildProcess()
 
 #endif
 
+namespace {
+
+// Output as text: UTF-16 where it looks like it (a byte order mark, or a
+// NUL in nearly every second byte, as Windows tools write it), the
+// system's encoding otherwise.
+QString decodeOutput(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xff\xfe"))
+        return QTextCodec::codecForName("UTF-16LE")->toUnicode(bytes.mid(2));
+    if (bytes.startsWith("\xfe\xff"))
+        return QTextCodec::codecForName("UTF-16BE")->toUnicode(bytes.mid(2));
+    const int pairs = bytes.size() / 2;
+    int evenNuls = 0;
+    int oddNuls = 0;
+    for (int i = 0; i + 1 < bytes.size(); i += 2) {
+        evenNuls += bytes.at(i) == 0;
+        oddNuls += bytes.at(i + 1) == 0;
+    }
+    if (pairs >= 2 && oddNuls >= pairs * 9 / 10 && evenNuls <= pairs / 10)
+        return QTextCodec::codecForName("UTF-16LE")->toUnicode(bytes);
+    if (pairs >= 2 && evenNuls >= pairs * 9 / 10 && oddNuls <= pairs / 10)
+        return QTextCodec::codecForName("UTF-16BE")->toUnicode(bytes);
+    // With its length: Qt stops a byte array's text at its first NUL.
+    return QString::fromLocal8Bit(bytes.constData(), bytes.size());
+}
+
+// The output's lines, readable whole: progress that redraws its line (a
+// carriage return, backspaces) ends a line, and other control characters,
+// NUL among them, are shown as their visible symbols instead of cutting
+// the text short.
+QStringList readableLines(const QByteArray &bytes)
+{
+    QString text = decodeOutput(bytes);
+    for (QChar &c : text) {
+        const ushort code = c.unicode();
+        if (code == '\r' || code == '\b')
+            c = QLatin1Char('\n');
+        else if (code < 0x20 && code != '\n' && code != '\t')
+            c = QChar(0x2400 + code);
+        else if (code == 0x7f)
+            c = QChar(0x2421);
+    }
+    return text.split(QLatin1Char('\n'));
+}
+
+// The last bytes of output, cut at an even distance from its start, so
+// that UTF-16 stays in step.
+QByteArray lastBytes(const QByteArray &bytes, int count)
+{
+    const int cut = bytes.size() - count;
+    return cut <= 0 ? bytes : bytes.mid(cut + (cut % 2));
+}
+
+QString duration(int ms)
+{
+    return ms >= 60000 ? QStringLiteral("%1 minutes").arg(ms / 60000.0) : QStringLiteral("%1 seconds").arg(ms / 1000.0);
+}
+
 QString commandText(const QString &program, const QStringList &arguments)
 {
     QStringList parts{program};
@@ -122,92 +183,179 @@ QString commandText(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments, int timeLimit,
-                           const Output &output)
+ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments, const RunLimits &limits,
+                           const Output &output, const Progress &progress)
 {
-    ProgramRun result;
-    result.runProgram = program;
-    result.runArguments = arguments;
-    result.runTimeLimit = timeLimit;
+    ProgramJob job(program, arguments, limits, output);
+    WaitLoop wait([&job] { return job.isFinished(); });
+    QObject::connect(&job, &ProgramJob::finished, &wait, &WaitLoop::check);
+    if (progress)
+        wait.setProgress([&] { progress(job); });
+    job.start();
+    wait.exec();
+    return job.result();
+}
 
-    ProcessTree process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    QStringList processArguments = arguments;
+ProgramJob::ProgramJob(const QString &program, const QStringList &arguments, const RunLimits &limits,
+                       const ProgramRun::Output &output, QObject *parent)
+    : QObject(parent)
+    , output(output)
+{
+    run.runProgram = program;
+    run.runArguments = arguments;
+    run.runLimits = limits;
+    limitTimer.setSingleShot(true);
+    limitTimer.setTimerType(Qt::PreciseTimer);
+    connect(&limitTimer, &QTimer::timeout, this, &ProgramJob::watchLimits);
+}
+
+ProgramJob::~ProgramJob()
+{
+    // A job given up before its end takes its program with it.
+    if (process && process->state() != QProcess::NotRunning)
+        process->endAll();
+    delete process;
+}
+
+void ProgramJob::start()
+{
+    process = new ProcessTree;
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QStringList processArguments = run.runArguments;
 #ifdef Q_OS_WIN
     // The command interpreter, not the C runtime, reads a batch file's
     // arguments, and it needs them quoted its own way.
-    if (isBatchFile(program)) {
-        process.setNativeArguments(batchArgumentText(arguments));
+    if (isBatchFile(run.runProgram)) {
+        process->setNativeArguments(batchArgumentText(run.runArguments));
         processArguments.clear();
     }
 #endif
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, processArguments, QIODevice::ReadOnly);
-    if (!process.waitForStarted(timeLimit)) {
-        result.runErrorString = process.errorString();
-        return result;
+    connect(process, &QProcess::readyReadStandardOutput, this, &ProgramJob::readOutput);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &ProgramJob::processEnded);
+    sinceStart.start();
+    sinceProgress.start();
+    process->start(run.runProgram, processArguments, QIODevice::ReadOnly);
+    // Starting takes milliseconds; the program is then put into its tree
+    // before it can start anything itself.
+    if (!process->waitForStarted(run.runLimits.silence)) {
+        run.runErrorString = process->errorString();
+        finish(ProgramRun::NotStarted);
+        return;
     }
-    process.adopt();
+    process->adopt();
+    limitTimer.start(qMin(run.runLimits.silence, run.runLimits.overall));
+}
 
-    const auto keepTail = [&](const QByteArray &chunk) {
-        if (output && !chunk.isEmpty())
-            output(chunk);
-        result.runOutputTail += chunk;
-        // Trimmed now and then rather than for every piece.
-        if (result.runOutputTail.size() > 2 * outputTailSize)
-            result.runOutputTail = result.runOutputTail.right(outputTailSize);
-    };
-    bool cutOff = false;
-    while (process.state() != QProcess::NotRunning) {
-        const qint64 left = timeLimit - clock.elapsed();
-        if (left <= 0) {
-            cutOff = true;
-            break;
-        }
-        // Without an open output channel there is only the end to wait for.
-        if (!process.waitForReadyRead(int(left)) && process.state() != QProcess::NotRunning
-            && !process.bytesAvailable()) {
-            process.waitForFinished(int(qMax<qint64>(1, timeLimit - clock.elapsed())));
-        }
-        keepTail(process.readAll());
+QString ProgramJob::lastLine() const
+{
+    const QStringList lines = readableLines(lastBytes(run.runOutputTail, 4096));
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        const QString line = lines.at(i).trimmed();
+        if (!line.isEmpty())
+            return line;
     }
+    return QString();
+}
 
-    if (cutOff) {
-        process.endAll();
-        result.runEnding = CutOff;
-    } else if (process.exitStatus() == QProcess::CrashExit) {
-        result.runEnding = Crashed;
+int ProgramJob::percent() const
+{
+    const QByteArray &tail = run.runOutputTail;
+    for (int at = tail.lastIndexOf('%'); at > 0; at = tail.lastIndexOf('%', at - 1)) {
+        int start = at;
+        while (start > 0 && tail.at(start - 1) >= '0' && tail.at(start - 1) <= '9' && at - start < 3)
+            --start;
+        if (start < at)
+            return qMin(100, tail.mid(start, at - start).toInt());
+    }
+    return -1;
+}
+
+void ProgramJob::readOutput()
+{
+    const QByteArray chunk = process->readAllStandardOutput();
+    if (chunk.isEmpty())
+        return;
+    // Anything new counts as progress: 7-Zip's percentage, a script's line.
+    sinceProgress.restart();
+    keep(chunk);
+}
+
+void ProgramJob::keep(const QByteArray &chunk)
+{
+    if (output)
+        output(chunk);
+    run.runOutputTail += chunk;
+    // Trimmed now and then rather than for every piece.
+    if (run.runOutputTail.size() > 2 * ProgramRun::outputTailSize)
+        run.runOutputTail = lastBytes(run.runOutputTail, ProgramRun::outputTailSize);
+}
+
+void ProgramJob::processEnded()
+{
+    if (done)
+        return;
+    readOutput();
+    if (process->exitStatus() == QProcess::CrashExit) {
+        finish(ProgramRun::Crashed);
     } else {
-        result.runEnding = Exited;
-        result.runExitCode = process.exitCode();
+        run.runExitCode = process->exitCode();
+        finish(ProgramRun::Exited);
     }
-    keepTail(process.readAll());
-    result.runOutputTail = result.runOutputTail.right(outputTailSize);
-    return result;
+}
+
+void ProgramJob::watchLimits()
+{
+    if (done)
+        return;
+    const qint64 silenceLeft = run.runLimits.silence - sinceProgress.elapsed();
+    const qint64 overallLeft = run.runLimits.overall - sinceStart.elapsed();
+    if (silenceLeft > 0 && overallLeft > 0) {
+        limitTimer.start(int(qMin(silenceLeft, overallLeft)));
+        return;
+    }
+    run.runCutOffBy = overallLeft <= 0 ? ProgramRun::Overall : ProgramRun::Silence;
+    process->endAll();
+    readOutput();
+    finish(ProgramRun::CutOff);
+}
+
+void ProgramJob::finish(ProgramRun::Ending ending)
+{
+    done = true;
+    limitTimer.stop();
+    run.runEnding = ending;
+    run.runOutputTail = lastBytes(run.runOutputTail, ProgramRun::outputTailSize);
+    emit finished();
+}
+
+QString ProgramRun::endingText() const
+{
+    switch (runEnding) {
+    case NotStarted:
+        return QStringLiteral("could not start: %1").arg(runErrorString);
+    case Exited:
+        return QStringLiteral("ran to exit code %1").arg(runExitCode);
+    case Crashed:
+        return QStringLiteral("crashed");
+    case CutOff:
+        break;
+    }
+    return runCutOffBy == Silence
+               ? QStringLiteral("cut off after %1 without any output").arg(duration(runLimits.silence))
+               : QStringLiteral("cut off after %1 in all").arg(duration(runLimits.overall));
+}
+
+QStringList ProgramRun::outputLines() const
+{
+    return readableLines(runOutputTail);
 }
 
 QString ProgramRun::report() const
 {
-    QString ending;
-    switch (runEnding) {
-    case NotStarted:
-        ending = QStringLiteral("could not start: %1").arg(runErrorString);
-        break;
-    case Exited:
-        ending = QStringLiteral("ran to exit code %1").arg(runExitCode);
-        break;
-    case Crashed:
-        ending = QStringLiteral("crashed");
-        break;
-    case CutOff:
-        ending = QStringLiteral("cut off after %1 seconds").arg(runTimeLimit / 1000.0);
-        break;
-    }
-
     QStringList lines;
-    const QStringList output = QString::fromLocal8Bit(runOutputTail).split(QLatin1Char('\n'));
+    const QStringList output = outputLines();
     for (int i = output.size() - 1; i >= 0 && lines.size() < reportedLines; --i) {
         const QString line = output.at(i).trimmed();
         if (!line.isEmpty())
@@ -215,7 +363,7 @@ QString ProgramRun::report() const
     }
 
     QString text = QStringLiteral("Started: %1\nEnded: %2\n")
-                       .arg(commandText(runProgram, runArguments), ending);
+                       .arg(commandText(runProgram, runArguments), endingText());
     if (!lines.isEmpty())
         text += QStringLiteral("Last output:\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;

@@ -2,18 +2,34 @@
 #define PROGRAMRUN_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
-// One run of an outside program (the archiver, the upload script), bounded
-// in time, and how it ended.
+class ProcessTree;
+class ProgramJob;
+
+// How long an outside program may run. A program is cut off when it has
+// printed nothing new for the limit on silence (7-Zip prints its progress,
+// a site's upload script may print what it does), and whatever it prints,
+// at the overall limit.
+struct RunLimits
+{
+    int silence = 10 * 1000;
+    int overall = 15 * 60 * 1000;
+};
+
+// One run of an outside program (the archiver, the upload script) and how
+// it ended.
 //
 // The program gets no input: its standard input is at its end from the
 // start, so a question it asks fails at once instead of waiting. Of its
 // output (standard output and error, merged) only the last bytes are kept.
-// A program cut off at its limit is killed together with every process it
+// A program cut off at a limit is killed together with every process it
 // started. A program that ends by itself is judged by its own exit code;
 // whatever it started and left running (a transfer tool, say) goes on.
 class ProgramRun
@@ -23,7 +39,11 @@ public:
         NotStarted, // could not be started; errorString() says why
         Exited,     // ended by itself with exitCode()
         Crashed,    // ended by a crash or a signal
-        CutOff      // still running at the time limit, and killed
+        CutOff      // killed at a limit; cutOffBy() says which
+    };
+    enum Limit {
+        Silence, // printed nothing new for too long
+        Overall  // ran for too long in all
     };
 
     // How much of the program's output is kept: the last bytes.
@@ -31,31 +51,88 @@ public:
 
     // Output receives all the program prints, piece by piece, as it comes.
     using Output = std::function<void(const QByteArray &)>;
+    // Progress is shown from the running job now and then (see WaitLoop).
+    using Progress = std::function<void(const ProgramJob &)>;
 
-    static ProgramRun run(const QString &program, const QStringList &arguments, int timeLimit,
-                          const Output &output = Output());
+    // Runs the program to its end while the window stays alive (see
+    // WaitLoop).
+    static ProgramRun run(const QString &program, const QStringList &arguments,
+                          const RunLimits &limits = RunLimits(), const Output &output = Output(),
+                          const Progress &progress = Progress());
 
-    // Started, ended by itself within the limit, with exit code 0.
+    // Started, ended by itself within the limits, with exit code 0.
     bool succeeded() const { return runEnding == Exited && runExitCode == 0; }
 
     QString program() const { return runProgram; }
     QStringList arguments() const { return runArguments; }
     Ending ending() const { return runEnding; }
+    Limit cutOffBy() const { return runCutOffBy; }
     int exitCode() const { return runExitCode; }
     QString errorString() const { return runErrorString; }
     QByteArray outputTail() const { return runOutputTail; }
 
-    // For the user: what was started, how it ended, the last lines it wrote.
+    // For the user: how it ended ("ran to exit code 2", "cut off after 10
+    // seconds without any output", ...); the lines of output kept, readable
+    // whole (UTF-16 decoded, control characters shown as symbols); what
+    // was started, how it ended and the last lines it wrote.
+    QString endingText() const;
+    QStringList outputLines() const;
     QString report() const;
 
 private:
+    friend class ProgramJob;
+
     QString runProgram;
     QStringList runArguments;
     Ending runEnding = NotStarted;
+    Limit runCutOffBy = Silence;
     int runExitCode = -1;
-    int runTimeLimit = 0;
+    RunLimits runLimits;
     QString runErrorString;
     QByteArray runOutputTail;
+};
+
+// An outside program running while the program goes on: started, reading
+// its output as it comes and watching its limits, until it has ended or
+// has been cut off; then finished() is emitted once and result() tells.
+class ProgramJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProgramJob(const QString &program, const QStringList &arguments, const RunLimits &limits,
+               const ProgramRun::Output &output = ProgramRun::Output(), QObject *parent = nullptr);
+    ~ProgramJob() override;
+
+    // Starts the program; a program that cannot start is finished at once.
+    void start();
+    bool isFinished() const { return done; }
+    ProgramRun result() const { return run; }
+
+    // What the program last said: its last line of output, and the last
+    // percentage it printed (7-Zip's progress), or -1.
+    QString lastLine() const;
+    int percent() const;
+
+signals:
+    void finished();
+
+private slots:
+    void readOutput();
+    void processEnded();
+    void watchLimits();
+
+private:
+    void keep(const QByteArray &chunk);
+    void finish(ProgramRun::Ending ending);
+
+    ProgramRun run;
+    ProgramRun::Output output;
+    ProcessTree *process = nullptr;
+    QElapsedTimer sinceStart;
+    QElapsedTimer sinceProgress;
+    QTimer limitTimer;
+    bool done = false;
 };
 
 #endif // PROGRAMRUN_H

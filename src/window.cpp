@@ -5,11 +5,13 @@
 #include "packageinspection.h"
 #include "pictureloading.h"
 #include "programrun.h"
+#include "waitloop.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -20,11 +22,11 @@
 #include <QStorageInfo>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QtConcurrent>
 
 namespace {
 
 const int rowHeight = 15;
-const int programTimeLimit = 10000;
 
 // Every table shows rows of this height. The header's minimum section size
 // follows the font and is larger, and resizeSection() never goes below it,
@@ -49,14 +51,22 @@ void setUpVariableTable(QTableWidget *table)
 }
 
 // Asks the user to wait through a step that blocks the window: a box
-// without buttons, painted before the step starts.
-void showWaitBox(QMessageBox &box, const QString &text)
+// without buttons, painted before the step starts. Its informative line
+// tells how the step goes.
+void showWaitBox(QMessageBox &box, const QString &text, const QString &progress = QString())
 {
     box.setWindowTitle(QStringLiteral("Select HMI"));
     box.setText(text);
+    box.setInformativeText(progress);
     box.setStandardButtons(QMessageBox::NoButton);
     box.show();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void showProgress(QMessageBox &box, const QString &progress)
+{
+    if (box.informativeText() != progress)
+        box.setInformativeText(progress);
 }
 
 // A modal message with the single button Ok, as QMessageBox's static
@@ -104,6 +114,16 @@ void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
 }
 
 } // namespace
+
+DiskSpace DiskSpace::of(const QString &folder)
+{
+    const QStorageInfo storage(folder);
+    DiskSpace space;
+    space.bytesAvailable = storage.isValid() ? storage.bytesAvailable() : -1;
+    if (storage.isValid() && storage.blockSize() > 0)
+        space.blockSize = storage.blockSize();
+    return space;
+}
 
 Window::Window(QWidget *parent)
     : QWidget(parent)
@@ -195,26 +215,29 @@ void Window::setHmiPath(QString path)
     find();
 }
 
-// Another program works on this line: this one touches nothing and ends.
+// Another program works on this line, or a lock that none holds is in the
+// way: this one touches nothing and ends.
 void Window::refuseLine()
 {
-    showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"),
-                QStringLiteral("The line %1 is already open in another window of this program.\n\n"
-                               "Close that window first, then start the program again.")
-                    .arg(QDir::toNativeSeparators(hmiPath)),
-                QString());
+    const QString text = lineLock->state() == LineLock::HeldElsewhere
+                             ? QStringLiteral("The line %1 is already open in another window of this program.\n\n"
+                                              "Close that window first, then start the program again.")
+                                   .arg(QDir::toNativeSeparators(hmiPath))
+                             : QStringLiteral("The line %1 cannot be opened.\n\n%2")
+                                   .arg(QDir::toNativeSeparators(hmiPath), lineLock->explanation());
+    showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"), text, QString());
     close();
     // Start-up runs before the event loop; the program ends as soon as it runs.
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
 
-// Runs an outside program and waits for it for a bounded time. A program
-// counts as successful only when it ended by itself within the limit with
-// exit code 0; how it ended goes to report, for the user.
+// Runs an outside program and waits for it, within its limits, while the
+// window stays alive. A program counts as successful only when it ended by
+// itself with exit code 0; how it ended goes to report, for the user.
 bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report,
-                        const std::function<void(const QByteArray &)> &output)
+                        const ProgramRun::Output &output, const ProgramRun::Progress &progress)
 {
-    const ProgramRun run = ProgramRun::run(program, arguments, programTimeLimit, output);
+    const ProgramRun run = ProgramRun::run(program, arguments, runLimits, output, progress);
     if (report)
         *report = run;
     return run.succeeded();
@@ -232,32 +255,51 @@ void Window::extractPackages()
                            + QStringLiteral("/Korvanta/bins/Compressor/7Zip"));
     const QString archiver = archiverDir.filePath(QStringLiteral("7z.exe"));
 
-    // Each package is listed first: one that would put files directly into
-    // the HMI folder, or that would not fit on its disk, is not extracted.
+    // Each package is listed first: one that cannot be listed whole, that
+    // would delete files or put files directly into the HMI folder, or that
+    // would not fit on its disk, is not extracted.
     PackageChecks checks;
     // A package that could not be extracted may have left a partial
     // project behind that looks complete, so failures are reported, each
-    // with how the archiver ended and what it said.
+    // with why, and in the details how the archiver ended and what it said.
     QStringList failed;
     QStringList reasons;
     for (int i = 0; i < packages.size(); ++i) {
         const QString package = dir.filePath(packages.at(i));
-        PackageListing listing;
-        if (runProgram(archiver, {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), package},
-                       nullptr, [&listing](const QByteArray &output) { listing.addOutput(output); })) {
-            listing.finish();
-        } else {
-            listing = PackageListing();
-        }
-        if (!checks.check(packages.at(i), listing, QStorageInfo(hmiPath).bytesAvailable()).isEmpty())
+        const QString position = QStringLiteral("%1, package %2 of %3").arg(packages.at(i)).arg(i + 1).arg(packages.size());
+        const auto progress = [&](const ProgramJob &job) {
+            const int percent = job.percent();
+            showProgress(waitBox, percent < 0 ? position : QStringLiteral("%1: %2 %").arg(position).arg(percent));
+        };
+        const DiskSpace disk = measureDisk(hmiPath);
+        PackageListing listing(disk.blockSize);
+        ProgramRun listingRun;
+        runProgram(archiver, {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), package}, &listingRun,
+                   [&listing](const QByteArray &output) { listing.addOutput(output); }, progress);
+        listing.finish();
+        if (listingRun.ending() == ProgramRun::NotStarted) {
+            // Without an archiver there is nothing to extract with either.
+            failed.append(packages.at(i) + QStringLiteral(": ") + archiverFailure(listingRun));
+            reasons.append(packages.at(i) + QLatin1Char('\n') + listingRun.report());
             continue;
+        }
+        const QString unlisted = listingFailure(listingRun);
+        if (!checks.check(packages.at(i), unlisted, listing, disk.bytesAvailable).isEmpty()) {
+            if (!unlisted.isEmpty())
+                reasons.append(packages.at(i) + QLatin1Char('\n') + listingRun.report());
+            continue;
+        }
 
+        // 7-Zip prints its percentage as it goes, also into a pipe: the run
+        // counts as alive while it moves.
         QStringList arguments;
         arguments << QStringLiteral("x") << QStringLiteral("-y") << package
-                  << QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath);
+                  << QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath) << QStringLiteral("-bsp1");
         ProgramRun run;
-        if (!runProgram(archiver, arguments, &run)) {
-            failed.append(packages.at(i));
+        if (runProgram(archiver, arguments, &run, ProgramRun::Output(), progress)) {
+            checks.extracted(packages.at(i), listing);
+        } else {
+            failed.append(packages.at(i) + QStringLiteral(": ") + archiverFailure(run));
             reasons.append(packages.at(i) + QLatin1Char('\n') + run.report());
         }
     }
@@ -388,10 +430,16 @@ void Window::upload()
 #endif
 
     QMessageBox waitBox;
-    showWaitBox(waitBox, QStringLiteral("Wait while we process the upload..."));
+    showWaitBox(waitBox, QStringLiteral("Wait while we process the upload..."),
+                QStringLiteral("connect.bat started."));
 
+    // What the script says it does goes to the waiting box.
     ProgramRun run;
-    const bool uploaded = runProgram(program, arguments, &run);
+    const bool uploaded = runProgram(program, arguments, &run, ProgramRun::Output(), [&](const ProgramJob &job) {
+        const QString line = job.lastLine();
+        if (!line.isEmpty())
+            showProgress(waitBox, line);
+    });
 
     waitBox.accept();
 
@@ -411,13 +459,25 @@ void Window::closeApplication()
         close();
         return;
     }
-    QMessageBox waitBox;
-    showWaitBox(waitBox, QStringLiteral("Wait while we clean up temporary files."));
-
     const QDir dir(hmiPath);
     const QStringList folders = subFolders(dir);
+    const auto foldersLeft = [&](int left) {
+        return left == 1 ? QStringLiteral("1 folder left to remove.")
+                         : QStringLiteral("%1 folders left to remove.").arg(left);
+    };
+    QMessageBox waitBox;
+    showWaitBox(waitBox, QStringLiteral("Wait while we clean up temporary files."), foldersLeft(folders.size()));
+
     for (int i = 0; i < folders.size(); ++i) {
-        if (!removeFolder(dir.filePath(folders.at(i)))) {
+        // A large tree goes on another thread, so that the window stays
+        // alive; one folder at a time, so that its failure box comes in order.
+        QFutureWatcher<bool> removal;
+        WaitLoop wait([&removal] { return removal.isFinished(); });
+        connect(&removal, &QFutureWatcher<bool>::finished, &wait, &WaitLoop::check);
+        removal.setFuture(QtConcurrent::run(&Window::removeFolder, dir.filePath(folders.at(i))));
+        wait.exec();
+        showProgress(waitBox, foldersLeft(folders.size() - i - 1));
+        if (!removal.result()) {
             QMessageBox::information(this, QStringLiteral("Error"),
                                      QStringLiteral("Can't delete temporary files"),
                                      QMessageBox::Ok, QMessageBox::NoButton);

@@ -2,6 +2,7 @@
 #define WINDOW_H
 
 #include "hmiproject.h"
+#include "programrun.h"
 
 #include <QDir>
 #include <QIcon>
@@ -13,8 +14,16 @@
 #include <functional>
 
 class LineLock;
-class ProgramRun;
 struct ProjectPicture;
+
+// What a folder's disk has free, in bytes (-1: the system cannot tell), and
+// the unit it hands space out in.
+struct DiskSpace
+{
+    qint64 bytesAvailable = -1;
+    qint64 blockSize = 4096;
+    static DiskSpace of(const QString &folder);
+};
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -44,7 +53,8 @@ private slots:
 
 private:
     bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr,
-                    const std::function<void(const QByteArray &)> &output = nullptr);
+                    const ProgramRun::Output &output = ProgramRun::Output(),
+                    const ProgramRun::Progress &progress = ProgramRun::Progress());
     void extractPackages();
     void refuseLine();
 
@@ -81,6 +91,10 @@ private:
     // Held from start-up to Close, so that one program at a time works on
     // the line.
     QScopedPointer<LineLock> lineLock;
+    // How long outside programs may run; tests shorten them.
+    RunLimits runLimits;
+    // The space free on the HMI folder's disk; tests set their own.
+    std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
 
     // Lets the tests look inside the window.
     friend class WindowProbe;

@@ -24,6 +24,18 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// Runs the archiver that lies in the application folder (7-Zip on each
+// system) in a folder, as a package maker would.
+bool runArchiver(const QStringList &arguments, const QString &folder)
+{
+    QProcess archiver;
+    archiver.setWorkingDirectory(folder);
+    archiver.setProcessChannelMode(QProcess::MergedChannels);
+    archiver.start(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe", arguments);
+    return archiver.waitForFinished(120000) && archiver.exitStatus() == QProcess::NormalExit
+           && archiver.exitCode() == 0;
+}
+
 } // namespace
 
 class ArchiverTest : public QObject
@@ -39,7 +51,11 @@ private slots:
     void damagedPackageIsReported();
     void encryptedPackageFailsAtOnce();
     void packageWithTopLevelFilesIsRefused();
+    void refusedBeforeAnythingIsWritten_data();
+    void refusedBeforeAnythingIsWritten();
     void packageTooBigForTheDiskIsRefused();
+    void manyTinyFilesAreRefused_data();
+    void manyTinyFilesAreRefused();
 };
 
 void ArchiverTest::extractsProjectsAndLists()
@@ -217,8 +233,12 @@ void ArchiverTest::damagedPackageIsReported()
     MessageBoxRecorder recorder;
     Window window;
     window.setHmiPath(fixture.hmiPath());
+    // Neither can be listed whole, so neither is extracted.
     QCOMPARE(recorder.messages().size(), 1);
-    QVERIFY(recorder.messages().first().text.endsWith("\n\ndamaged.hmi\nempty.hmi"));
+    QVERIFY2(recorder.messages().first().text.endsWith("These packages were not extracted:\n\n"
+                                                       "damaged.hmi: damaged or incomplete\n"
+                                                       "empty.hmi: damaged or incomplete"),
+             qPrintable(recorder.messages().first().text));
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Panel"}});
 }
 
@@ -245,7 +265,7 @@ void ArchiverTest::encryptedPackageFailsAtOnce()
     QCOMPARE(box.title, QStringLiteral("Select HMI"));
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(box.text.endsWith("\n\nencrypted.hmi"));
+    QVERIFY2(box.text.endsWith("\n\nencrypted.hmi: needs a password"), qPrintable(box.text));
     // The details name the package, the command, how it ended and what
     // 7-Zip said.
     QVERIFY2(box.details.startsWith("encrypted.hmi\nStarted: " + HmiFixture::appDir()
@@ -290,6 +310,94 @@ void ArchiverTest::packageWithTopLevelFilesIsRefused()
                                       "directly into the HMI folder (A-genuine.hmi, notes.txt)"));
 }
 
+void ArchiverTest::refusedBeforeAnythingIsWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("tar cut short, a top-level file past the cut") << "tar" << "damaged or incomplete";
+    QTest::newRow("zip cut short by 30 bytes") << "zip" << "damaged or incomplete";
+    QTest::newRow("an entry that deletes another package's file") << "anti" << "holds entries that delete files";
+#ifndef Q_OS_WIN
+    // Windows takes no command line this long to make the package with.
+    QTest::newRow("a name longer than any file system takes")
+        << "long" << "it holds a name longer than any file system takes";
+    // 7-Zip writes "W\manifest.xml" as one file here, in the HMI folder.
+    QTest::newRow("names with backslashes")
+        << "backslash" << "it would put files directly into the HMI folder (W\\manifest.xml, P\\planted.hmi)";
+#endif
+}
+
+void ArchiverTest::refusedBeforeAnythingIsWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    HmiFixture fixture;
+    QTemporaryDir staging;
+    // The genuine package, named first, extracted first.
+    writeFile(staging.filePath("Conveyor/manifest.xml"), HmiFixture::minimalManifest());
+    writeFile(staging.filePath("Conveyor/panel.bin"), "binary");
+    QVERIFY(makePackage(fixture.path("A.hmi"), staging.path(), {"Conveyor"}));
+    const QByteArray genuine = readFile(fixture.path("A.hmi"));
+
+    const QString hostile = fixture.path("Z-hostile.hmi");
+    if (kind == "tar") {
+        TarWriter tar;
+        tar.addFile("P/big.bin", QByteArray(2000000, 'x'));
+        tar.addFile("A.hmi", "not a package");
+        fixture.addFile("Z-hostile.hmi", tar.finish().left(1500000));
+    } else if (kind == "zip") {
+        QFile zeros(staging.filePath("Big/zeros.bin"));
+        QVERIFY(QDir().mkpath(staging.filePath("Big")));
+        QVERIFY(zeros.open(QIODevice::WriteOnly));
+        QVERIFY(zeros.resize(50 * 1000 * 1000));
+        zeros.close();
+        QVERIFY(runArchiver({"a", "-tzip", "-bd", staging.filePath("big.zip"), "Big"}, staging.path()));
+        const QByteArray zip = readFile(staging.filePath("big.zip"));
+        fixture.addFile("Z-hostile.hmi", zip.left(zip.size() - 30));
+    } else if (kind == "anti") {
+        // An update package made from the genuine one without its manifest.
+        QVERIFY(runArchiver({"a", "-bd", staging.filePath("base.7z"), "Conveyor"}, staging.path()));
+        QVERIFY(QFile::remove(staging.filePath("Conveyor/manifest.xml")));
+        QVERIFY(runArchiver({"u", "-bd", staging.filePath("base.7z"), "-u-",
+                             "-up0q3r2x2y2z0w2!" + hostile, "Conveyor"},
+                            staging.path()));
+    } else if (kind == "long") {
+        QProcess archiver;
+        archiver.setWorkingDirectory(staging.path());
+        archiver.start(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe",
+                       {"a", "-bd", "-siP/" + QString(70000, 'n'), hostile});
+        QVERIFY(archiver.waitForStarted());
+        archiver.write("data");
+        archiver.closeWriteChannel();
+        QVERIFY(archiver.waitForFinished(60000));
+        QCOMPARE(archiver.exitCode(), 0);
+    } else if (kind == "backslash") {
+        TarWriter tar;
+        tar.addFile("W\\manifest.xml", "<hmiproject/>");
+        tar.addFile("P\\planted.hmi", "planted");
+        fixture.addFile("Z-hostile.hmi", tar.finish());
+    }
+    QVERIFY(QFileInfo(hostile).size() > 0);
+    const QByteArray hostileBytes = readFile(hostile);
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text,
+             QString("These packages were not extracted:\n\nZ-hostile.hmi: " + reason));
+    // Nothing of it was written: the genuine package and its project are
+    // as they were, byte for byte.
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()),
+             (QStringList{"A.hmi", "Conveyor", "Conveyor/manifest.xml", "Conveyor/panel.bin", "Z-hostile.hmi",
+                          "upload.lock"}));
+    QCOMPARE(readFile(fixture.path("A.hmi")), genuine);
+    QCOMPARE(readFile(hostile), hostileBytes);
+    QCOMPARE(readFile(fixture.path("Conveyor/manifest.xml")), HmiFixture::minimalManifest());
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Conveyor"}});
+}
+
 // A small file system mounted on the HMI folder, as long as it lives.
 class SmallDisk
 {
@@ -300,7 +408,8 @@ public:
 #ifdef Q_OS_WIN
         Q_UNUSED(size);
 #else
-        mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder}) == 0;
+        mounted = !size.isEmpty()
+                  && QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder}) == 0;
 #endif
     }
     ~SmallDisk()
@@ -346,8 +455,62 @@ void ArchiverTest::packageTooBigForTheDiskIsRefused()
     }
     QVERIFY(!QFileInfo::exists(fixture.path("Big")));
     QCOMPARE(recorder.messages().size(), 1);
-    QVERIFY2(QRegularExpression("^These packages were not extracted:\n\nbig\\.hmi: it needs 150\\.0 MB unpacked, "
-                                "and 2\\d\\d\\.\\d MB are free \\(100\\.0 MB are kept free\\)$")
+    QVERIFY2(QRegularExpression("^These packages were not extracted:\n\nbig\\.hmi: it needs 150\\.0 MB on the disk "
+                                "unpacked, and 2\\d\\d\\.\\d MB are free \\(100\\.0 MB are kept free\\)$")
+                 .match(recorder.messages().first().text)
+                 .hasMatch(),
+             qPrintable(recorder.messages().first().text));
+}
+
+void ArchiverTest::manyTinyFilesAreRefused_data()
+{
+    QTest::addColumn<bool>("smallDisk"); // a real small disk, or the window told of one
+    QTest::newRow("on a small disk") << true;
+    QTest::newRow("free space as the window is told it") << false;
+}
+
+void ArchiverTest::manyTinyFilesAreRefused()
+{
+    // 30,000 files of one byte: 30 kB, but a block of 4 kB each on the
+    // disk, 123 MB, where 100 MB may be taken.
+    QFETCH(bool, smallDisk);
+    HmiFixture fixture;
+    QTemporaryDir staging;
+    QVERIFY(QDir().mkpath(staging.filePath("Tiny/files")));
+    writeFile(staging.filePath("Tiny/manifest.xml"), HmiFixture::minimalManifest());
+    for (int i = 0; i < 30000; ++i) {
+        QFile file(staging.filePath(QString("Tiny/files/f%1").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const QString store = fixture.linePath() + "/store";
+    QDir().mkpath(store);
+    QVERIFY(makePackage(store + "/tiny.hmi", staging.path(), {"Tiny"}));
+
+    SmallDisk disk(fixture.hmiPath(), smallDisk ? "200m" : QString());
+    if (smallDisk && !disk.mounted)
+        QSKIP("a small file system can only be mounted by root on Linux here; the other row tells the "
+              "window of one");
+    QVERIFY(QFile::copy(store + "/tiny.hmi", fixture.path("tiny.hmi")));
+
+    MessageBoxRecorder recorder;
+    {
+        Window window;
+        if (!smallDisk) {
+            WindowProbe::setDiskSpace(window, [](const QString &) {
+                DiskSpace space;
+                space.bytesAvailable = 200 * 1000 * 1000;
+                space.blockSize = 4096;
+                return space;
+            });
+        }
+        window.setHmiPath(fixture.hmiPath());
+        QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
+    }
+    QVERIFY(!QFileInfo::exists(fixture.path("Tiny")));
+    QCOMPARE(recorder.messages().size(), 1);
+    QVERIFY2(QRegularExpression("^These packages were not extracted:\n\ntiny\\.hmi: it needs 12\\d\\.\\d MB on the "
+                                "disk unpacked, and \\d+\\.\\d MB are free \\(100\\.0 MB are kept free\\)$")
                  .match(recorder.messages().first().text)
                  .hasMatch(),
              qPrintable(recorder.messages().first().text));

@@ -160,6 +160,9 @@ void CleanupTest::removesEveryFolderAndKeepsTheRest()
     QCOMPARE(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::NoButton));
     QCOMPARE(boxes.first().icon, QMessageBox::NoIcon);
     QVERIFY(boxes.first().hiddenAgain);
+    // How many folders are left, from the two at the start to none.
+    QCOMPARE(boxes.first().progress.value(0), QStringLiteral("2 folders left to remove."));
+    QCOMPARE(boxes.first().progress.constLast(), QStringLiteral("0 folders left to remove."));
     QVERIFY(!window->isVisible());
 }
 

@@ -28,10 +28,13 @@ private slots:
 private:
     QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
     QList<QRect> windows(const QString &title);
+    static QRect geometry(const QList<QByteArray> &fields);
     QImage grab(const QString &window = QStringLiteral("root"));
     void saveShot(const QImage &image, const QString &name);
     void click(const QRect &window, int x, int y);
-    QString writeWrapper(const QString &path, const QString &shot, const QString &log, const QString &real);
+    QString writeWrapper(const QString &path, const QString &shot, const QString &log, const QString &real,
+                         const QString &say = QString());
+    QList<int> textBandWidths(const QImage &box);
     bool copyFolder(const QString &from, const QString &to);
     void setWineScale(const QString &prefix, int dpi);
     void probeWineScale(const QString &prefix, int dpi);
@@ -70,21 +73,27 @@ QList<QRect> EndToEndTest::windows(const QString &title)
     for (const QByteArray &id : ids) {
         if (id.trimmed().isEmpty())
             continue;
-        QRect rect;
-        for (const QByteArray &line : run("xdotool", {"getwindowgeometry", "--shell", id}).split('\n')) {
-            const int value = line.mid(line.indexOf('=') + 1).toInt();
-            if (line.startsWith("X="))
-                rect.moveLeft(value);
-            else if (line.startsWith("Y="))
-                rect.moveTop(value);
-            else if (line.startsWith("WIDTH="))
-                rect.setWidth(value);
-            else if (line.startsWith("HEIGHT="))
-                rect.setHeight(value);
-        }
-        found.append(rect);
+        found.append(geometry(run("xdotool", {"getwindowgeometry", "--shell", id}).split('\n')));
     }
     return found;
+}
+
+// A window's geometry from xdotool's shell form: X=, Y=, WIDTH=, HEIGHT=.
+QRect EndToEndTest::geometry(const QList<QByteArray> &fields)
+{
+    QRect rect;
+    for (const QByteArray &field : fields) {
+        const int value = field.mid(field.indexOf('=') + 1).toInt();
+        if (field.startsWith("X="))
+            rect.moveLeft(value);
+        else if (field.startsWith("Y="))
+            rect.moveTop(value);
+        else if (field.startsWith("WIDTH="))
+            rect.setWidth(value);
+        else if (field.startsWith("HEIGHT="))
+            rect.setHeight(value);
+    }
+    return rect;
 }
 
 QImage EndToEndTest::grab(const QString &window)
@@ -105,13 +114,16 @@ void EndToEndTest::click(const QRect &window, int x, int y)
 
 // A stand-in placed in front of a real program: it notes the windows that
 // are open and takes a screenshot the first time it runs, then hands over.
+// Given a line to say, it says it first and gives the waiting box a moment
+// to show it, as a slow upload script does.
 QString EndToEndTest::writeWrapper(const QString &path, const QString &shot, const QString &log,
-                                   const QString &real)
+                                   const QString &real, const QString &say)
 {
     QFile::rename(path, real);
     QFile wrapper(path);
     wrapper.open(QIODevice::WriteOnly);
-    wrapper.write("#!/bin/sh\n"
+    const QByteArray first = say.isEmpty() ? QByteArray() : "echo '" + say.toUtf8() + "'\nsleep 1\n";
+    wrapper.write("#!/bin/sh\n" + first +
                   "if [ ! -f '" + shot.toUtf8() + "' ]; then\n"
                   "  for w in $(xdotool search --onlyvisible --name '^Select HMI$'); do\n"
                   "    xdotool getwindowgeometry --shell $w | tr '\\n' ' '; echo; done > '" + log.toUtf8() + "'\n"
@@ -223,6 +235,32 @@ void EndToEndTest::probeWineScale(const QString &prefix, int dpi)
     QCOMPARE(inside.section('\n', 1), wineProbeAt100.section('\n', 1));
 }
 
+// The widths of the lines of text in a box's picture, top to bottom.
+QList<int> EndToEndTest::textBandWidths(const QImage &box)
+{
+    QList<int> widths;
+    int left = -1;
+    int right = -1;
+    for (int y = 0; y <= box.height(); ++y) {
+        int rowLeft = -1;
+        int rowRight = -1;
+        for (int x = 0; y < box.height() && x < box.width(); ++x) {
+            if (qGray(box.pixel(x, y)) < 100) {
+                rowLeft = rowLeft < 0 ? x : rowLeft;
+                rowRight = x;
+            }
+        }
+        if (rowLeft >= 0) {
+            left = left < 0 ? rowLeft : qMin(left, rowLeft);
+            right = qMax(right, rowRight);
+        } else if (left >= 0) {
+            widths.append(right - left + 1);
+            left = right = -1;
+        }
+    }
+    return widths;
+}
+
 void EndToEndTest::initTestCase()
 {
 #ifdef Q_OS_WIN
@@ -308,6 +346,9 @@ void EndToEndTest::typicalRun()
     const QStringList before = HmiFixture::entries(appDir + "/Line4/Hmi");
     const QString shots = SCREENSHOT_DIR;
     QDir().mkpath(shots);
+    // What the upload script says first; the waiting box shows it in place
+    // of its first line, "connect.bat started.", which is about half as wide.
+    const QString uploadProgress = "Sending conveyor.bin to panel 4-1";
     const QString prefix = !wine ? QString() : dpi == 96 ? QString("wine-") : QString("wine-%1-").arg(dpi * 100 / 96);
     if (wine) {
         setWineScale(winePrefix, dpi);
@@ -338,7 +379,7 @@ void EndToEndTest::typicalRun()
         writeWrapper(archiverDir + "/7z.exe", shots + "/waiting-extraction.png",
                      appDir + "/extract-windows.txt", archiverDir + "/7z-real");
         writeWrapper(appDir + "/connect.bat", shots + "/waiting-upload.png", appDir + "/upload-windows.txt",
-                     appDir + "/connect-real.bat");
+                     appDir + "/connect-real.bat", uploadProgress);
         environment.insert("QT_QPA_PLATFORM", "xcb");
         upload.setProcessEnvironment(environment);
         upload.start(appDir + "/upload", {"Line4"});
@@ -400,7 +441,23 @@ void EndToEndTest::typicalRun()
     if (!wine) {
         QFile uploadWindows(appDir + "/upload-windows.txt");
         QVERIFY(uploadWindows.open(QIODevice::ReadOnly));
-        QCOMPARE(uploadWindows.readAll().count('\n'), 2); // the main window and the waiting box
+        const QList<QByteArray> open = uploadWindows.readAll().trimmed().split('\n');
+        QCOMPARE(open.size(), 2); // the main window and the waiting box
+
+        // The waiting box: its text, then the script's line below it, about
+        // as wide.
+        QRect waiting;
+        for (const QByteArray &line : open) {
+            const QRect rect = geometry(line.split(' '));
+            if (rect.size() != main.size())
+                waiting = rect;
+        }
+        QVERIFY(waiting.isValid());
+        const QImage waitingShot = QImage(shots + "/waiting-upload.png").copy(waiting);
+        const QList<int> lines = textBandWidths(waitingShot);
+        QVERIFY2(lines.size() == 2 && lines.at(1) > lines.at(0) * 4 / 5,
+                 qPrintable(QString("lines of text %1 wide").arg(
+                     [&] { QStringList w; for (int x : lines) w << QString::number(x); return w.join(", "); }())));
     }
     // OK is the box's default button.
     run("xdotool", {"key", "Return"});

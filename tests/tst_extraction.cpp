@@ -12,9 +12,12 @@ namespace {
 
 const QString archiverPath = QStringLiteral("Korvanta/bins/Compressor/7Zip/7z.exe");
 
+// The four extraction arguments, then the switch that has 7-Zip print its
+// progress.
 QStringList expectedArguments(const HmiFixture &fixture, const QString &package)
 {
-    return {"x", "-y", fixture.hmiPath() + "/" + package, "-o" + QDir::toNativeSeparators(fixture.hmiPath())};
+    return {"x", "-y", fixture.hmiPath() + "/" + package, "-o" + QDir::toNativeSeparators(fixture.hmiPath()),
+            "-bsp1"};
 }
 
 QStringList listingArguments(const HmiFixture &fixture, const QString &package)
@@ -44,11 +47,13 @@ private slots:
     void nothingStartedWithoutPackages_data();
     void nothingStartedWithoutPackages();
     void waitingBoxCoversTheRuns();
+    void progressIsShownAndKeepsTheRunAlive();
     void failedPackagesAreReported();
     void missingArchiverIsReported();
     void extractedProjectsAreListed();
     void listingTellsWhereEntriesLand_data();
     void listingTellsWhereEntriesLand();
+    void listingFindsWhatRefusesAPackage();
     void checksInOrder();
 };
 
@@ -109,7 +114,7 @@ void ExtractionTest::blanksStayInsideOneArgument()
     window.setHmiPath(fixture.hmiPath());
     const QList<QStringList> runs = extractionRuns(record);
     QCOMPARE(runs.size(), 1);
-    QCOMPARE(runs.first().size(), 4);
+    QCOMPARE(runs.first().size(), 5);
     QCOMPARE(runs.first().at(2), fixture.hmiPath() + "/press station.hmi");
     QCOMPARE(runs.first().at(3), "-o" + QDir::toNativeSeparators(fixture.hmiPath()));
 #ifdef Q_OS_WIN
@@ -172,6 +177,35 @@ void ExtractionTest::waitingBoxCoversTheRuns()
     QCOMPARE(runsWhenHidden, 2);
 }
 
+void ExtractionTest::progressIsShownAndKeepsTheRunAlive()
+{
+    // Each extraction takes longer than the limit on silence in all, with
+    // 7-Zip's percentage moving: it runs to its end, and the waiting box
+    // says which package is extracted and how far.
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    QStringList steps{"record " + record};
+    for (const char *step : {"progress 20", "sleep 600", "progress 45", "sleep 600", "progress 80", "sleep 600",
+                             "output {name}/manifest.xml"})
+        steps << QString("[-bsp1] ") + step;
+    fixture.installStandIn(archiverPath, steps);
+    fixture.addFile("a.hmi", "package");
+    fixture.addFile("b.hmi", "package");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    WindowProbe::setRunLimits(window, RunLimits{1000, RunLimits().overall});
+    window.setHmiPath(fixture.hmiPath());
+
+    QCOMPARE(extractionRuns(record).size(), 2);
+    QVERIFY(recorder.messages().isEmpty());
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), (QList<QStringList>{{"a"}, {"b"}}));
+    const QStringList progress = recorder.boxes().first().progress;
+    for (const char *line : {"a.hmi, package 1 of 2", "a.hmi, package 1 of 2: 45 %", "b.hmi, package 2 of 2: 20 %",
+                             "b.hmi, package 2 of 2: 80 %"})
+        QVERIFY2(progress.contains(line), qPrintable(progress.join(" | ")));
+}
+
 void ExtractionTest::failedPackagesAreReported()
 {
     HmiFixture fixture;
@@ -179,8 +213,11 @@ void ExtractionTest::failedPackagesAreReported()
     // Fails for the packages whose name starts with "bad", after writing a
     // partial project as a cut-off extraction would.
     QStringList steps{"record " + record};
-    for (const char *bad : {"[/bad]", "[/Bad]"})
-        steps << QString(bad) + " output Partial/manifest.xml" << QString(bad) + " exit 2";
+    for (const char *bad : {"[/bad][-bsp1]", "[/Bad][-bsp1]"})
+        steps << QString(bad) + " output Partial/manifest.xml";
+    steps << "[/bad][-bsp1] say ERROR: Data Error : Partial/manifest.xml"
+          << "[/Bad][-bsp1] say ERROR: Partial/big.bin : No space left on device"
+          << "[/bad][-bsp1] exit 2" << "[/Bad][-bsp1] exit 2";
     fixture.installStandIn(archiverPath, steps);
     for (const char *name : {"alpha.hmi", "bad-one.hmi", "Bad-two.hmi", "zeta.hmi"})
         fixture.addFile(name, "package");
@@ -201,7 +238,10 @@ void ExtractionTest::failedPackagesAreReported()
     QCOMPARE(messages.first().title, QStringLiteral("Select HMI"));
     QCOMPARE(messages.first().icon, QMessageBox::Warning);
     QCOMPARE(messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(messages.first().text.contains("\nbad-one.hmi\nBad-two.hmi"));
+    // Each with a reason in a few words.
+    QVERIFY2(messages.first().text.endsWith("\n\nbad-one.hmi: damaged or incomplete\n"
+                                            "Bad-two.hmi: no space left on the disk"),
+             qPrintable(messages.first().text));
     QVERIFY(!messages.first().text.contains("alpha.hmi"));
     QVERIFY(!messages.first().text.contains("zeta.hmi"));
     // Each failed package with how its run ended, in the details.
@@ -228,7 +268,8 @@ void ExtractionTest::missingArchiverIsReported()
     Window window;
     window.setHmiPath(fixture.hmiPath());
     QCOMPARE(recorder.messages().size(), 1);
-    QVERIFY(recorder.messages().first().text.endsWith("\n\npanel.hmi"));
+    QVERIFY2(recorder.messages().first().text.contains("\n\npanel.hmi: 7-Zip could not be started ("),
+             qPrintable(recorder.messages().first().text));
     QVERIFY(recorder.messages().first().details.contains("\nEnded: could not start: "));
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Existing"}});
 }
@@ -253,33 +294,52 @@ void ExtractionTest::listingTellsWhereEntriesLand_data()
     QTest::addColumn<int>("topLevelFileCount");
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("diskSize"); // in blocks of 4096 bytes
 
     const QByteArray sevenZip = "Path = Proj\nSize = 0\nAttributes = D drwxr-xr-x\n\n"
                                 "Path = Proj/sub/f.txt\nSize = 2\nAttributes = A -rw-r--r--\n\n"
                                 "Path = Other/manifest.xml\nSize = 40\nAttributes = A -rw-r--r--\n";
+    // Folders Proj, Proj/sub and Other; two files of a block each.
     QTest::newRow("7z: folders only") << sevenZip << QStringList() << 0 << QStringList{"Other", "Proj"}
-                                      << qint64(42);
-    QTest::newRow("zip or tar: Folder key, Windows separators, CRLF")
+                                      << qint64(42) << qint64(5);
+    // 7-Zip on Windows splits a name at "\"; elsewhere it writes a file
+    // whose name holds one.
+#ifdef Q_OS_WIN
+    const QStringList backslashTop{"top.txt"};
+#else
+    const QStringList backslashTop{"Proj\\a.bin", "top.txt"};
+#endif
+    QTest::newRow("zip or tar: Folder key, backslash separators, CRLF")
         << QByteArray("Path = Proj\r\nFolder = +\r\nSize = 0\r\n\r\nPath = Proj\\a.bin\r\nFolder = -\r\n"
-                      "Size = 1000\r\n\r\nPath = top.txt\r\nFolder = -\r\nSize = 5\r\n")
-        << QStringList{"top.txt"} << 1 << QStringList{"Proj"} << qint64(1005);
+                      "Size = 5000\r\n\r\nPath = top.txt\r\nFolder = -\r\nSize = 5\r\n")
+        << backslashTop << int(backslashTop.size()) << QStringList{"Proj"} << qint64(5005) << qint64(4);
     QTest::newRow("parent and current folders are dropped")
         << QByteArray("Path = ../escaped.txt\nSize = 1\n\nPath = ./Panel/../x.txt\nSize = 1\n\n"
                       "Path = Panel/./ok.txt\nSize = 1\n")
-        << QStringList{"escaped.txt"} << 1 << QStringList{"Panel"} << qint64(3);
+        << QStringList{"escaped.txt"} << 1 << QStringList{"Panel"} << qint64(3) << qint64(4);
+#ifdef Q_OS_WIN
     // A drive-relative name is a file name of its own.
     QTest::newRow("absolute paths and drives land beneath")
         << QByteArray("Path = /tmp/abs.txt\nSize = 1\n\nPath = C:\\Windows\\x.dll\nSize = 1\n\n"
                       "Path = D:top.txt\nSize = 1\n")
-        << QStringList{"D:top.txt"} << 1 << QStringList{"Windows", "tmp"} << qint64(3);
+        << QStringList{"D:top.txt"} << 1 << QStringList{"Windows", "tmp"} << qint64(3) << qint64(5);
+#else
+    QTest::newRow("absolute paths land beneath, a Windows path is one name")
+        << QByteArray("Path = /tmp/abs.txt\nSize = 1\n\nPath = C:\\Windows\\x.dll\nSize = 1\n\n"
+                      "Path = D:top.txt\nSize = 1\n")
+        << QStringList{"C:\\Windows\\x.dll", "D:top.txt"} << 2 << QStringList{"tmp"} << qint64(3) << qint64(4);
+#endif
     QTest::newRow("a link at the top is not a folder")
         << QByteArray("Path = Panel\nFolder = -\nSize = 12\nSymbolic Link = /etc\n\nPath = Panel/x\nSize = 1\n")
-        << QStringList{"Panel"} << 1 << QStringList{"Panel"} << qint64(13);
+        << QStringList{"Panel"} << 1 << QStringList{"Panel"} << qint64(13) << qint64(3);
     QTest::newRow("many top-level files: a few are named")
         << QByteArray("Path = a\nSize = 1\n\nPath = b\nSize = 1\n\nPath = c\nSize = 1\n\nPath = d\nSize = 1\n")
-        << QStringList{"a", "b", "c"} << 4 << QStringList() << qint64(4);
+        << QStringList{"a", "b", "c"} << 4 << QStringList() << qint64(4) << qint64(4);
+    QTest::newRow("empty files take a block, large ones whole blocks")
+        << QByteArray("Path = P/empty\nSize = 0\n\nPath = P/large\nSize = 8193\n")
+        << QStringList() << 0 << QStringList{"P"} << qint64(8193) << qint64(1 + 1 + 3);
     QTest::newRow("nothing listed") << QByteArray("ERROR: not an archive\n") << QStringList() << 0
-                                    << QStringList() << qint64(0);
+                                    << QStringList() << qint64(0) << qint64(0);
 }
 
 void ExtractionTest::listingTellsWhereEntriesLand()
@@ -289,8 +349,9 @@ void ExtractionTest::listingTellsWhereEntriesLand()
     QFETCH(int, topLevelFileCount);
     QFETCH(QStringList, folders);
     QFETCH(qint64, size);
+    QFETCH(qint64, diskSize);
     // Fed in small pieces, as the archiver's output arrives.
-    PackageListing parsed;
+    PackageListing parsed(4096);
     for (int i = 0; i < listing.size(); i += 7)
         parsed.addOutput(listing.mid(i, 7));
     parsed.finish();
@@ -300,35 +361,88 @@ void ExtractionTest::listingTellsWhereEntriesLand()
     found.sort();
     QCOMPARE(found, folders);
     QCOMPARE(parsed.unpackedSize(), size);
+    QCOMPARE(parsed.diskSize(), diskSize * 4096);
     QCOMPARE(parsed.isEmpty(), listing.startsWith("ERROR"));
+    QCOMPARE(parsed.antiItemCount(), 0);
+    QVERIFY(!parsed.hasOverlongLine());
+}
+
+void ExtractionTest::listingFindsWhatRefusesAPackage()
+{
+    // 7-Zip's anti-items delete the file of their name when extracted.
+    PackageListing anti;
+    anti.addOutput("Path = Conveyor\nSize = 0\nAnti = -\nAttributes = D drwxr-xr-x\n\n"
+                   "Path = Conveyor/manifest.xml\nSize = 0\nAnti = +\nAttributes = \n");
+    anti.finish();
+    QCOMPARE(anti.antiItemCount(), 1);
+    QCOMPARE(anti.topLevelFolders(), QStringList{"Conveyor"});
+
+    // A name longer than any path: the listing stops there, in pieces or
+    // in one, and whatever came after it is not taken.
+    for (const int piece : {1000, 200000}) {
+        PackageListing overlong;
+        const QByteArray line = "Path = " + QByteArray(PackageListing::maxLineLength + 10, 'n');
+        const QByteArray text = "Path = P/ok\nSize = 1\n\n" + line + "\nSize = 1\n\nPath = top.txt\nSize = 1\n";
+        for (int i = 0; i < text.size(); i += piece)
+            overlong.addOutput(text.mid(i, piece));
+        overlong.finish();
+        QVERIFY(overlong.hasOverlongLine());
+        QCOMPARE(overlong.topLevelFileCount(), 0);
+    }
+    // Just within the bound, the name is read.
+    PackageListing longName;
+    longName.addOutput("Path = " + QByteArray(PackageListing::maxLineLength - 7, 'n') + "\nSize = 1\n");
+    longName.finish();
+    QVERIFY(!longName.hasOverlongLine());
+    QCOMPARE(longName.topLevelFileCount(), 1);
 }
 
 void ExtractionTest::checksInOrder()
 {
     const auto listing = [](const QByteArray &text) {
-        PackageListing parsed;
+        PackageListing parsed(4096);
         parsed.addOutput(text);
         parsed.finish();
         return parsed;
     };
     const qint64 plenty = qint64(10) * 1000 * 1000 * 1000;
     PackageChecks checks;
-    QCOMPARE(checks.check("a.hmi", listing("Path = Shared/x\nSize = 10\n"), plenty), QString());
-    QCOMPARE(checks.check("b.hmi", listing("Path = loose.txt\nSize = 1\n\nPath = Shared/y\nSize = 1\n"), plenty),
+    QCOMPARE(checks.check("a.hmi", QString(), listing("Path = Shared/x\nSize = 10\n"), plenty), QString());
+    checks.extracted("a.hmi", listing("Path = Shared/x\nSize = 10\n"));
+    QCOMPARE(checks.check("b.hmi", QString(), listing("Path = loose.txt\nSize = 1\n\nPath = Shared/y\nSize = 1\n"),
+                          plenty),
              QStringLiteral("it would put files directly into the HMI folder (loose.txt)"));
-    QCOMPARE(checks.check("c.hmi", listing("Path = Big/z\nSize = 5000000\n"),
+    // 5 MB in a file and a folder: 1222 blocks of 4096 bytes, 5.0 MB.
+    QCOMPARE(checks.check("c.hmi", QString(), listing("Path = Big/z\nSize = 5000000\n"),
                           PackageChecks::freeSpaceMargin + 4000000),
-             QStringLiteral("it needs 5.0 MB unpacked, and 104.0 MB are free (100.0 MB are kept free)"));
-    QCOMPARE(checks.check("d.hmi", listing("Path = Shared/w\nSize = 1\n\nPath = Own/v\nSize = 1\n"), plenty),
+             QStringLiteral("it needs 5.0 MB on the disk unpacked, and 104.0 MB are free (100.0 MB are kept free)"));
+    QCOMPARE(checks.check("d.hmi", QString(), listing("Path = Shared/w\nSize = 1\n\nPath = Own/v\nSize = 1\n"),
+                          plenty),
              QString());
-    // A package that could not be listed is extracted as before.
-    QCOMPARE(checks.check("e.hmi", listing(""), 0), QString());
+    checks.extracted("d.hmi", listing("Path = Shared/w\nSize = 1\n\nPath = Own/v\nSize = 1\n"));
+    // A listing that 7-Zip could not finish refuses the package, also when
+    // what it printed before looked harmless.
+    QCOMPARE(checks.check("e.hmi", "damaged or incomplete", listing("Path = E/x\nSize = 1\n"), plenty),
+             QStringLiteral("damaged or incomplete"));
+    // An empty listing that ended well touches nothing.
+    QCOMPARE(checks.check("f.hmi", QString(), listing(""), 0), QString());
     // Nor does a disk whose free space the system cannot tell hold it back.
-    QCOMPARE(checks.check("f.hmi", listing("Path = F/x\nSize = 5000000\n"), -1), QString());
+    QCOMPARE(checks.check("g.hmi", QString(), listing("Path = G/x\nSize = 5000000\n"), -1), QString());
+    QCOMPARE(checks.check("h.hmi", QString(), listing("Path = H/x\nSize = 0\nAnti = +\n"), plenty),
+             QStringLiteral("holds entries that delete files"));
+    // Many tiny files take a block each.
+    QByteArray tiny;
+    for (int i = 0; i < 30000; ++i)
+        tiny += "Path = Tiny/f" + QByteArray::number(i) + "\nSize = 1\n\n";
+    QCOMPARE(checks.check("i.hmi", QString(), listing(tiny), PackageChecks::freeSpaceMargin + 100 * 1000 * 1000),
+             QStringLiteral("it needs 122.9 MB on the disk unpacked, and 200.0 MB are free (100.0 MB are kept free)"));
     QCOMPARE(checks.refusals(),
              (QStringList{"b.hmi: it would put files directly into the HMI folder (loose.txt)",
-                          "c.hmi: it needs 5.0 MB unpacked, and 104.0 MB are free (100.0 MB are kept free)"}));
-    // Refused packages are not part of any project folder.
+                          "c.hmi: it needs 5.0 MB on the disk unpacked, and 104.0 MB are free (100.0 MB are kept free)",
+                          "e.hmi: damaged or incomplete", "h.hmi: holds entries that delete files",
+                          "i.hmi: it needs 122.9 MB on the disk unpacked, and 200.0 MB are free (100.0 MB are kept "
+                          "free)"}));
+    // Only extracted packages make up project folders.
     QCOMPARE(checks.mergedFolders(), QStringList{"Shared: a.hmi, d.hmi"});
 }
 

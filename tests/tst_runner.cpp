@@ -28,7 +28,10 @@ private slots:
     void argumentsArriveWhole();
     void programThatCannotStart_data();
     void programThatCannotStart();
-    void programPastTheLimitIsKilled();
+    void silentProgramIsCutOff_data();
+    void silentProgramIsCutOff();
+    void programThatKeepsPrintingRunsOn();
+    void overallLimitEndsEveryRun();
     void programReadingInputSeesItsEnd();
     void everythingItStartedEndsWhenCutOff();
     void whatItLeavesRunningGoesOn_data();
@@ -113,27 +116,82 @@ void RunnerTest::programThatCannotStart()
     QVERIFY2(run.report().contains("Ended: could not start: " + run.errorString()), qPrintable(run.report()));
 }
 
-void RunnerTest::programPastTheLimitIsKilled()
+void RunnerTest::silentProgramIsCutOff_data()
 {
+    QTest::addColumn<int>("silence"); // the limit on silence, in ms
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("cutOffAfter"); // ms from the start
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("silent from the start, at the real limit of 10 seconds")
+        << 10000 << QStringList{"say still working", "sleep 15000"} << 10000
+        << "Ended: cut off after 10 seconds without any output\nLast output:\nstill working";
+    QTest::newRow("silent after its progress, 1 second after the last")
+        << 1000 << QStringList{"every 200 5 extracting", "sleep 15000"} << 1800
+        << "Ended: cut off after 1 seconds without any output\nLast output:\nextracting 1\n"
+           "extracting 2\nextracting 3\nextracting 4\nextracting 5";
+}
+
+void RunnerTest::silentProgramIsCutOff()
+{
+    QFETCH(int, silence);
+    QFETCH(QStringList, steps);
+    QFETCH(int, cutOffAfter);
+    QFETCH(QString, reported);
     HmiFixture fixture;
     const QString pidFile = fixture.path("pid");
     const QString marker = fixture.path("finished");
-    const QString script = fixture.installStandIn(
-        "slow.exe", {"pid " + pidFile, "say still working", "sleep 15000", "record " + marker});
+    const QString script = fixture.installStandIn("slow.exe", QStringList{"pid " + pidFile} + steps
+                                                                  + QStringList{"record " + marker});
     Window window;
+    WindowProbe::setRunLimits(window, RunLimits{silence, RunLimits().overall});
     ProgramRun run;
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!WindowProbe::runProgram(window, script, QStringList(), &run));
-    QVERIFY2(timer.elapsed() >= 9500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() >= cutOffAfter - 100 && timer.elapsed() < cutOffAfter + 2000,
+             qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(run.ending(), ProgramRun::CutOff);
-    QVERIFY2(run.report().contains("Ended: cut off after 10 seconds\nLast output:\nstill working"),
-             qPrintable(run.report()));
+    QCOMPARE(run.cutOffBy(), ProgramRun::Silence);
+    QVERIFY2(run.report().contains(reported), qPrintable(run.report()));
 
     const qint64 pid = readPid(pidFile);
     QVERIFY(pid > 0);
     QVERIFY(!isProcessRunning(pid));
     QVERIFY(!QFile::exists(marker));
+}
+
+void RunnerTest::programThatKeepsPrintingRunsOn()
+{
+    // Three times the limit on silence, printing all along: 7-Zip on a
+    // large package, or an upload script that says what it does.
+    HmiFixture fixture;
+    const QString script = fixture.installStandIn("busy.exe", {"every 250 12 working", "exit 0"});
+    Window window;
+    WindowProbe::setRunLimits(window, RunLimits{1000, RunLimits().overall});
+    ProgramRun run;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY2(WindowProbe::runProgram(window, script, QStringList(), &run), qPrintable(run.report()));
+    QVERIFY(timer.elapsed() >= 2900);
+    QCOMPARE(run.ending(), ProgramRun::Exited);
+}
+
+void RunnerTest::overallLimitEndsEveryRun()
+{
+    HmiFixture fixture;
+    const QString script = fixture.installStandIn("endless.exe", {"every 100 1000 still going", "exit 0"});
+    Window window;
+    WindowProbe::setRunLimits(window, RunLimits{1000, 2000});
+    ProgramRun run;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!WindowProbe::runProgram(window, script, QStringList(), &run));
+    QVERIFY2(timer.elapsed() >= 1900 && timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(run.ending(), ProgramRun::CutOff);
+    QCOMPARE(run.cutOffBy(), ProgramRun::Overall);
+    QVERIFY2(run.report().contains("Ended: cut off after 2 seconds in all\nLast output:\n"), qPrintable(run.report()));
+    QVERIFY2(run.report().contains("still going 1"), qPrintable(run.report()));
 }
 
 void RunnerTest::programReadingInputSeesItsEnd()
@@ -158,8 +216,9 @@ void RunnerTest::everythingItStartedEndsWhenCutOff()
     // The child would deliver after the user was told that the run failed.
     HmiFixture fixture;
     const QString marker = fixture.path("delivered-late");
-    const QString script = fixture.installStandIn("parent.exe", {"child 11000 " + marker, "sleep 15000", "exit 0"});
+    const QString script = fixture.installStandIn("parent.exe", {"child 2000 " + marker, "sleep 5000", "exit 0"});
     Window window;
+    WindowProbe::setRunLimits(window, RunLimits{1000, 2000});
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!WindowProbe::runProgram(window, script, QStringList()));
@@ -168,7 +227,7 @@ void RunnerTest::everythingItStartedEndsWhenCutOff()
     QVERIFY(child > 0);
     QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(child), 5000);
     // Past the moment the child would have written its file.
-    QTest::qWait(int(qMax<qint64>(0, 12000 - timer.elapsed())));
+    QTest::qWait(int(qMax<qint64>(0, 3000 - timer.elapsed())));
     QVERIFY(!QFile::exists(marker));
 }
 
@@ -217,7 +276,7 @@ void RunnerTest::outputKeepsOnlyItsTail()
 {
     HmiFixture fixture;
     const QString script = fixture.installStandIn("chatty.exe", {"print 30000000", "say TAIL-END", "exit 0"});
-    ProgramRun run = ProgramRun::run(script, QStringList(), 10000);
+    ProgramRun run = ProgramRun::run(script, QStringList());
     QVERIFY(run.succeeded());
     QVERIFY(run.outputTail().size() <= ProgramRun::outputTailSize);
     QVERIFY(run.outputTail().size() > ProgramRun::outputTailSize / 2);

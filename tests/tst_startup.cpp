@@ -3,9 +3,16 @@
 #include "windowprobe.h"
 
 #include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // Starts the real executable, copied into an application folder of the
 // test's own, and watches what it hands to the archiver at start-up; and
@@ -20,6 +27,10 @@ private slots:
     void secondProgramOnTheLineIsRefused();
     void lockOfAKilledProgramDoesNotBlock();
     void lineWithoutHmiFolderIsNotLocked();
+    void lockLeftByAnotherUser_data();
+    void lockLeftByAnotherUser();
+    void lockProbe();
+    void somethingElseInTheLocksPlace();
 };
 
 void StartupTest::hmiFolderFromCommandLine_data()
@@ -71,9 +82,10 @@ void StartupTest::hmiFolderFromCommandLine()
     upload.waitForFinished();
 
     const QStringList run = recordedRuns(record).at(1);
-    QCOMPARE(run.size(), 4);
+    QCOMPARE(run.size(), 5);
     QCOMPARE(run.at(2), hmiPath + "/p.hmi");
     QCOMPARE(run.at(3), "-o" + QDir::toNativeSeparators(hmiPath));
+    QCOMPARE(run.at(4), QStringLiteral("-bsp1"));
 }
 
 void StartupTest::secondProgramOnTheLineIsRefused()
@@ -170,6 +182,123 @@ void StartupTest::lineWithoutHmiFolderIsNotLocked()
     QVERIFY(recorder.boxes().size() == 2); // the two waiting boxes, nothing else
     QVERIFY(recorder.messages().isEmpty());
     QVERIFY(!QFileInfo::exists(HmiFixture::appDir() + "/NoSuchLine"));
+}
+
+void StartupTest::lockLeftByAnotherUser_data()
+{
+    QTest::addColumn<bool>("folderWritable"); // by every user, as a line's HMI folder is
+    QTest::addColumn<QString>("told");        // the box, or empty when the line was taken over
+
+    QTest::newRow("taken over") << true << QString();
+    QTest::newRow("cannot be removed, and told so")
+        << false
+        << "The line %1 cannot be opened.\n\nThe lock file %1/upload.lock was left by a program that has ended "
+           "(process %2 on %3), and it could not be taken over: ";
+}
+
+// User 12345's program was killed and left its lock; the program starts as
+// another user (nobody), in a process of its own (lockProbe).
+void StartupTest::lockLeftByAnotherUser()
+{
+#ifdef Q_OS_WIN
+    QSKIP("users and file owners are set up the Linux way here");
+#else
+    QFETCH(bool, folderWritable);
+    QFETCH(QString, told);
+    if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("needs root, to start the program as a second user");
+    QTemporaryDir line(QDir::tempPath() + "/upload-lock-XXXXXX");
+    QVERIFY(line.isValid());
+    const QString hmi = line.filePath("Hmi");
+    QVERIFY(QDir().mkpath(hmi));
+    QFile::setPermissions(line.path(), QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(hmi, folderWritable ? QFileDevice::Permissions(0x7777) : QFileDevice::Permissions(0x7755));
+
+    // A process that has ended, and the lock its program left.
+    QProcess ended;
+    ended.start("true", QStringList());
+    QVERIFY(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    QFile lock(hmi + "/upload.lock");
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\nupload\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QVERIFY(::chown(QFile::encodeName(lock.fileName()).constData(), 12345, 12345) == 0);
+    QVERIFY(::chmod(QFile::encodeName(lock.fileName()).constData(), 0644) == 0);
+
+    const QString report = line.filePath("report.txt");
+    QFile(report).open(QIODevice::WriteOnly);
+    QVERIFY(::chmod(QFile::encodeName(report).constData(), 0666) == 0);
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("UPLOAD_TEST_LOCK_LINE", hmi);
+    environment.insert("UPLOAD_TEST_LOCK_REPORT", report);
+    environment.insert("HOME", line.path());
+    environment.insert("XDG_RUNTIME_DIR", line.path());
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                            QCoreApplication::applicationFilePath(), "lockProbe"});
+    QVERIFY(probe.waitForFinished(60000));
+    QVERIFY2(probe.exitCode() == 0, probe.readAll().constData());
+
+    QFile result(report);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    const QString seen = QString::fromUtf8(result.readAll());
+    if (told.isEmpty()) {
+        QCOMPARE(seen, QString("held\n"));
+    } else {
+        const QString expected = told.arg(QDir::toNativeSeparators(hmi)).arg(pid).arg(QSysInfo::machineHostName());
+        QVERIFY2(seen.startsWith("not held\n" + expected), qPrintable(seen));
+        QVERIFY2(!seen.contains("already open"), qPrintable(seen));
+        QVERIFY(QFileInfo(lock.fileName()).ownerId() == 12345);
+    }
+#endif
+}
+
+// Started by lockLeftByAnotherUser as another user: starts on its line and
+// writes whether it holds the line, and the boxes it showed.
+void StartupTest::lockProbe()
+{
+    const QString hmi = qEnvironmentVariable("UPLOAD_TEST_LOCK_LINE");
+    if (hmi.isEmpty())
+        QSKIP("lockLeftByAnotherUser starts this as a second user");
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(hmi);
+    QFile lock(hmi + "/upload.lock");
+    const bool held = lock.open(QIODevice::ReadOnly)
+                      && lock.readLine().trimmed().toLongLong() == QCoreApplication::applicationPid();
+    QFile report(qEnvironmentVariable("UPLOAD_TEST_LOCK_REPORT"));
+    QVERIFY(report.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QString seen = held ? "held\n" : "not held\n";
+    for (const ShownBox &box : recorder.messages())
+        seen += box.text + "\n";
+    report.write(seen.toUtf8());
+}
+
+void StartupTest::somethingElseInTheLocksPlace()
+{
+    // A folder named like the lock: no program holds the line, and the box
+    // says what is in the way instead of another window.
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    fixture.installStandIn("Korvanta/bins/Compressor/7Zip/7z.exe", recordingSteps(record));
+    fixture.addFile("panel.hmi", "package");
+    fixture.addFolder("upload.lock");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text,
+             QString("The line %1 cannot be opened.\n\n%1/upload.lock is in the place of this program's lock "
+                     "file, and it is not a file that this program writes. Remove it, then start the program "
+                     "again.")
+                 .arg(QDir::toNativeSeparators(fixture.hmiPath())));
+    QVERIFY(!QFile::exists(record));
+    QVERIFY(QFileInfo(fixture.path("upload.lock")).isDir());
 }
 
 QTEST_MAIN(StartupTest)

@@ -33,6 +33,10 @@ private slots:
     void successfulUpload();
     void failedUpload_data();
     void failedUpload();
+    void failureDetailsShowAllOutput_data();
+    void failureDetailsShowAllOutput();
+    void scriptThatSaysWhatItDoesRunsOn();
+    void windowStaysAliveDuringUpload();
     void missingBinary_data();
     void missingBinary();
     void absoluteBinaryFile();
@@ -51,6 +55,7 @@ private slots:
 
 private:
     void start();
+    QString startOnPanel();
     void clickRow(int row);
     void pressUpload();
     QString installRecordingStandIn(int exitCode = 0, const QStringList &before = QStringList());
@@ -82,6 +87,15 @@ void UploadTest::start()
     recorder->clear();
 }
 
+// The project Panel with its binary, and the window started on it.
+QString UploadTest::startOnPanel()
+{
+    const QString project = fixture->addProject("Panel", manifest("bin", "panel.bin"));
+    fixture->addFile("Panel/bin/panel.bin", "binary");
+    start();
+    return project;
+}
+
 void UploadTest::clickRow(int row)
 {
     clickProjectRow(*window, row);
@@ -105,9 +119,7 @@ QString UploadTest::installRecordingStandIn(int exitCode, const QStringList &bef
 void UploadTest::successfulUpload()
 {
     installRecordingStandIn(0);
-    const QString project = fixture->addProject("Panel", manifest("bin", "panel.bin"));
-    fixture->addFile("Panel/bin/panel.bin", "binary");
-    start();
+    const QString project = startOnPanel();
     clickRow(0);
     pressUpload();
 
@@ -137,7 +149,7 @@ void UploadTest::failedUpload_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("ending"); // as the box's details tell it
     QTest::newRow("script fails") << "fails" << "Ended: ran to exit code 1";
-    QTest::newRow("script runs past the limit") << "slow" << "Ended: cut off after 10 seconds";
+    QTest::newRow("script silent past the limit") << "slow" << "Ended: cut off after 1 seconds without any output";
     QTest::newRow("script missing") << "missing" << "Ended: could not start: ";
 }
 
@@ -151,9 +163,10 @@ void UploadTest::failedUpload()
         installRecordingStandIn(0, {"sleep 15000"});
     else
         fixture->removeAppFile("connect.bat");
-    fixture->addProject("Panel", manifest("bin", "panel.bin"));
-    fixture->addFile("Panel/bin/panel.bin", "binary");
-    start();
+    startOnPanel();
+    // A second of silence instead of ten; the runner's tests keep one run
+    // at the real limit.
+    WindowProbe::setRunLimits(*window, RunLimits{1000, RunLimits().overall});
     clickRow(0);
     pressUpload();
 
@@ -167,6 +180,93 @@ void UploadTest::failedUpload()
     QVERIFY2(boxes.at(1).details.startsWith("Started: "), qPrintable(boxes.at(1).details));
     QVERIFY2(boxes.at(1).details.contains("connect.bat"), qPrintable(boxes.at(1).details));
     QVERIFY2(boxes.at(1).details.contains("\n" + ending), qPrintable(boxes.at(1).details));
+}
+
+void UploadTest::failureDetailsShowAllOutput_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QStringList>("shown"); // lines of the details, in order
+
+    QTest::newRow("a NUL byte in the middle")
+        << QByteArray("starting upload\n\0\nERROR: panel not reachable\n", 45)
+        << QStringList{"starting upload", QString(QChar(0x2400)), "ERROR: panel not reachable"};
+    QTest::newRow("other control characters")
+        << QByteArray("bell\a and escape\x1b[31m\nERROR: timeout\n")
+        << QStringList{QString("bell") + QChar(0x2407) + " and escape" + QChar(0x241b) + "[31m", "ERROR: timeout"};
+    QTest::newRow("UTF-16 with a byte order mark")
+        << QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(u"Übertragung\r\nERROR: panel not reachable\r\n"), 82)
+        << QStringList{QString::fromUtf8("Übertragung"), "ERROR: panel not reachable"};
+    QTest::newRow("UTF-16 without a mark")
+        << QByteArray(reinterpret_cast<const char *>(u"ERROR: panel not reachable\r\n"), 56)
+        << QStringList{"ERROR: panel not reachable"};
+}
+
+void UploadTest::failureDetailsShowAllOutput()
+{
+    // What a script printed is shown whole behind "Show Details...".
+    QFETCH(QByteArray, output);
+    QFETCH(QStringList, shown);
+    installRecordingStandIn(1, {"bytes " + QString::fromLatin1(output.toHex())});
+    startOnPanel();
+    clickRow(0);
+    pressUpload();
+
+    QCOMPARE(recorder->messages().size(), 1);
+    const QString details = recorder->messages().first().details;
+    const QString expected = "\nLast output:\n" + shown.join('\n') + "\n";
+    QVERIFY2(details.endsWith(expected), qPrintable(details.toUtf8().toPercentEncoding(" /:\"\n")));
+}
+
+void UploadTest::scriptThatSaysWhatItDoesRunsOn()
+{
+    // Longer than the limit on silence in all, with a line now and then:
+    // the waiting box shows the line the script printed last.
+    installRecordingStandIn(0, {"every 400 6 sending block"});
+    startOnPanel();
+    WindowProbe::setRunLimits(*window, RunLimits{1000, RunLimits().overall});
+    clickRow(0);
+    pressUpload();
+
+    const QList<ShownBox> boxes = recorder->boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text, QStringLiteral("HMI uploaded successfully."));
+    const QStringList progress = boxes.at(0).progress;
+    QCOMPARE(progress.value(0), QStringLiteral("connect.bat started."));
+    QVERIFY2(progress.contains("sending block 3"), qPrintable(progress.join(" | ")));
+    QCOMPARE(progress.constLast(), QStringLiteral("sending block 6"));
+}
+
+void UploadTest::windowStaysAliveDuringUpload()
+{
+    installRecordingStandIn(0, {"sleep 1500"});
+    startOnPanel();
+    clickRow(0);
+
+    // While the script runs: a timer fires, the window repaints, and a
+    // click on Close, as the window system delivers it, goes nowhere.
+    bool timerFiredDuringRun = false;
+    bool paintedDuringRun = false;
+    QPushButton *close = WindowProbe::closeButton(*window);
+    QTimer::singleShot(300, this, [&] {
+        timerFiredDuringRun = recorder->boxes().size() == 1 && !recorder->boxes().first().hiddenAgain;
+        window->grab();
+        window->update();
+        paintedDuringRun = QTest::qWaitForWindowExposed(window, 100);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          close->mapTo(window, close->rect().center()));
+    });
+    pressUpload();
+
+    QVERIFY(timerFiredDuringRun);
+    QVERIFY(paintedDuringRun);
+    QCOMPARE(recordedRuns(record).size(), 1);
+    const QList<ShownBox> boxes = recorder->boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1).text, QStringLiteral("HMI uploaded successfully."));
+    // Close did not run: no clean-up box, the window is still there.
+    QTest::qWait(200);
+    QCOMPARE(recorder->boxes().size(), 2);
+    QVERIFY(window->isVisible());
 }
 
 void UploadTest::missingBinary_data()

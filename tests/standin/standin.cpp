@@ -11,6 +11,12 @@
 //   print <bytes>        write that many bytes to standard output and as
 //                        many to standard error
 //   say <text>           write the text and a line break to standard output
+//   every <ms> <n> <text>
+//                        n times: write the text, a blank and the count,
+//                        and a line break, then sleep ms
+//   bytes <hex>          write these bytes to standard output, as they are
+//   progress <percent>   write a percentage and as many backspaces, as
+//                        7-Zip shows its progress ("  45%\b\b\b\b\b")
 //   read                 read a line from standard input
 //   child <ms> <file>    start a process of its own that may outlive it,
 //                        as a shell's "&" does: the child writes its
@@ -24,7 +30,7 @@
 //   exit <code>
 //
 // A step written as "[text] step" runs only when one of the arguments
-// contains the text. Without an exit step the stand-in exits with 0.
+// contains the text; "[a][b] step" only when both are found. Without an exit step the stand-in exits with 0.
 //
 // On Windows a batch file stands in front of it where a .bat is expected
 // and starts it as "<stand-in> --batch-arguments %*"; it then takes its
@@ -158,16 +164,18 @@ int main(int argc, char **argv)
     in.setCodec("UTF-8");
     while (!in.atEnd()) {
         QString line = in.readLine();
-        if (line.startsWith(QLatin1Char('['))) {
+        bool wanted = true;
+        while (line.startsWith(QLatin1Char('['))) {
             const int end = line.indexOf(QLatin1Char(']'));
             const QString text = line.mid(1, end - 1);
             line = line.mid(end + 1).trimmed();
             bool found = false;
             for (const QString &argument : given)
                 found = found || argument.contains(text);
-            if (!found)
-                continue;
+            wanted = wanted && found;
         }
+        if (!wanted)
+            continue;
         const QString step = line.section(QLatin1Char(' '), 0, 0);
         const QString rest = line.section(QLatin1Char(' '), 1);
 
@@ -191,6 +199,23 @@ int main(int argc, char **argv)
             std::fflush(stderr);
         } else if (step == QLatin1String("say")) {
             std::fputs(qPrintable(rest + QLatin1Char('\n')), stdout);
+            std::fflush(stdout);
+        } else if (step == QLatin1String("every")) {
+            const unsigned long ms = rest.section(QLatin1Char(' '), 0, 0).toULong();
+            const int count = rest.section(QLatin1Char(' '), 1, 1).toInt();
+            const QString text = rest.section(QLatin1Char(' '), 2);
+            for (int i = 1; i <= count; ++i) {
+                std::fputs(qPrintable(QStringLiteral("%1 %2\n").arg(text).arg(i)), stdout);
+                std::fflush(stdout);
+                QThread::msleep(ms);
+            }
+        } else if (step == QLatin1String("bytes")) {
+            const QByteArray bytes = QByteArray::fromHex(rest.toLatin1());
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+            std::fflush(stdout);
+        } else if (step == QLatin1String("progress")) {
+            const QByteArray shown = QStringLiteral("%1%").arg(rest, 4).toLatin1();
+            std::fputs((shown + QByteArray(shown.size(), '\b')).constData(), stdout);
             std::fflush(stdout);
         } else if (step == QLatin1String("read")) {
             char buffer[256];

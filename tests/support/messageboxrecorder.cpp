@@ -10,6 +10,7 @@ MessageBoxRecorder::MessageBoxRecorder(QObject *parent)
 {
     qApp->installEventFilter(this);
     QTimer *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &MessageBoxRecorder::recordProgress);
     connect(timer, &QTimer::timeout, this, &MessageBoxRecorder::closeModalBox);
     timer->start(20);
 }
@@ -48,6 +49,8 @@ bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     if (event->type() == QEvent::Hide) {
+        // The last progress the box showed before it went.
+        recordProgress();
         for (int i = shownBoxes.size() - 1; i >= 0; --i) {
             if (shownBoxes.at(i) == box) {
                 shown[i].hiddenAgain = true;
@@ -63,6 +66,8 @@ bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
     record.title = box->windowTitle();
     record.text = box->text();
     record.details = box->detailedText();
+    if (!box->informativeText().isEmpty())
+        record.progress.append(box->informativeText());
     record.icon = box->icon();
     record.buttons = box->standardButtons();
     record.modal = box->windowModality() != Qt::NonModal;
@@ -71,6 +76,18 @@ bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
     if (onShown)
         onShown(record);
     return false;
+}
+
+void MessageBoxRecorder::recordProgress()
+{
+    for (int i = 0; i < shownBoxes.size(); ++i) {
+        const QMessageBox *box = shownBoxes.at(i);
+        if (!box || shown.at(i).hiddenAgain)
+            continue;
+        const QString text = box->informativeText();
+        if (!text.isEmpty() && (shown.at(i).progress.isEmpty() || shown.at(i).progress.constLast() != text))
+            shown[i].progress.append(text);
+    }
 }
 
 void MessageBoxRecorder::closeModalBox()

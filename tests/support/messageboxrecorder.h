@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,6 +15,9 @@ struct ShownBox
     QString title;
     QString text;
     QString details; // the text behind "Show Details..."
+    // Each informative text the box showed, in order: a waiting box's
+    // progress line as it changed (looked at every 20 ms).
+    QStringList progress;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool modal = false;
@@ -52,6 +56,7 @@ protected:
 
 private slots:
     void closeModalBox();
+    void recordProgress();
 
 private:
     QList<ShownBox> shown;
