@@ -3,6 +3,7 @@
 #include "programrun.h"
 
 #include <QLocale>
+#include <QStorageInfo>
 
 namespace {
 
@@ -50,9 +51,27 @@ QString dataSize(qint64 bytes)
 
 } // namespace
 
+DiskSpace DiskSpace::of(const QString &folder)
+{
+    const QStorageInfo storage(folder);
+    DiskSpace space;
+    space.bytesAvailable = storage.isValid() ? storage.bytesAvailable() : -1;
+    if (storage.isValid() && storage.blockSize() > 0)
+        space.blockSize = storage.blockSize();
+    return space;
+}
+
 PackageListing::PackageListing(qint64 blockSize)
     : blockSize(qMax<qint64>(1, blockSize))
 {
+}
+
+QStringList PackageListing::topLevelFolderKeys() const
+{
+    QStringList keys;
+    for (const QString &folder : folders)
+        keys.append(folderKey(folder));
+    return keys;
 }
 
 void PackageListing::addOutput(const QByteArray &output)

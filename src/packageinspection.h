@@ -9,6 +9,15 @@
 
 class ProgramRun;
 
+// What a folder's disk has free, in bytes (-1: the system cannot tell), and
+// the unit it hands space out in.
+struct DiskSpace
+{
+    qint64 bytesAvailable = -1;
+    qint64 blockSize = 4096;
+    static DiskSpace of(const QString &folder);
+};
+
 // What a package would put into the HMI folder, read from the archiver's
 // technical listing ("7z l -slt -ba <package>") as it is printed: entries
 // of "Key = value" lines, separated by blank lines. Paths are taken as the
@@ -38,8 +47,11 @@ public:
     // few of their names, and how many there are.
     QStringList topLevelFiles() const { return someTopLevelFiles; }
     int topLevelFileCount() const { return topLevelFilesSeen; }
-    // The folders it would make directly in the HMI folder.
+    // The folders it would make directly in the HMI folder, and the same
+    // as the HMI folder's file system compares names (case ignored on
+    // Windows).
     QStringList topLevelFolders() const { return folders.values(); }
+    QStringList topLevelFolderKeys() const;
     qint64 unpackedSize() const { return size; }
     // What the files and folders take on the disk: each file rounded up to
     // whole blocks, at least one, and a block for each folder.

@@ -2,6 +2,7 @@
 
 #include "batcharguments.h"
 #include "linelock.h"
+#include "packageextraction.h"
 #include "packageinspection.h"
 #include "pictureloading.h"
 #include "programrun.h"
@@ -114,16 +115,6 @@ void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
 }
 
 } // namespace
-
-DiskSpace DiskSpace::of(const QString &folder)
-{
-    const QStorageInfo storage(folder);
-    DiskSpace space;
-    space.bytesAvailable = storage.isValid() ? storage.bytesAvailable() : -1;
-    if (storage.isValid() && storage.blockSize() > 0)
-        space.blockSize = storage.blockSize();
-    return space;
-}
 
 Window::Window(QWidget *parent)
     : QWidget(parent)
@@ -257,74 +248,37 @@ void Window::extractPackages()
 
     // Each package is listed first: one that cannot be listed whole, that
     // would delete files or put files directly into the HMI folder, or that
-    // would not fit on its disk, is not extracted.
-    PackageChecks checks;
-    // A package that could not be extracted may have left a partial
-    // project behind that looks complete, so failures are reported, each
-    // with why, and in the details how the archiver ended and what it said.
-    QStringList failed;
-    QStringList reasons;
-    for (int i = 0; i < packages.size(); ++i) {
-        const QString package = dir.filePath(packages.at(i));
-        const QString position = QStringLiteral("%1, package %2 of %3").arg(packages.at(i)).arg(i + 1).arg(packages.size());
-        const auto progress = [&](const ProgramJob &job) {
-            const int percent = job.percent();
-            showProgress(waitBox, percent < 0 ? position : QStringLiteral("%1: %2 %").arg(position).arg(percent));
-        };
-        const DiskSpace disk = measureDisk(hmiPath);
-        PackageListing listing(disk.blockSize);
-        ProgramRun listingRun;
-        runProgram(archiver, {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), package}, &listingRun,
-                   [&listing](const QByteArray &output) { listing.addOutput(output); }, progress);
-        listing.finish();
-        if (listingRun.ending() == ProgramRun::NotStarted) {
-            // Without an archiver there is nothing to extract with either.
-            failed.append(packages.at(i) + QStringLiteral(": ") + archiverFailure(listingRun));
-            reasons.append(packages.at(i) + QLatin1Char('\n') + listingRun.report());
-            continue;
-        }
-        const QString unlisted = listingFailure(listingRun);
-        if (!checks.check(packages.at(i), unlisted, listing, disk.bytesAvailable).isEmpty()) {
-            if (!unlisted.isEmpty())
-                reasons.append(packages.at(i) + QLatin1Char('\n') + listingRun.report());
-            continue;
-        }
-
-        // 7-Zip prints its percentage as it goes, also into a pipe: the run
-        // counts as alive while it moves.
-        QStringList arguments;
-        arguments << QStringLiteral("x") << QStringLiteral("-y") << package
-                  << QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath) << QStringLiteral("-bsp1");
-        ProgramRun run;
-        if (runProgram(archiver, arguments, &run, ProgramRun::Output(), progress)) {
-            checks.extracted(packages.at(i), listing);
-        } else {
-            failed.append(packages.at(i) + QStringLiteral(": ") + archiverFailure(run));
-            reasons.append(packages.at(i) + QLatin1Char('\n') + run.report());
-        }
-    }
+    // would not fit on its disk, is not extracted. The runs go side by side
+    // on all cores, with the result of one package after another.
+    PackageExtraction extraction(archiver, hmiPath, packages);
+    extraction.setLimits(runLimits);
+    extraction.setDiskSpace(measureDisk);
+    extraction.run([&waitBox](const QString &progress) { showProgress(waitBox, progress); });
 
     waitBox.accept();
 
+    // A package that could not be extracted may have left a partial
+    // project behind that looks complete, so failures are reported, each
+    // with why, and in the details how the archiver ended and what it said.
     QStringList sections;
-    if (!failed.isEmpty()) {
+    if (!extraction.failures().isEmpty()) {
         sections.append(QStringLiteral("These packages could not be extracted completely; "
                                        "their projects may be missing or incomplete:\n\n%1")
-                            .arg(failed.join(QLatin1Char('\n'))));
+                            .arg(extraction.failures().join(QLatin1Char('\n'))));
     }
-    if (!checks.refusals().isEmpty()) {
+    if (!extraction.refusals().isEmpty()) {
         sections.append(QStringLiteral("These packages were not extracted:\n\n%1")
-                            .arg(checks.refusals().join(QLatin1Char('\n'))));
+                            .arg(extraction.refusals().join(QLatin1Char('\n'))));
     }
-    if (!checks.mergedFolders().isEmpty()) {
+    if (!extraction.mergedFolders().isEmpty()) {
         sections.append(QStringLiteral("These project folders are each made of more than one package; "
                                        "where the packages overlap, the one named last was extracted "
                                        "last and its files were kept:\n\n%1")
-                            .arg(checks.mergedFolders().join(QLatin1Char('\n'))));
+                            .arg(extraction.mergedFolders().join(QLatin1Char('\n'))));
     }
     if (!sections.isEmpty()) {
         showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"),
-                    sections.join(QStringLiteral("\n\n")), reasons.join(QLatin1Char('\n')));
+                    sections.join(QStringLiteral("\n\n")), extraction.details());
     }
 }
 

@@ -2,6 +2,7 @@
 #define WINDOW_H
 
 #include "hmiproject.h"
+#include "packageinspection.h"
 #include "programrun.h"
 
 #include <QDir>
@@ -16,14 +17,6 @@
 class LineLock;
 struct ProjectPicture;
 
-// What a folder's disk has free, in bytes (-1: the system cannot tell), and
-// the unit it hands space out in.
-struct DiskSpace
-{
-    qint64 bytesAvailable = -1;
-    qint64 blockSize = 4096;
-    static DiskSpace of(const QString &folder);
-};
 
 QT_BEGIN_NAMESPACE
 class QLabel;

@@ -1,5 +1,6 @@
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "packageinspection.h"
 #include "tarwriter.h"
 #include "windowprobe.h"
 
@@ -46,6 +47,7 @@ private slots:
     void extractsProjectsAndLists();
     void overwritesWithoutAsking();
     void samefolderInTwoPackages();
+    void resultIsThatOfOneAfterAnother();
     void hostilePackagesStayInside_data();
     void hostilePackagesStayInside();
     void damagedPackageIsReported();
@@ -133,6 +135,63 @@ void ArchiverTest::samefolderInTwoPackages()
     QVERIFY2(box.text.startsWith("These project folders are each made of more than one package;"),
              qPrintable(box.text));
     QVERIFY2(box.text.endsWith("\n\nShared: a.hmi, B.hmi"), qPrintable(box.text));
+}
+
+void ArchiverTest::resultIsThatOfOneAfterAnother()
+{
+    // Packages that overlap in some folders and not in others, extracted
+    // side by side: the HMI folder ends as 7-Zip leaves it extracting them
+    // one after another in name order, file for file and byte for byte.
+    const QList<QPair<QString, QStringList>> contents{
+        {"p1.hmi", {"Shared/common.txt", "Shared/a.txt", "One/x.txt"}},
+        {"P2.hmi", {"Shared/common.txt", "Shared/b.txt", "Two/y.txt"}},
+        {"p3.hmi", {"Three/z.txt"}},
+        {"p4.hmi", {"Shared/common.txt", "Shared/sub/deep.txt", "Two/y.txt"}},
+        {"p5.hmi", {"Five/v.txt", "One/x.txt"}},
+        {"p6.hmi", {"Six/w.txt"}}};
+    QTemporaryDir store;
+    for (const auto &package : contents) {
+        QTemporaryDir staging;
+        QStringList folders;
+        for (const QString &file : package.second) {
+            // Each file says which package it came from, with some bulk.
+            writeFile(staging.filePath(file), package.first.toUtf8() + QByteArray(200000, 'x'));
+            if (!folders.contains(file.section('/', 0, 0)))
+                folders.append(file.section('/', 0, 0));
+        }
+        QVERIFY(makePackage(store.filePath(package.first), staging.path(), folders));
+    }
+    QTemporaryDir oneByOne;
+    QStringList names;
+    for (const auto &package : contents)
+        names.append(package.first);
+    names.sort(Qt::CaseInsensitive);
+    for (const QString &name : names)
+        QVERIFY(runArchiver({"x", "-y", store.filePath(name), "-o" + oneByOne.path()}, oneByOne.path()));
+    const QStringList expected = HmiFixture::entries(oneByOne.path());
+
+    for (int round = 0; round < 2; ++round) {
+        HmiFixture fixture;
+        for (const QString &name : names)
+            QVERIFY(QFile::copy(store.filePath(name), fixture.path(name)));
+        MessageBoxRecorder recorder;
+        {
+            Window window;
+            window.setHmiPath(fixture.hmiPath());
+        }
+        QStringList found = HmiFixture::entries(fixture.hmiPath());
+        for (const QString &name : names)
+            found.removeAll(name);
+        QCOMPARE(found, expected);
+        for (const QString &entry : expected) {
+            if (QFileInfo(oneByOne.filePath(entry)).isFile())
+                QCOMPARE(readFile(fixture.path(entry)), readFile(oneByOne.filePath(entry)));
+        }
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY2(recorder.messages().first().text.endsWith("\n\nOne: p1.hmi, p5.hmi\nShared: p1.hmi, P2.hmi, p4.hmi\n"
+                                                           "Two: P2.hmi, p4.hmi"),
+                 qPrintable(recorder.messages().first().text));
+    }
 }
 
 void ArchiverTest::hostilePackagesStayInside_data()
@@ -464,28 +523,29 @@ void ArchiverTest::packageTooBigForTheDiskIsRefused()
 
 void ArchiverTest::manyTinyFilesAreRefused_data()
 {
-    QTest::addColumn<bool>("smallDisk"); // a real small disk, or the window told of one
-    QTest::newRow("on a small disk") << true;
-    QTest::newRow("free space as the window is told it") << false;
+    QTest::addColumn<bool>("smallDisk"); // a real small disk of 200 MB, or the window told of 120 MB free
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("needs"); // what the refusal says the package needs
+    QTest::newRow("on a small disk") << true << 30000 << "12\\d\\.\\d MB";
+    QTest::newRow("free space as the window is told it") << false << 6000 << "24\\.\\d MB";
 }
 
 void ArchiverTest::manyTinyFilesAreRefused()
 {
-    // 30,000 files of one byte: 30 kB, but a block of 4 kB each on the
-    // disk, 123 MB, where 100 MB may be taken.
+    // Files of one byte: 30 kB for 30,000 of them, but a block of 4 kB each
+    // on the disk, 123 MB, where 100 MB may be taken.
     QFETCH(bool, smallDisk);
+    QFETCH(int, files);
+    QFETCH(QString, needs);
     HmiFixture fixture;
-    QTemporaryDir staging;
-    QVERIFY(QDir().mkpath(staging.filePath("Tiny/files")));
-    writeFile(staging.filePath("Tiny/manifest.xml"), HmiFixture::minimalManifest());
-    for (int i = 0; i < 30000; ++i) {
-        QFile file(staging.filePath(QString("Tiny/files/f%1").arg(i)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("x");
-    }
+    TarWriter tar;
+    tar.addFolder("Tiny");
+    tar.addFile("Tiny/manifest.xml", HmiFixture::minimalManifest());
+    for (int i = 0; i < files; ++i)
+        tar.addFile("Tiny/files/f" + QByteArray::number(i), "x");
     const QString store = fixture.linePath() + "/store";
     QDir().mkpath(store);
-    QVERIFY(makePackage(store + "/tiny.hmi", staging.path(), {"Tiny"}));
+    writeFile(store + "/tiny.hmi", tar.finish());
 
     SmallDisk disk(fixture.hmiPath(), smallDisk ? "200m" : QString());
     if (smallDisk && !disk.mounted)
@@ -499,7 +559,7 @@ void ArchiverTest::manyTinyFilesAreRefused()
         if (!smallDisk) {
             WindowProbe::setDiskSpace(window, [](const QString &) {
                 DiskSpace space;
-                space.bytesAvailable = 200 * 1000 * 1000;
+                space.bytesAvailable = PackageChecks::freeSpaceMargin + 20 * 1000 * 1000;
                 space.blockSize = 4096;
                 return space;
             });
@@ -509,7 +569,7 @@ void ArchiverTest::manyTinyFilesAreRefused()
     }
     QVERIFY(!QFileInfo::exists(fixture.path("Tiny")));
     QCOMPARE(recorder.messages().size(), 1);
-    QVERIFY2(QRegularExpression("^These packages were not extracted:\n\ntiny\\.hmi: it needs 12\\d\\.\\d MB on the "
+    QVERIFY2(QRegularExpression("^These packages were not extracted:\n\ntiny\\.hmi: it needs " + needs + " on the "
                                 "disk unpacked, and \\d+\\.\\d MB are free \\(100\\.0 MB are kept free\\)$")
                  .match(recorder.messages().first().text)
                  .hasMatch(),

@@ -49,6 +49,9 @@ private slots:
     void waitingBoxCoversTheRuns();
     void progressIsShownAndKeepsTheRunAlive();
     void failedPackagesAreReported();
+    void overlappingPackagesKeepTheirOrder();
+    void failureStopsNoOtherRun();
+    void runsAtATimeFollowTheCores();
     void missingArchiverIsReported();
     void extractedProjectsAreListed();
     void listingTellsWhereEntriesLand_data();
@@ -69,15 +72,14 @@ void ExtractionTest::packagesInNameOrder()
     Window window;
     window.setHmiPath(fixture.hmiPath());
 
-    // Each package is listed, then extracted, one after the other.
+    // Each package is listed, then extracted; side by side with others.
     const QList<QStringList> runs = recordedRuns(record);
     QCOMPARE(runs.size(), 6);
-    QCOMPARE(runs.at(0), listingArguments(fixture, "Alpha.HMI"));
-    QCOMPARE(runs.at(1), expectedArguments(fixture, "Alpha.HMI"));
-    QCOMPARE(runs.at(2), listingArguments(fixture, "beta.hmi"));
-    QCOMPARE(runs.at(3), expectedArguments(fixture, "beta.hmi"));
-    QCOMPARE(runs.at(4), listingArguments(fixture, "gamma.hmi"));
-    QCOMPARE(runs.at(5), expectedArguments(fixture, "gamma.hmi"));
+    for (const char *package : {"Alpha.HMI", "beta.hmi", "gamma.hmi"}) {
+        const int listed = runs.indexOf(listingArguments(fixture, package));
+        const int extracted = runs.indexOf(expectedArguments(fixture, package));
+        QVERIFY2(listed >= 0 && extracted > listed, package);
+    }
     QVERIFY(recorder.messages().isEmpty());
     // The packages stay where they are.
     // (and the lock of the program running on the line lies beside them)
@@ -200,10 +202,13 @@ void ExtractionTest::progressIsShownAndKeepsTheRunAlive()
     QCOMPARE(extractionRuns(record).size(), 2);
     QVERIFY(recorder.messages().isEmpty());
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), (QList<QStringList>{{"a"}, {"b"}}));
+    // How many are done, and what runs.
     const QStringList progress = recorder.boxes().first().progress;
-    for (const char *line : {"a.hmi, package 1 of 2", "a.hmi, package 1 of 2: 45 %", "b.hmi, package 2 of 2: 20 %",
-                             "b.hmi, package 2 of 2: 80 %"})
-        QVERIFY2(progress.contains(line), qPrintable(progress.join(" | ")));
+    const QString shown = progress.join(" | ");
+    QVERIFY2(progress.first().startsWith("0 of 2 packages done; listing a.hmi"), qPrintable(shown));
+    for (const char *part : {"extracting a.hmi: 45 %", "extracting b.hmi: 80 %"})
+        QVERIFY2(shown.contains(part), qPrintable(shown));
+    QCOMPARE(progress.constLast(), QStringLiteral("2 of 2 packages done"));
 }
 
 void ExtractionTest::failedPackagesAreReported()
@@ -255,6 +260,115 @@ void ExtractionTest::failedPackagesAreReported()
     QCOMPARE(HmiFixture::entries(fixture.hmiPath()),
              (QStringList{"Bad-two.hmi", "Partial", "Partial/manifest.xml", "alpha.hmi", "bad-one.hmi",
                           "upload.lock", "zeta.hmi"}));
+}
+
+// An archiver that lists each package as its one file Shared/file and
+// writes the package's name into it, the earlier packages slower.
+QStringList overlappingArchiver(const QString &record)
+{
+    return {"record " + record, "[-slt] say Path = Shared/file", "[-slt] say Size = 1",
+            "[a.hmi][-bsp1] sleep 600", "[b.hmi][-bsp1] sleep 300", "[-bsp1] write Shared/file {name}",
+            "[-bsp1] stamp " + record + ".stamps extracted"};
+}
+
+void ExtractionTest::overlappingPackagesKeepTheirOrder()
+{
+    // Run after run, the package named last is extracted last where they
+    // overlap, however fast each one is.
+    for (int round = 0; round < 3; ++round) {
+        HmiFixture fixture;
+        const QString record = fixture.linePath() + "/record.txt";
+        fixture.installStandIn(archiverPath, overlappingArchiver(record));
+        for (const char *name : {"a.hmi", "b.hmi", "c.hmi"})
+            fixture.addFile(name, "package");
+
+        MessageBoxRecorder recorder;
+        Window window;
+        window.setHmiPath(fixture.hmiPath());
+
+        QFile file(fixture.path("Shared/file"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("c"));
+        QFile stamps(record + ".stamps");
+        QVERIFY(stamps.open(QIODevice::ReadOnly));
+        QStringList order;
+        for (const QByteArray &line : stamps.readAll().trimmed().split('\n'))
+            order.append(QString::fromUtf8(line.split(' ').value(2)));
+        QCOMPARE(order, (QStringList{"a", "b", "c"}));
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY2(recorder.messages().first().text.endsWith("\n\nShared: a.hmi, b.hmi, c.hmi"),
+                 qPrintable(recorder.messages().first().text));
+    }
+}
+
+void ExtractionTest::failureStopsNoOtherRun()
+{
+    // Packages in folders of their own; the first, slowest one fails, and
+    // so does the third. The warning names them in name order.
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    fixture.installStandIn(archiverPath, {"record " + record, "[-slt] say Path = {name}/manifest.xml",
+                                          "[a.hmi][-bsp1] sleep 800", "[a.hmi][-bsp1] say ERROR: Data Error",
+                                          "[a.hmi][-bsp1] exit 2", "[c.hmi][-bsp1] say ERROR: No space left",
+                                          "[c.hmi][-bsp1] exit 2", "[-bsp1] output {name}/manifest.xml"});
+    for (const char *name : {"a.hmi", "b.hmi", "c.hmi", "d.hmi"})
+        fixture.addFile(name, "package");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    QCOMPARE(extractionRuns(record).size(), 4);
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), (QList<QStringList>{{"b"}, {"d"}}));
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text,
+             QStringLiteral("These packages could not be extracted completely; their projects may be missing or "
+                            "incomplete:\n\na.hmi: damaged or incomplete\nc.hmi: no space left on the disk"));
+    const QString details = recorder.messages().first().details;
+    QVERIFY2(details.startsWith("a.hmi\nStarted: ") && details.indexOf("\nc.hmi\nStarted: ") > 0,
+             qPrintable(details));
+}
+
+void ExtractionTest::runsAtATimeFollowTheCores()
+{
+    // Each run notes when it starts and ends; no more run at once than
+    // the machine has cores, and as many where there are enough packages.
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    const QString stamps = fixture.linePath() + "/stamps.txt";
+    fixture.installStandIn(archiverPath, {"stamp " + stamps + " start", "[-slt] say Path = {name}/manifest.xml",
+                                          "sleep 200", "[-bsp1] output {name}/manifest.xml",
+                                          "stamp " + stamps + " end"});
+    for (int i = 0; i < 8; ++i)
+        fixture.addFile(QString("p%1.hmi").arg(i), "package");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QCOMPARE(WindowProbe::projectTable(window)->rowCount(), 8);
+
+    QFile file(stamps);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QPair<qint64, int>> events; // time, +1 for a start and -1 for an end
+    for (const QByteArray &line : file.readAll().trimmed().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        events.append(qMakePair(fields.value(0).toLongLong(), fields.value(1) == "start" ? 1 : -1));
+    }
+    QCOMPARE(events.size(), 32);
+    // Ends before starts at the same moment: a run that ended made room.
+    std::sort(events.begin(), events.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    int atOnce = 0;
+    int most = 0;
+    for (const auto &event : events) {
+        atOnce += event.second;
+        most = qMax(most, atOnce);
+    }
+    const int cores = qMax(1, QThread::idealThreadCount());
+    QVERIFY2(most <= cores, qPrintable(QString("%1 runs at once on %2 cores").arg(most).arg(cores)));
+    QCOMPARE(most, qMin(cores, 8));
+    QVERIFY(recorder.messages().isEmpty());
 }
 
 void ExtractionTest::missingArchiverIsReported()

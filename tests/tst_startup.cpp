@@ -293,10 +293,10 @@ void StartupTest::somethingElseInTheLocksPlace()
     window.setHmiPath(fixture.hmiPath());
     QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text,
-             QString("The line %1 cannot be opened.\n\n%1/upload.lock is in the place of this program's lock "
-                     "file, and it is not a file that this program writes. Remove it, then start the program "
-                     "again.")
-                 .arg(QDir::toNativeSeparators(fixture.hmiPath())));
+             QString("The line %1 cannot be opened.\n\n%2 is in the place of this program's lock file, and it is "
+                     "not a file that this program writes. Remove it, then start the program again.")
+                 .arg(QDir::toNativeSeparators(fixture.hmiPath()),
+                      QDir::toNativeSeparators(fixture.path("upload.lock"))));
     QVERIFY(!QFile::exists(record));
     QVERIFY(QFileInfo(fixture.path("upload.lock")).isDir());
 }

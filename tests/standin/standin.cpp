@@ -11,6 +11,9 @@
 //   print <bytes>        write that many bytes to standard output and as
 //                        many to standard error
 //   say <text>           write the text and a line break to standard output
+//
+// In every step, {name} stands for the base name of the package (the
+// argument ending in .hmi, else the third).
 //   every <ms> <n> <text>
 //                        n times: write the text, a blank and the count,
 //                        and a line break, then sleep ms
@@ -23,9 +26,11 @@
 //                        process id to <file>.pid, sleeps <ms>, then
 //                        writes <file>
 //   output <path>        create a file under the folder named by the
-//                        argument "-o<folder>", if there is one; {name}
-//                        stands for the base name of the third argument
-//                        (the package)
+//                        argument "-o<folder>", if there is one
+//   write <path> <text>  write the text, replacing what was there, into a
+//                        file under the -o folder
+//   stamp <file> <text>  append a line: the milliseconds since the epoch,
+//                        the text and the package's base name
 //   crash                end by a crash
 //   exit <code>
 //
@@ -37,6 +42,7 @@
 // arguments as the batch file's %~1, %~2, ... saw them.
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +53,8 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #else
 #include <csignal>
@@ -158,7 +166,13 @@ int main(int argc, char **argv)
         if (argument.startsWith(QLatin1String("-o")))
             outputFolder = argument.mid(2);
     }
-    const QString packageName = QFileInfo(given.value(2)).completeBaseName();
+    // The package: the argument that names one, or the third.
+    QString packageArgument = given.value(2);
+    for (const QString &argument : given) {
+        if (argument.endsWith(QLatin1String(".hmi"), Qt::CaseInsensitive))
+            packageArgument = argument;
+    }
+    const QString packageName = QFileInfo(packageArgument).completeBaseName();
 
     QTextStream in(&steps);
     in.setCodec("UTF-8");
@@ -176,6 +190,7 @@ int main(int argc, char **argv)
         }
         if (!wanted)
             continue;
+        line.replace(QLatin1String("{name}"), packageName);
         const QString step = line.section(QLatin1Char(' '), 0, 0);
         const QString rest = line.section(QLatin1Char(' '), 1);
 
@@ -210,6 +225,11 @@ int main(int argc, char **argv)
                 QThread::msleep(ms);
             }
         } else if (step == QLatin1String("bytes")) {
+#ifdef Q_OS_WIN
+            // As they are: text mode would put a carriage return before
+            // every line feed byte.
+            _setmode(_fileno(stdout), _O_BINARY);
+#endif
             const QByteArray bytes = QByteArray::fromHex(rest.toLatin1());
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
             std::fflush(stdout);
@@ -224,10 +244,19 @@ int main(int argc, char **argv)
         } else if (step == QLatin1String("child")) {
             startChild(rest.section(QLatin1Char(' '), 0, 0).toULong(), rest.section(QLatin1Char(' '), 1));
         } else if (step == QLatin1String("output") && !outputFolder.isEmpty()) {
-            const QString path = outputFolder + QLatin1Char('/')
-                                 + QString(rest).replace(QLatin1String("{name}"), packageName);
+            const QString path = outputFolder + QLatin1Char('/') + rest;
             QDir().mkpath(QFileInfo(path).absolutePath());
             appendTo(path, "<hmiproject/>\n");
+        } else if (step == QLatin1String("write") && !outputFolder.isEmpty()) {
+            const QString path = outputFolder + QLatin1Char('/') + rest.section(QLatin1Char(' '), 0, 0);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(rest.section(QLatin1Char(' '), 1).toUtf8());
+        } else if (step == QLatin1String("stamp")) {
+            appendTo(rest.section(QLatin1Char(' '), 0, 0),
+                     QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' '
+                         + rest.section(QLatin1Char(' '), 1).toUtf8() + ' ' + packageName.toUtf8() + '\n');
         } else if (step == QLatin1String("crash")) {
             crash();
         } else if (step == QLatin1String("exit")) {

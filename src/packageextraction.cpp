@@ -1,0 +1,231 @@
+#include "packageextraction.h"
+
+#include "waitloop.h"
+
+#include <QDir>
+#include <QThread>
+
+struct PackageExtraction::Package
+{
+    enum Stage { Waiting, Listing, Listed, Refused, Accepted, Extracting, Done };
+
+    QString name;
+    QString path;
+    Stage stage = Waiting;
+    PackageListing listing;
+    ProgramRun listingRun;
+    std::unique_ptr<ProgramJob> job;
+    // Why it could not be extracted, and how its run ended.
+    QString failure;
+    QString failureDetails;
+};
+
+PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmiPath, const QStringList &names,
+                                     QObject *parent)
+    : QObject(parent)
+    , archiver(archiver)
+    , hmiPath(hmiPath)
+    , parallelRuns(qMax(1, QThread::idealThreadCount()))
+{
+    const QDir dir(hmiPath);
+    for (const QString &name : names) {
+        std::unique_ptr<Package> package(new Package);
+        package->name = name;
+        package->path = dir.filePath(name);
+        packages.push_back(std::move(package));
+    }
+}
+
+PackageExtraction::~PackageExtraction() = default;
+
+void PackageExtraction::run(const std::function<void(const QString &)> &progress)
+{
+    WaitLoop loop([this] { return isDone(); });
+    if (progress)
+        loop.setProgress([this, &progress] { progress(progressText()); });
+    wait = &loop;
+    startRuns();
+    loop.exec();
+    wait = nullptr;
+}
+
+QStringList PackageExtraction::failures() const
+{
+    QStringList found;
+    for (const auto &package : packages) {
+        if (!package->failure.isEmpty())
+            found.append(package->name + QStringLiteral(": ") + package->failure);
+    }
+    return found;
+}
+
+QString PackageExtraction::details() const
+{
+    QStringList found;
+    for (const auto &package : packages) {
+        if (!package->failureDetails.isEmpty())
+            found.append(package->name + QLatin1Char('\n') + package->failureDetails);
+    }
+    return found.join(QLatin1Char('\n'));
+}
+
+// Fills the free places: an extraction that may start, the earliest
+// first, else the next listing.
+void PackageExtraction::startRuns()
+{
+    while (running < parallelRuns) {
+        int next = -1;
+        for (int i = 0; i < int(packages.size()) && next < 0; ++i) {
+            if (packages[i]->stage == Package::Accepted && canExtract(i))
+                next = i;
+        }
+        if (next >= 0) {
+            startExtraction(next);
+            continue;
+        }
+        for (int i = 0; i < int(packages.size()) && next < 0; ++i) {
+            if (packages[i]->stage == Package::Waiting)
+                next = i;
+        }
+        if (next < 0)
+            return;
+        startListing(next);
+    }
+}
+
+// A package waits for every package before it that lands in one of its
+// project folders, so that where they overlap the later one's files win.
+bool PackageExtraction::canExtract(int index) const
+{
+    const QStringList folders = packages[index]->listing.topLevelFolderKeys();
+    for (int i = 0; i < index; ++i) {
+        const Package &earlier = *packages[i];
+        if (earlier.stage != Package::Accepted && earlier.stage != Package::Extracting)
+            continue;
+        for (const QString &folder : earlier.listing.topLevelFolderKeys()) {
+            if (folders.contains(folder))
+                return false;
+        }
+    }
+    return true;
+}
+
+void PackageExtraction::startListing(int index)
+{
+    Package &package = *packages[index];
+    const DiskSpace disk = measureDisk(hmiPath);
+    package.listing = PackageListing(disk.blockSize);
+    package.stage = Package::Listing;
+    package.job.reset(new ProgramJob(archiver,
+                                     {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), package.path},
+                                     runLimits, [&package](const QByteArray &output) { package.listing.addOutput(output); }));
+    connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
+    ++running;
+    package.job->start();
+}
+
+void PackageExtraction::startExtraction(int index)
+{
+    Package &package = *packages[index];
+    package.stage = Package::Extracting;
+    // 7-Zip prints its percentage as it goes, also into a pipe: the run
+    // counts as alive while it moves.
+    package.job.reset(new ProgramJob(archiver,
+                                     {QStringLiteral("x"), QStringLiteral("-y"), package.path,
+                                      QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath), QStringLiteral("-bsp1")},
+                                     runLimits));
+    connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
+    ++running;
+    package.job->start();
+}
+
+void PackageExtraction::runEnded(int index)
+{
+    Package &package = *packages[index];
+    if (!package.job || !package.job->isFinished())
+        return;
+    const ProgramRun run = package.job->result();
+    // The job is still inside its signal: it goes once that has returned.
+    package.job.release()->deleteLater();
+    --running;
+    if (package.stage == Package::Listing) {
+        package.listing.finish();
+        package.listingRun = run;
+        package.stage = Package::Listed;
+        decide();
+    } else if (run.succeeded()) {
+        checks.extracted(package.name, package.listing);
+        package.stage = Package::Done;
+    } else {
+        package.failure = archiverFailure(run);
+        package.failureDetails = run.report();
+        package.stage = Package::Done;
+    }
+    startRuns();
+    if (wait)
+        wait->check();
+}
+
+// The checks in name order, as far as the packages have been listed, each
+// against the space the accepted packages before it leave free.
+void PackageExtraction::decide()
+{
+    while (decided < int(packages.size()) && packages[decided]->stage == Package::Listed) {
+        Package &package = *packages[decided];
+        ++decided;
+        if (package.listingRun.ending() == ProgramRun::NotStarted) {
+            // Without an archiver there is nothing to extract with either.
+            package.failure = archiverFailure(package.listingRun);
+            package.failureDetails = package.listingRun.report();
+            package.stage = Package::Done;
+            continue;
+        }
+        if (!diskMeasured) {
+            freeBytes = measureDisk(hmiPath).bytesAvailable;
+            diskMeasured = true;
+        }
+        const QString unlisted = listingFailure(package.listingRun);
+        if (!checks.check(package.name, unlisted, package.listing, freeBytes).isEmpty()) {
+            if (!unlisted.isEmpty())
+                package.failureDetails = package.listingRun.report();
+            package.stage = Package::Refused;
+            continue;
+        }
+        if (freeBytes >= 0)
+            freeBytes -= package.listing.diskSize();
+        package.stage = Package::Accepted;
+    }
+}
+
+bool PackageExtraction::isDone() const
+{
+    if (running > 0)
+        return false;
+    for (const auto &package : packages) {
+        if (package->stage != Package::Refused && package->stage != Package::Done)
+            return false;
+    }
+    return true;
+}
+
+// "3 of 12 packages done; extracting Conveyor.hmi: 45 %, listing Press.hmi"
+QString PackageExtraction::progressText() const
+{
+    int done = 0;
+    QStringList working;
+    for (const auto &package : packages) {
+        if (package->stage == Package::Refused || package->stage == Package::Done) {
+            ++done;
+        } else if (package->stage == Package::Listing) {
+            working.append(QStringLiteral("listing %1").arg(package->name));
+        } else if (package->stage == Package::Extracting && package->job) {
+            const int percent = package->job->percent();
+            working.append(percent < 0 ? QStringLiteral("extracting %1").arg(package->name)
+                                       : QStringLiteral("extracting %1: %2 %").arg(package->name).arg(percent));
+        }
+    }
+    QString text = QStringLiteral("%1 of %2 packages done").arg(done).arg(packages.size());
+    if (!working.isEmpty())
+        text += QStringLiteral("; ") + working.join(QStringLiteral(", "));
+    return text;
+}

@@ -1,0 +1,79 @@
+#ifndef PACKAGEEXTRACTION_H
+#define PACKAGEEXTRACTION_H
+
+#include "packageinspection.h"
+#include "programrun.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// Lists and extracts the packages of a line with 7-Zip, as many runs at a
+// time as the machine has cores, with the result on disk of extracting one
+// package after another in name order: packages whose entries land in the
+// same project folder are extracted one after another in that order, so
+// where they overlap the later one's files are kept. Each package is
+// checked (PackageChecks) before it is extracted; what is refused is never
+// started, and the space the packages before it will take counts against
+// the disk's free space.
+class PackageExtraction : public QObject
+{
+    Q_OBJECT
+
+public:
+    // packages: the file names in the HMI folder, in name order.
+    PackageExtraction(const QString &archiver, const QString &hmiPath, const QStringList &packages,
+                      QObject *parent = nullptr);
+    ~PackageExtraction() override;
+
+    void setLimits(const RunLimits &limits) { runLimits = limits; }
+    // How many runs at a time; the machine's cores unless set.
+    void setParallelRuns(int runs) { parallelRuns = qMax(1, runs); }
+    // Where the HMI folder's free space comes from.
+    void setDiskSpace(const std::function<DiskSpace(const QString &)> &measure) { measureDisk = measure; }
+
+    // Runs everything to its end while the window stays alive; progress
+    // is called now and then with a line for the waiting box.
+    void run(const std::function<void(const QString &)> &progress);
+
+    // For the warning: "package: reason" for each package that could not be
+    // extracted, and the details of each such run, in name order; what the
+    // checks refused; project folders made of several extracted packages.
+    QStringList failures() const;
+    QString details() const;
+    QStringList refusals() const { return checks.refusals(); }
+    QStringList mergedFolders() const { return checks.mergedFolders(); }
+
+private:
+    struct Package;
+
+    void startRuns();
+    void decide();
+    bool canExtract(int index) const;
+    void startListing(int index);
+    void startExtraction(int index);
+    void runEnded(int index);
+    bool isDone() const;
+    QString progressText() const;
+
+    QString archiver;
+    QString hmiPath;
+    RunLimits runLimits;
+    int parallelRuns;
+    std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
+    std::vector<std::unique_ptr<Package>> packages;
+    PackageChecks checks;
+    // Packages decided so far, in name order, and the space the accepted
+    // ones will take.
+    int decided = 0;
+    qint64 freeBytes = -1;
+    bool diskMeasured = false;
+    int running = 0;
+    class WaitLoop *wait = nullptr;
+};
+
+#endif // PACKAGEEXTRACTION_H
