@@ -48,11 +48,20 @@ PictureJob inspect(PictureJob job, const QSize &iconSize, qreal devicePixelRatio
     const qint64 pixels = qint64(size.width()) * size.height();
     const qint64 fullBytes = pixels * bytesPerPixel(reader.imageFormat());
     job.pixels = pixels;
-    if (pixels > PictureLimits::maxPixels || fullBytes > PictureLimits::decodingBytes) {
+    if (pixels > PictureLimits::maxPixels) {
         job.picture.problem = QStringLiteral("Too large to show: %1 x %2 pixels (at most %3 million are shown).")
                                   .arg(size.width())
                                   .arg(size.height())
                                   .arg(PictureLimits::maxPixels / 1000000);
+        return job;
+    }
+    if (fullBytes > PictureLimits::decodingBytes) {
+        job.picture.problem = QStringLiteral("Too large to show: %1 x %2 pixels would take %3 MB to decode "
+                                             "(at most %4 MB).")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(fullBytes / 1000000)
+                                  .arg(PictureLimits::decodingBytes / 1000000);
         return job;
     }
     // Fitted into the icon and never enlarged, as at a scale of 1; then

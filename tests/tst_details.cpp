@@ -64,16 +64,19 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     return length + type + data + crc;
 }
 
-// A black-and-white PNG whose header says width x height; its data,
-// compressed with zlib, holds the first rows only, which a decoder finds
-// out only after it has made room for the whole picture.
-QByteArray hugePng(quint32 width, quint32 height)
+// A PNG whose header says width x height; its data, compressed with zlib,
+// holds the first rows only, which a decoder finds out only after it has
+// made room for the whole picture. Black and white unless told: bits a
+// channel and PNG's colour type (0 greyscale, 6 RGBA).
+QByteArray hugePng(quint32 width, quint32 height, int bitDepth = 1, int colourType = 0)
 {
     QByteArray header(13, '\0');
     qToBigEndian(width, header.data());
     qToBigEndian(height, header.data() + 4);
-    header[8] = 1; // one bit a pixel, greyscale
-    const QByteArray rows(64 * int(1 + (width + 7) / 8), '\0');
+    header[8] = char(bitDepth);
+    header[9] = char(colourType);
+    const int channels = colourType == 6 ? 4 : 1;
+    const QByteArray rows(64 * int(1 + (quint64(width) * channels * bitDepth + 7) / 8), '\0');
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
            + pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", QByteArray());
 }
@@ -143,6 +146,8 @@ private slots:
     void imageSelection();
     void unusablePicturesAreListedWithoutPicture_data();
     void unusablePicturesAreListedWithoutPicture();
+    void picturesWithinTheLimitsAreDecoded_data();
+    void picturesWithinTheLimitsAreDecoded();
     void picturesFitTheIconSize_data();
     void picturesFitTheIconSize();
     void picturesPastABudgetAreLeftOut_data();
@@ -392,6 +397,13 @@ void DetailsTest::unusablePicturesAreListedWithoutPicture_data()
     QTest::addColumn<QString>("tooltip"); // how the tooltip starts
 
     QTest::newRow("40000 x 40000 PNG") << "huge" << "Too large to show: 40000 x 40000 pixels";
+    // Each limit alone: a greyscale picture takes a byte a pixel, so only
+    // its pixels are too many; a 16-bit RGBA one takes eight, so only the
+    // memory to decode it is too much.
+    QTest::newRow("8193 x 8192 greyscale, just over the pixel limit")
+        << "pixels" << "Too large to show: 8193 x 8192 pixels (at most 67 million are shown).";
+    QTest::newRow("6000 x 6000 16-bit RGBA, just over the decoding memory")
+        << "memory" << "Too large to show: 6000 x 6000 pixels would take 288 MB to decode (at most 268 MB).";
     QTest::newRow("truncated PNG") << "truncated" << "Cannot be read: ";
     QTest::newRow("text named as a picture") << "text" << "Not a picture that can be read.";
     QTest::newRow("folder named as a picture") << "folder" << "Not a picture file.";
@@ -412,6 +424,10 @@ void DetailsTest::unusablePicturesAreListedWithoutPicture()
     QString pipe;
     if (kind == "huge") {
         fixture->addFile("Panel/bad.png", hugePng(40000, 40000));
+    } else if (kind == "pixels") {
+        fixture->addFile("Panel/bad.png", hugePng(8193, 8192, 8, 0));
+    } else if (kind == "memory") {
+        fixture->addFile("Panel/bad.png", hugePng(6000, 6000, 16, 6));
     } else if (kind == "truncated") {
         // Large enough that half of it keeps the header whole.
         QImage image(200, 150, QImage::Format_RGB32);
@@ -446,6 +462,27 @@ void DetailsTest::unusablePicturesAreListedWithoutPicture()
     QVERIFY(!images->item(1)->icon().isNull());
     QVERIFY(images->item(1)->toolTip().isEmpty());
     QVERIFY(recorder->messages().isEmpty());
+}
+
+void DetailsTest::picturesWithinTheLimitsAreDecoded_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::newRow("8192 x 8192 greyscale, at the pixel limit") << hugePng(8192, 8192, 8, 0);
+    QTest::newRow("5700 x 5700 16-bit RGBA, within the decoding memory") << hugePng(5700, 5700, 16, 6);
+}
+
+void DetailsTest::picturesWithinTheLimitsAreDecoded()
+{
+    // The limits let these through to the decoder, which then finds their
+    // data cut short: they are not "too large".
+    QFETCH(QByteArray, png);
+    fixture->addProject("Panel", manifest("<description/><images><image>big.png</image></images>" + plainBin));
+    fixture->addFile("Panel/big.png", png);
+    start();
+    clickRow(0);
+    QListWidget *images = WindowProbe::imageList(*window);
+    QCOMPARE(imageTexts(images), QStringList{"big.png"});
+    QVERIFY2(images->item(0)->toolTip().startsWith("Cannot be read: "), qPrintable(images->item(0)->toolTip()));
 }
 
 void DetailsTest::picturesFitTheIconSize_data()

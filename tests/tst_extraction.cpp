@@ -51,6 +51,7 @@ private slots:
     void failedPackagesAreReported();
     void overlappingPackagesKeepTheirOrder();
     void failureStopsNoOtherRun();
+    void oneBoxForEveryFinding();
     void runsAtATimeFollowTheCores();
     void missingArchiverIsReported();
     void extractedProjectsAreListed();
@@ -262,6 +263,22 @@ void ExtractionTest::failedPackagesAreReported()
                           "upload.lock", "zeta.hmi"}));
 }
 
+// What the stand-in's stamp steps noted, every run's lines, in time order.
+QList<QByteArray> stampedLines(const QString &file)
+{
+    QList<QByteArray> lines;
+    const QFileInfo info(file);
+    for (const QFileInfo &part : QDir(info.absolutePath()).entryInfoList({info.fileName() + ".*"}, QDir::Files)) {
+        QFile stamps(part.absoluteFilePath());
+        if (stamps.open(QIODevice::ReadOnly))
+            lines += stamps.readAll().trimmed().split('\n');
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const QByteArray &a, const QByteArray &b) {
+        return a.split(' ').value(0).toLongLong() < b.split(' ').value(0).toLongLong();
+    });
+    return lines;
+}
+
 // An archiver that lists each package as its one file Shared/file and
 // writes the package's name into it, the earlier packages slower.
 QStringList overlappingArchiver(const QString &record)
@@ -289,10 +306,8 @@ void ExtractionTest::overlappingPackagesKeepTheirOrder()
         QFile file(fixture.path("Shared/file"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("c"));
-        QFile stamps(record + ".stamps");
-        QVERIFY(stamps.open(QIODevice::ReadOnly));
         QStringList order;
-        for (const QByteArray &line : stamps.readAll().trimmed().split('\n'))
+        for (const QByteArray &line : stampedLines(record + ".stamps"))
             order.append(QString::fromUtf8(line.split(' ').value(2)));
         QCOMPARE(order, (QStringList{"a", "b", "c"}));
         QCOMPARE(recorder.messages().size(), 1);
@@ -329,6 +344,33 @@ void ExtractionTest::failureStopsNoOtherRun()
              qPrintable(details));
 }
 
+void ExtractionTest::oneBoxForEveryFinding()
+{
+    // A package that fails, one that is refused and two that make up one
+    // project: one box, its sections in this order.
+    HmiFixture fixture;
+    fixture.installStandIn(archiverPath, {"[a.hmi][-slt] say Path = A/manifest.xml",
+                                          "[b.hmi][-slt] say Path = loose.txt",
+                                          "[c.hmi][-slt] say Path = Shared/c.txt",
+                                          "[d.hmi][-slt] say Path = Shared/d.txt",
+                                          "[a.hmi][-bsp1] say ERROR: Data Error", "[a.hmi][-bsp1] exit 2"});
+    for (const char *name : {"a.hmi", "b.hmi", "c.hmi", "d.hmi"})
+        fixture.addFile(name, "package");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text,
+             QStringLiteral("These packages could not be extracted completely; their projects may be missing or "
+                            "incomplete:\n\na.hmi: damaged or incomplete\n\n"
+                            "These packages were not extracted:\n\nb.hmi: it would put files directly into the HMI "
+                            "folder (loose.txt)\n\n"
+                            "These project folders are each made of more than one package; where the packages "
+                            "overlap, the one named last was extracted last and its files were kept:\n\n"
+                            "Shared: c.hmi, d.hmi"));
+}
+
 void ExtractionTest::runsAtATimeFollowTheCores()
 {
     // Each run notes when it starts and ends; no more run at once than
@@ -347,10 +389,8 @@ void ExtractionTest::runsAtATimeFollowTheCores()
     window.setHmiPath(fixture.hmiPath());
     QCOMPARE(WindowProbe::projectTable(window)->rowCount(), 8);
 
-    QFile file(stamps);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     QList<QPair<qint64, int>> events; // time, +1 for a start and -1 for an end
-    for (const QByteArray &line : file.readAll().trimmed().split('\n')) {
+    for (const QByteArray &line : stampedLines(stamps)) {
         const QList<QByteArray> fields = line.split(' ');
         events.append(qMakePair(fields.value(0).toLongLong(), fields.value(1) == "start" ? 1 : -1));
     }

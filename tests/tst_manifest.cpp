@@ -218,8 +218,9 @@ void ManifestTest::hostileManifestsFail_data()
     QTest::newRow("NUL bytes") << QByteArray("<hmiproject>\0\0\0</hmiproject>", 30);
     QTest::newRow("nested a hundred thousand deep") << deeplyNested(100000);
     QTest::newRow("nested just beyond the limit") << deeplyNested(HmiProject::maximumDepth);
-    QTest::newRow("entities expanding exponentially") << laughingEntities();
-    QTest::newRow("entity referenced very often") << wideEntities();
+    // Qt's own parser refuses these before the program's entity check does.
+    QTest::newRow("entities expanding exponentially (refused by Qt's parser first)") << laughingEntities();
+    QTest::newRow("entity referenced very often (refused by the program's entity check)") << wideEntities();
     QTest::newRow("text after the document element") << QByteArray(manifest(headPart + binPart) + "<more/>");
 }
 

@@ -37,6 +37,8 @@ private slots:
     void whatItLeavesRunningGoesOn_data();
     void whatItLeavesRunningGoesOn();
     void outputKeepsOnlyItsTail();
+    void outputKeptStaysSmallWhileAProgramFloods();
+    void reportShowsTheLastFifteenLines();
 };
 
 void RunnerTest::result_data()
@@ -281,6 +283,41 @@ void RunnerTest::outputKeepsOnlyItsTail()
     QVERIFY(run.outputTail().size() <= ProgramRun::outputTailSize);
     QVERIFY(run.outputTail().size() > ProgramRun::outputTailSize / 2);
     QVERIFY(run.outputTail().endsWith("TAIL-END\n") || run.outputTail().endsWith("TAIL-END\r\n"));
+}
+
+void RunnerTest::outputKeptStaysSmallWhileAProgramFloods()
+{
+    // 200 MB of output: what the run keeps stays near the tail's size all
+    // along, not only once the program has ended.
+    HmiFixture fixture;
+    const QString script = fixture.installStandIn("flood.exe", {"print 100000000", "exit 0"});
+    ProgramJob *job = nullptr;
+    int mostKept = 0;
+    qint64 seen = 0;
+    ProgramJob flood(script, QStringList(), RunLimits(), [&](const QByteArray &chunk) {
+        seen += chunk.size();
+        mostKept = qMax(mostKept, job->result().outputTail().size());
+    });
+    job = &flood;
+    QEventLoop loop;
+    connect(&flood, &ProgramJob::finished, &loop, &QEventLoop::quit);
+    flood.start();
+    if (!flood.isFinished())
+        loop.exec();
+    QVERIFY(flood.result().succeeded());
+    QCOMPARE(seen, qint64(200000000));
+    QVERIFY2(mostKept <= 3 * ProgramRun::outputTailSize, qPrintable(QString::number(mostKept)));
+}
+
+void RunnerTest::reportShowsTheLastFifteenLines()
+{
+    HmiFixture fixture;
+    const QString script = fixture.installStandIn("chatty.exe", {"every 0 40 line", "exit 1"});
+    ProgramRun run = ProgramRun::run(script, QStringList());
+    QStringList last;
+    for (int i = 26; i <= 40; ++i)
+        last.append(QString("line %1").arg(i));
+    QVERIFY2(run.report().endsWith("Last output:\n" + last.join('\n') + "\n"), qPrintable(run.report()));
 }
 
 QTEST_MAIN(RunnerTest)

@@ -29,8 +29,9 @@
 //                        argument "-o<folder>", if there is one
 //   write <path> <text>  write the text, replacing what was there, into a
 //                        file under the -o folder
-//   stamp <file> <text>  append a line: the milliseconds since the epoch,
-//                        the text and the package's base name
+//   stamp <file> <text>  append a line to <file>.<process id> (runs side by
+//                        side do not share a file): the milliseconds since
+//                        the epoch, the text and the package's base name
 //   crash                end by a crash
 //   exit <code>
 //
@@ -254,7 +255,8 @@ int main(int argc, char **argv)
             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 file.write(rest.section(QLatin1Char(' '), 1).toUtf8());
         } else if (step == QLatin1String("stamp")) {
-            appendTo(rest.section(QLatin1Char(' '), 0, 0),
+            appendTo(rest.section(QLatin1Char(' '), 0, 0) + QLatin1Char('.')
+                         + QString::number(QCoreApplication::applicationPid()),
                      QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' '
                          + rest.section(QLatin1Char(' '), 1).toUtf8() + ' ' + packageName.toUtf8() + '\n');
         } else if (step == QLatin1String("crash")) {
