@@ -876,6 +876,13 @@ int main(int argc, char **argv)
         return childStartup(arguments.value(2) == QLatin1String("upload"));
     const bool quick = arguments.contains(QStringLiteral("--quick"));
     const int runs = quick ? 1 : 5;
+    if (arguments.contains(QStringLiteral("--extraction"))) {
+        // Only start-up on packages, at 1, 2 and 20 of them: sh scripts/bench --extraction
+        // (with taskset -c 0 in front of the program for one core)
+        print({benchExtraction(1, quick ? 1 : 5), benchExtraction(2, quick ? 1 : 5), benchExtraction(20, quick ? 1 : 5)});
+        removeTree(workDir());
+        return 0;
+    }
     if (arguments.contains(QStringLiteral("--long-work"))) {
         // Only the window's life during long work: sh scripts/bench --long-work
         benchLongWork(quick ? 1 : 5);
