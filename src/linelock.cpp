@@ -56,7 +56,7 @@ LineLock::~LineLock() = default;
 // only when it may write its file: not another user's. Such a file, and
 // anything else in the lock's place, is removed here when no program of
 // this machine holds it.
-bool LineLock::takeOverLeftBehind(const QString &path)
+void LineLock::takeOverLeftBehind(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.isSymLink()) {
@@ -64,26 +64,22 @@ bool LineLock::takeOverLeftBehind(const QString &path)
         why = QStringLiteral("%1 is in the place of this program's lock file, and it is not a file that "
                              "this program writes. Remove it, then start the program again.")
                   .arg(QDir::toNativeSeparators(path));
-        return false;
+        return;
     }
     qint64 pid = 0;
     QString host;
     QString application;
     const bool named = lock->getLockInfo(&pid, &host, &application);
     const bool thisMachine = host.isEmpty() || host == QSysInfo::machineHostName();
-    if (named && pid > 0 && thisMachine && processRuns(pid)) {
+    // A lock of another machine's program, or one that names none, may be
+    // held: whether its program runs cannot be told from here.
+    if (!named || !thisMachine || processRuns(pid)) {
         lockState = HeldElsewhere;
-        return false;
-    }
-    if (!named || !thisMachine) {
-        // A lock of another machine's program, or one that names none:
-        // whether its program runs cannot be told from here.
-        lockState = HeldElsewhere;
-        return false;
+        return;
     }
     QFile file(path);
     if (file.remove() && lock->tryLock(0))
-        return true;
+        return;
     lockState = LeftBehind;
     why = QStringLiteral("The lock file %1 was left by a program that has ended (process %2 on %3), and it "
                          "could not be taken over: %4. Remove that file, then start the program again.")
@@ -91,5 +87,4 @@ bool LineLock::takeOverLeftBehind(const QString &path)
               .arg(pid)
               .arg(host, file.error() != QFile::NoError ? file.errorString()
                                                         : QStringLiteral("it came back"));
-    return false;
 }

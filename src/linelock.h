@@ -37,7 +37,7 @@ public:
     QString explanation() const { return why; }
 
 private:
-    bool takeOverLeftBehind(const QString &path);
+    void takeOverLeftBehind(const QString &path);
 
     QScopedPointer<QLockFile> lock;
     State lockState = Held;

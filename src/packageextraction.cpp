@@ -44,6 +44,9 @@ void PackageExtraction::run(const std::function<void(const QString &)> &progress
     if (progress)
         loop.setProgress([this, &progress] { progress(progressText()); });
     wait = &loop;
+    // Measured once: the checks count the space each accepted package
+    // will take against what was free before any was extracted.
+    disk = measureDisk(hmiPath);
     startRuns();
     loop.exec();
     wait = nullptr;
@@ -113,7 +116,6 @@ bool PackageExtraction::canExtract(int index) const
 void PackageExtraction::startListing(int index)
 {
     Package &package = *packages[index];
-    const DiskSpace disk = measureDisk(hmiPath);
     package.listing = PackageListing(disk.blockSize);
     package.stage = Package::Listing;
     package.job.reset(new ProgramJob(archiver,
@@ -180,19 +182,15 @@ void PackageExtraction::decide()
             package.stage = Package::Done;
             continue;
         }
-        if (!diskMeasured) {
-            freeBytes = measureDisk(hmiPath).bytesAvailable;
-            diskMeasured = true;
-        }
         const QString unlisted = listingFailure(package.listingRun);
-        if (!checks.check(package.name, unlisted, package.listing, freeBytes).isEmpty()) {
+        if (!checks.check(package.name, unlisted, package.listing, disk.bytesAvailable).isEmpty()) {
             if (!unlisted.isEmpty())
                 package.failureDetails = package.listingRun.report();
             package.stage = Package::Refused;
             continue;
         }
-        if (freeBytes >= 0)
-            freeBytes -= package.listing.diskSize();
+        if (disk.bytesAvailable >= 0)
+            disk.bytesAvailable -= package.listing.diskSize();
         package.stage = Package::Accepted;
     }
 }

@@ -67,11 +67,10 @@ private:
     std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
     std::vector<std::unique_ptr<Package>> packages;
     PackageChecks checks;
-    // Packages decided so far, in name order, and the space the accepted
-    // ones will take.
+    // Packages decided so far, in name order, and the disk with what the
+    // accepted ones will take counted off its free space.
     int decided = 0;
-    qint64 freeBytes = -1;
-    bool diskMeasured = false;
+    DiskSpace disk;
     int running = 0;
     class WaitLoop *wait = nullptr;
 };

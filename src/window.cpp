@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtConcurrent>
@@ -226,9 +225,9 @@ void Window::refuseLine()
 // window stays alive. A program counts as successful only when it ended by
 // itself with exit code 0; how it ended goes to report, for the user.
 bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report,
-                        const ProgramRun::Output &output, const ProgramRun::Progress &progress)
+                        const ProgramRun::Progress &progress)
 {
-    const ProgramRun run = ProgramRun::run(program, arguments, runLimits, output, progress);
+    const ProgramRun run = ProgramRun::run(program, arguments, runLimits, ProgramRun::Output(), progress);
     if (report)
         *report = run;
     return run.succeeded();
@@ -389,7 +388,7 @@ void Window::upload()
 
     // What the script says it does goes to the waiting box.
     ProgramRun run;
-    const bool uploaded = runProgram(program, arguments, &run, ProgramRun::Output(), [&](const ProgramJob &job) {
+    const bool uploaded = runProgram(program, arguments, &run, [&](const ProgramJob &job) {
         const QString line = job.lastLine();
         if (!line.isEmpty())
             showProgress(waitBox, line);

@@ -17,7 +17,6 @@
 class LineLock;
 struct ProjectPicture;
 
-
 QT_BEGIN_NAMESPACE
 class QLabel;
 class QPushButton;
@@ -46,7 +45,6 @@ private slots:
 
 private:
     bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr,
-                    const ProgramRun::Output &output = ProgramRun::Output(),
                     const ProgramRun::Progress &progress = ProgramRun::Progress());
     void extractPackages();
     void refuseLine();
