@@ -657,19 +657,21 @@ void benchHostilePictures(int runs)
 
 Row benchClose(int files, int runs)
 {
-    const double programTime = measure(runs, [&] { makeTree(files); }, [] {
-        Window window;
-        window.setArgumentName(QStringLiteral("Bench"));
-        window.setHmiPath(hmiPath());
-        QMetaObject::invokeMethod(&window, "closeApplication");
-    });
-    const double baseline = measure(runs, [&] { makeTree(files); }, [] {
-        QStringList folders;
-        for (const QString &name : QDir(hmiPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            folders.append(hmiPath() + "/" + name);
-        runQuietly(QStringLiteral("rm"), QStringList{QStringLiteral("-rf")} + folders);
-    });
-    return {QStringLiteral("Close vs rm -rf"), QStringLiteral("%1 files").arg(files), programTime, baseline};
+    const QPair<double, double> times = measureInTurns(
+        runs, [&] { makeTree(files); },
+        [] {
+            Window window;
+            window.setArgumentName(QStringLiteral("Bench"));
+            window.setHmiPath(hmiPath());
+            QMetaObject::invokeMethod(&window, "closeApplication");
+        },
+        [] {
+            QStringList folders;
+            for (const QString &name : QDir(hmiPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                folders.append(hmiPath() + "/" + name);
+            runQuietly(QStringLiteral("rm"), QStringList{QStringLiteral("-rf")} + folders);
+        });
+    return {QStringLiteral("Close vs rm -rf"), QStringLiteral("%1 files").arg(files), times.first, times.second};
 }
 
 // ---- long work: the window stays alive ----
@@ -880,6 +882,12 @@ int main(int argc, char **argv)
         // Only start-up on packages, at 1, 2 and 20 of them: sh scripts/bench --extraction
         // (with taskset -c 0 in front of the program for one core)
         print({benchExtraction(1, quick ? 1 : 5), benchExtraction(2, quick ? 1 : 5), benchExtraction(20, quick ? 1 : 5)});
+        removeTree(workDir());
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--close"))) {
+        // Only Close: sh scripts/bench --close
+        print({benchClose(5000, quick ? 1 : 5), benchClose(50000, quick ? 1 : 5)});
         removeTree(workDir());
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "window.h"
 
 #include "batcharguments.h"
+#include "folderremoval.h"
 #include "linelock.h"
 #include "packageextraction.h"
 #include "packageinspection.h"
@@ -424,16 +425,15 @@ void Window::closeApplication()
     for (int i = 0; i < folders.size(); ++i) {
         // A large tree goes on another thread, so that the window stays
         // alive; one folder at a time, so that its failure box comes in order.
-        QFutureWatcher<bool> removal;
+        QFutureWatcher<FolderRemoval> removal;
         WaitLoop wait([&removal] { return removal.isFinished(); });
-        connect(&removal, &QFutureWatcher<bool>::finished, &wait, &WaitLoop::check);
-        removal.setFuture(QtConcurrent::run(&Window::removeFolder, dir.filePath(folders.at(i))));
+        connect(&removal, &QFutureWatcher<FolderRemoval>::finished, &wait, &WaitLoop::check);
+        removal.setFuture(QtConcurrent::run(&FolderRemoval::remove, dir.filePath(folders.at(i))));
         wait.exec();
         showProgress(waitBox, foldersLeft(folders.size() - i - 1));
-        if (!removal.result()) {
-            QMessageBox::information(this, QStringLiteral("Error"),
-                                     QStringLiteral("Can't delete temporary files"),
-                                     QMessageBox::Ok, QMessageBox::NoButton);
+        if (!removal.result().succeeded()) {
+            showMessage(this, QMessageBox::Information, QStringLiteral("Error"),
+                        QStringLiteral("Can't delete temporary files"), removal.result().report());
         }
     }
 
@@ -453,34 +453,6 @@ void Window::enableUpload()
         }
     }
     uploadButton->setEnabled(enabled);
-}
-
-bool Window::removeFolder(const QString &path)
-{
-    bool result = true;
-    QDir dir(path);
-    if (dir.exists(path)) {
-        const QFileInfoList entries = dir.entryInfoList(QDir::NoDotAndDotDot | QDir::System | QDir::Hidden
-                                                            | QDir::AllDirs | QDir::Files,
-                                                        QDir::DirsFirst);
-        for (const QFileInfo &entry : entries) {
-            const QString entryPath = entry.absoluteFilePath();
-            if (entry.isSymLink() || entry.isJunction()) {
-                // A link goes as a link and is never entered, so what it
-                // points to stays. A link to a folder on Windows (also a
-                // junction) is removed like an empty folder.
-                result = QFile::remove(entryPath) || QDir().rmdir(entryPath);
-            } else if (entry.isDir()) {
-                result = removeFolder(entryPath);
-            } else {
-                result = QFile::remove(entryPath);
-            }
-            if (!result)
-                return false;
-        }
-        result = dir.rmdir(path);
-    }
-    return result;
 }
 
 bool Window::containsManifest(QDir dir)

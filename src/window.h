@@ -57,8 +57,6 @@ private:
     void fillInputTable(const QList<HmiVariable> &variables);
     void fillOutputTable(const QList<HmiVariable> &variables);
 
-    static bool removeFolder(const QString &path);
-
     void createProjectTable();
     void createInputTable();
     void createOutputTable();

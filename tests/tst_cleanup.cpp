@@ -1,9 +1,12 @@
+#include "folderremoval.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
 #include "removetree.h"
 #include "windowprobe.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -12,46 +15,41 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
 
-// Makes a file that nobody, root included, may delete, for as long as the
-// guard lives: on Linux the immutable flag, on Windows a handle that
-// shares no deletion, as another program holding the file open has.
-class Undeletable
+// Another program holds a file, as the stand-in holds it (see its hold
+// step): on Windows open without sharing its deletion, on Linux, where an
+// open file can still be deleted, marked immutable (root only). Held for
+// ms, or with 0 for as long as the holder lives.
+class FileHolder
 {
 public:
-    explicit Undeletable(const QString &path)
-        : path(path)
+    FileHolder(HmiFixture &fixture, const QString &path, int ms = 0)
     {
         if (path.isEmpty())
             return;
-#ifdef Q_OS_WIN
-        handle = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                             GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        made = handle != INVALID_HANDLE_VALUE;
-#else
-        made = QProcess::execute("chattr", {"+i", path}) == 0;
-#endif
+        static int holders = 0;
+        const QString program = fixture.installStandIn(QStringLiteral("holder%1.exe").arg(++holders),
+                                                       {QStringLiteral("hold %1 %2").arg(ms).arg(path)});
+        process.start(program, QStringList());
+        held = process.waitForReadyRead(10000) && process.readAll().startsWith("held");
     }
-    ~Undeletable()
+    ~FileHolder() { release(); }
+    // Lets go of the file, and waits until the holder has.
+    void release()
     {
-        if (!made)
+        if (process.state() == QProcess::NotRunning)
             return;
-#ifdef Q_OS_WIN
-        CloseHandle(handle);
-#else
-        QProcess::execute("chattr", {"-i", path});
-#endif
+        process.closeWriteChannel();
+        process.waitForFinished(10000);
     }
-    bool made = false;
+    bool held = false;
 
 private:
-    QString path;
-#ifdef Q_OS_WIN
-    HANDLE handle = INVALID_HANDLE_VALUE;
-#endif
+    QProcess process;
 };
 
 // A symbolic link, or on Windows also a junction.
@@ -61,7 +59,66 @@ bool isLink(const QString &path)
     return info.isSymLink() || info.isJunction();
 }
 
-const char *const noUndeletableFile = "this file system cannot make a file undeletable";
+// What the system says of a file that another program holds.
+QString heldReason()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("The process cannot access the file because it is being used by another process.");
+#else
+    // The immutable flag that stands in for a hold.
+    return QStringLiteral("Operation not permitted");
+#endif
+}
+
+// Marks a file or folder read-only as Windows programs do, with the
+// read-only attribute; on Linux takes away every write permission.
+bool markReadOnly(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+           && SetFileAttributesW(native.c_str(), attributes | FILE_ATTRIBUTE_READONLY);
+#else
+    const mode_t mode = QFileInfo(path).isDir() ? 0555 : 0444;
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+#endif
+}
+
+#ifdef Q_OS_WIN
+bool isReadOnly(const QString &path)
+{
+    const DWORD attributes = GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+#endif
+
+// A project whose folders and files are all read-only, packed with the
+// real 7-Zip as the package of a Windows checkout is.
+bool makeReadOnlyPackage(const QString &package)
+{
+    QTemporaryDir staging;
+    const QString project = staging.filePath("Panel");
+    const QStringList files{"manifest.xml", "bin/panel.bin", "images/a.png", "images/deep/b.png"};
+    for (const QString &file : files) {
+        const QString path = project + "/" + file;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        out.write(file == "manifest.xml" ? HmiFixture::minimalManifest() : QByteArray("data"));
+    }
+    for (const QString &entry : QStringList{"bin", "images/deep", "images"} + files) {
+        if (!markReadOnly(project + "/" + entry))
+            return false;
+    }
+    const bool made = makePackage(package, staging.path(), {"Panel"});
+    // The staging folder's own clean-up takes only writable entries on Linux.
+    QProcess::execute("chmod", {"-R", "u+w", project});
+    return made;
+}
+
+const char *const cannotHold = "the stand-in cannot hold a file here (on Linux that needs root and a file system with immutable files)";
 
 } // namespace
 
@@ -76,6 +133,11 @@ private slots:
     void removesEveryFolderAndKeepsTheRest();
     void linksInsideAreRemovedNotFollowed();
     void folderThatCannotBeRemoved();
+    void readOnlyEntriesAreRemoved();
+    void readOnlyProbe();
+    void passingHoldIsWaitedFor_data();
+    void passingHoldIsWaitedFor();
+    void heldDeepInsideIsTriedOnce();
     void twoFailingFoldersGiveTwoBoxes();
     void missingHmiFolderClosesQuietly();
     void nothingThereCountsAsRemoved();
@@ -204,9 +266,9 @@ void CleanupTest::folderThatCannotBeRemoved()
     fixture->addFile("Alpha/z.txt", "x");
     fixture->addProject("Beta");
     fixture->addFile("Beta/deep/er/file.txt", "x");
-    Undeletable guard(locked);
-    if (!guard.made)
-        QSKIP(noUndeletableFile);
+    FileHolder holder(*fixture, locked);
+    if (!holder.held)
+        QSKIP(cannotHold);
 
     start();
     pressClose();
@@ -217,10 +279,153 @@ void CleanupTest::folderThatCannotBeRemoved()
     QCOMPARE(messages.first().text, QStringLiteral("Can't delete temporary files"));
     QCOMPARE(messages.first().icon, QMessageBox::Information);
     QCOMPARE(messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The file that stayed and the system's reason: tried again for a
+    // second, it was still held.
+    QCOMPARE(messages.first().details,
+             QString("Not removed: %1\nReason: %2").arg(QDir::toNativeSeparators(locked), heldReason()));
     // Folders first, then files in name order; the removal stopped at the locked file.
     QCOMPARE(HmiFixture::entries(fixture->hmiPath()),
              (QStringList{"Alpha", "Alpha/locked.txt", "Alpha/manifest.xml", "Alpha/z.txt"}));
     QVERIFY(!window->isVisible());
+}
+
+// A package whose files and folders are read-only, as a Windows checkout
+// leaves them, is extracted, listed and removed whole at Close. On Linux
+// root may remove anything, so there the program runs as another user
+// (nobody), in a process of its own (readOnlyProbe).
+void CleanupTest::readOnlyEntriesAreRemoved()
+{
+#ifdef Q_OS_WIN
+    QVERIFY(makeReadOnlyPackage(fixture->path("panel.hmi")));
+    start();
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), (QList<QStringList>{{"Panel"}}));
+    // 7-Zip keeps the attribute, on files and on folders.
+    QVERIFY(isReadOnly(fixture->path("Panel/bin/panel.bin")));
+    QVERIFY(isReadOnly(fixture->path("Panel/images/deep")));
+    pressClose();
+    QCOMPARE(HmiFixture::entries(fixture->hmiPath()), QStringList{"panel.hmi"});
+    QVERIFY(recorder->messages().isEmpty());
+#else
+    if (::geteuid() != 0)
+        QSKIP("runs as root, to start the program as another user");
+    if (QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("needs setpriv, to start the program as another user");
+    QTemporaryDir line(QDir::tempPath() + "/upload-readonly-XXXXXX");
+    QVERIFY(line.isValid());
+    const QString hmi = line.filePath("Hmi");
+    QVERIFY(QDir().mkpath(hmi));
+    QVERIFY(makeReadOnlyPackage(hmi + "/panel.hmi"));
+    QVERIFY(::chmod(QFile::encodeName(line.path()).constData(), 0755) == 0);
+    QVERIFY(::chown(QFile::encodeName(hmi).constData(), 65534, 65534) == 0);
+    const QString report = line.filePath("report.txt");
+    QFile(report).open(QIODevice::WriteOnly);
+    QVERIFY(::chmod(QFile::encodeName(report).constData(), 0666) == 0);
+
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("UPLOAD_TEST_READONLY_LINE", hmi);
+    environment.insert("UPLOAD_TEST_READONLY_REPORT", report);
+    environment.insert("HOME", line.path());
+    environment.insert("XDG_RUNTIME_DIR", line.path());
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                            QCoreApplication::applicationFilePath(), "readOnlyProbe"});
+    QVERIFY(probe.waitForFinished(60000));
+    QVERIFY2(probe.exitCode() == 0, probe.readAll().constData());
+
+    QFile result(report);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(result.readAll()),
+             QString("listed: Panel\nread-only: bin, images, images/deep\nboxes: 0\nleft: panel.hmi\n"));
+#endif
+}
+
+// Started by readOnlyEntriesAreRemoved as another user: starts on its
+// line, makes the extracted project's folders read-only (7-Zip on Linux
+// does not keep a folder's mode), presses Close, and writes what it saw.
+void CleanupTest::readOnlyProbe()
+{
+    const QString hmi = qEnvironmentVariable("UPLOAD_TEST_READONLY_LINE");
+    if (hmi.isEmpty())
+        QSKIP("readOnlyEntriesAreRemoved starts this as another user");
+    window = new Window;
+    window->setHmiPath(hmi);
+    QString seen = "listed: " + tableRows(WindowProbe::projectTable(*window)).value(0).value(0) + "\n";
+    QStringList readOnly;
+    for (const QString &folder : QStringList{"bin", "images", "images/deep"}) {
+        const QString path = hmi + "/Panel/" + folder;
+        markReadOnly(path);
+        // Whether this user is now really refused inside it.
+        if (!QFileInfo(path).isWritable())
+            readOnly.append(folder);
+    }
+    seen += "read-only: " + readOnly.join(", ") + "\n";
+    pressClose();
+    seen += QString("boxes: %1\n").arg(recorder->messages().size());
+    seen += "left: " + HmiFixture::entries(hmi).join(", ") + "\n";
+    QFile report(qEnvironmentVariable("UPLOAD_TEST_READONLY_REPORT"));
+    QVERIFY(report.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    report.write(seen.toUtf8());
+}
+
+void CleanupTest::passingHoldIsWaitedFor_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("readOnly");
+
+    QTest::newRow("the binary") << "Panel/bin/panel.bin" << false;
+    QTest::newRow("the manifest, read-only too") << "Panel/manifest.xml" << true;
+}
+
+// Another program holds a project's file for half a second from the moment
+// Close starts, as a virus scanner or a tool that has just ended do: the
+// removal waits for it, and nothing is reported.
+void CleanupTest::passingHoldIsWaitedFor()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, readOnly);
+    fixture->addProject("Panel");
+    fixture->addFile("Panel/bin/panel.bin", "binary");
+    fixture->addFile("Panel/images/a.png", "x");
+    fixture->addProject("Other");
+    if (readOnly)
+        QVERIFY(markReadOnly(fixture->path(held)));
+    start();
+
+    FileHolder holder(*fixture, fixture->path(held), 500);
+    if (!holder.held)
+        QSKIP(cannotHold);
+    pressClose();
+
+    QVERIFY(recorder->messages().isEmpty());
+    QCOMPARE(HmiFixture::entries(fixture->hmiPath()), QStringList());
+    QVERIFY(!window->isVisible());
+}
+
+// A file held for the whole of Close deep inside a project is tried again
+// for a second, once: the folders above it are not tried again for it,
+// which would take a second more for each of them.
+void CleanupTest::heldDeepInsideIsTriedOnce()
+{
+    fixture->addProject("Panel");
+    const QString deep = fixture->addFile("Panel/a/b/c/d/e/f/g/h/held.bin", "x");
+    FileHolder holder(*fixture, deep);
+    if (!holder.held)
+        QSKIP(cannotHold);
+    start();
+
+    QElapsedTimer close;
+    close.start();
+    pressClose();
+    const qint64 took = close.elapsed();
+
+    QCOMPARE(recorder->messages().size(), 1);
+    QVERIFY2(recorder->messages().first().details.contains(QDir::toNativeSeparators(deep)),
+             qPrintable(recorder->messages().first().details));
+    // One second of waits for the file; nine more for its folders would
+    // take ten.
+    QVERIFY2(took < 5000, qPrintable(QString("Close took %1 ms").arg(took)));
 }
 
 void CleanupTest::twoFailingFoldersGiveTwoBoxes()
@@ -228,10 +433,10 @@ void CleanupTest::twoFailingFoldersGiveTwoBoxes()
     const QString first = fixture->addFile("One/locked", "x");
     const QString second = fixture->addFile("Two/locked", "x");
     fixture->addFile("Three/free", "x");
-    Undeletable firstGuard(first);
-    Undeletable secondGuard(second);
-    if (!firstGuard.made || !secondGuard.made)
-        QSKIP(noUndeletableFile);
+    FileHolder firstHolder(*fixture, first);
+    FileHolder secondHolder(*fixture, second);
+    if (!firstHolder.held || !secondHolder.held)
+        QSKIP(cannotHold);
 
     start();
     pressClose();
@@ -253,9 +458,9 @@ void CleanupTest::missingHmiFolderClosesQuietly()
 void CleanupTest::nothingThereCountsAsRemoved()
 {
     // As for a folder that vanished between the listing and its removal.
-    QVERIFY(WindowProbe::removeFolder(fixture->path("Vanished")));
+    QVERIFY(FolderRemoval::remove(fixture->path("Vanished")).succeeded());
     fixture->addFile("Present/inner/file", "x");
-    QVERIFY(WindowProbe::removeFolder(fixture->path("Present")));
+    QVERIFY(FolderRemoval::remove(fixture->path("Present")).succeeded());
     QVERIFY(!QFileInfo::exists(fixture->path("Present")));
     QVERIFY(recorder->boxes().isEmpty());
 }
@@ -272,9 +477,9 @@ void CleanupTest::exitCodeIsZeroAfterClose()
     QFETCH(bool, withFailure);
     fixture->addProject("Panel");
     const QString locked = fixture->addFile("Locked/file", "x");
-    Undeletable guard(withFailure ? locked : QString());
-    if (withFailure && !guard.made)
-        QSKIP(noUndeletableFile);
+    FileHolder holder(*fixture, withFailure ? locked : QString());
+    if (withFailure && !holder.held)
+        QSKIP(cannotHold);
     if (!withFailure)
         removeTree(fixture->path("Locked"));
 

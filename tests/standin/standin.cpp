@@ -32,6 +32,12 @@
 //   stamp <file> <text>  append a line to <file>.<process id> (runs side by
 //                        side do not share a file): the milliseconds since
 //                        the epoch, the text and the package's base name
+//   hold <ms> <path>     hold the file as a program using it does, then
+//                        say "held": on Windows open without sharing its
+//                        deletion; on Linux, where an open file can be
+//                        deleted, mark it immutable (root only). Let it
+//                        go after ms, or with 0 once standard input ends.
+//                        Exits with 3 when the file cannot be held.
 //   crash                end by a crash
 //   exit <code>
 //
@@ -59,6 +65,9 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -118,6 +127,53 @@ QStringList batchArguments()
     return arguments;
 }
 #endif
+
+// Holds a file as another program using it does, until release() is
+// called; whether it could.
+class FileHold
+{
+public:
+    explicit FileHold(const QString &path)
+    {
+#ifdef Q_OS_WIN
+        handle = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                             GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        held = handle != INVALID_HANDLE_VALUE;
+#else
+        descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        held = descriptor >= 0 && setImmutable(true);
+#endif
+    }
+    void release()
+    {
+#ifdef Q_OS_WIN
+        if (held)
+            CloseHandle(handle);
+#else
+        if (held)
+            setImmutable(false);
+        if (descriptor >= 0)
+            ::close(descriptor);
+#endif
+        held = false;
+    }
+    bool held = false;
+
+private:
+#ifdef Q_OS_WIN
+    HANDLE handle = INVALID_HANDLE_VALUE;
+#else
+    bool setImmutable(bool immutable)
+    {
+        int flags = 0;
+        if (::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    int descriptor = -1;
+#endif
+};
 
 int runChild(unsigned long ms, const QString &file)
 {
@@ -259,6 +315,21 @@ int main(int argc, char **argv)
                          + QString::number(QCoreApplication::applicationPid()),
                      QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + ' '
                          + rest.section(QLatin1Char(' '), 1).toUtf8() + ' ' + packageName.toUtf8() + '\n');
+        } else if (step == QLatin1String("hold")) {
+            FileHold hold(rest.section(QLatin1Char(' '), 1));
+            if (!hold.held)
+                return 3;
+            std::fputs("held\n", stdout);
+            std::fflush(stdout);
+            const unsigned long ms = rest.section(QLatin1Char(' '), 0, 0).toULong();
+            if (ms > 0) {
+                QThread::msleep(ms);
+            } else {
+                char buffer[256];
+                while (std::fgets(buffer, sizeof buffer, stdin)) {
+                }
+            }
+            hold.release();
         } else if (step == QLatin1String("crash")) {
             crash();
         } else if (step == QLatin1String("exit")) {

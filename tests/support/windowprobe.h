@@ -32,7 +32,6 @@ public:
     {
         return w.runProgram(program, arguments, report);
     }
-    static bool removeFolder(const QString &path) { return Window::removeFolder(path); }
     // Shorter limits for outside programs, so that a cut-off takes a second.
     static void setRunLimits(Window &w, const RunLimits &limits) { w.runLimits = limits; }
     // What the window takes the HMI folder's disk to have free.
