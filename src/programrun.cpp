@@ -81,6 +81,8 @@ void ProcessTree::adopt()
 void ProcessTree::endAll()
 {
     TerminateJobObject(job, 1);
+    // Also a program that never got into the job.
+    kill();
     waitForFinished(-1);
 }
 
@@ -101,7 +103,10 @@ void ProcessTree::adopt()
 
 void ProcessTree::endAll()
 {
-    ::kill(-pid_t(group), SIGKILL);
+    // Only a group the program really leads: before adopt() there is none,
+    // and group 0 would be this program's own.
+    if (group > 0)
+        ::kill(-pid_t(group), SIGKILL);
     kill();
     waitForFinished(-1);
 }
@@ -213,7 +218,7 @@ ProgramJob::~ProgramJob()
 {
     // A job given up before its end takes its program with it.
     if (process && process->state() != QProcess::NotRunning)
-        process->endAll();
+        endProcess();
     delete process;
 }
 
@@ -241,6 +246,8 @@ void ProgramJob::start()
     // before it can start anything itself.
     if (!process->waitForStarted(run.runLimits.silence)) {
         run.runErrorString = process->errorString();
+        // A start that took too long may still come: it ends here.
+        endProcess();
         finish(ProgramRun::NotStarted);
         return;
     }
@@ -316,13 +323,25 @@ void ProgramJob::watchLimits()
         return;
     }
     run.runCutOffBy = overallLeft <= 0 ? ProgramRun::Overall : ProgramRun::Silence;
-    process->endAll();
+    endProcess();
     readOutput();
     finish(ProgramRun::CutOff);
 }
 
+// Ends the program and all it started. The end that this brings is the
+// reason that ended the job (a cut-off), not an end of its own: the
+// process no longer reports to the job.
+void ProgramJob::endProcess()
+{
+    disconnect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+               &ProgramJob::processEnded);
+    process->endAll();
+}
+
 void ProgramJob::finish(ProgramRun::Ending ending)
 {
+    if (done)
+        return;
     done = true;
     limitTimer.stop();
     run.runEnding = ending;

@@ -124,6 +124,7 @@ private slots:
 
 private:
     void keep(const QByteArray &chunk);
+    void endProcess();
     void finish(ProgramRun::Ending ending);
 
     ProgramRun run;

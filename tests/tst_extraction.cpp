@@ -49,6 +49,8 @@ private slots:
     void waitingBoxCoversTheRuns();
     void progressIsShownAndKeepsTheRunAlive();
     void failedPackagesAreReported();
+    void silentArchiverIsCutOff_data();
+    void silentArchiverIsCutOff();
     void overlappingPackagesKeepTheirOrder();
     void failureStopsNoOtherRun();
     void oneBoxForEveryFinding();
@@ -261,6 +263,54 @@ void ExtractionTest::failedPackagesAreReported()
     QCOMPARE(HmiFixture::entries(fixture.hmiPath()),
              (QStringList{"Bad-two.hmi", "Partial", "Partial/manifest.xml", "alpha.hmi", "bad-one.hmi",
                           "upload.lock", "zeta.hmi"}));
+}
+
+void ExtractionTest::silentArchiverIsCutOff_data()
+{
+    QTest::addColumn<QString>("silentIn"); // the switch of the run that goes silent
+    QTest::addColumn<int>("silence");      // the limit, in ms
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("listing") << "-slt" << 1000
+                             << "These packages were not extracted:\n\nslow.hmi: cut off after 1 seconds without any "
+                                "output";
+    QTest::newRow("extracting") << "-bsp1" << 1000
+                                << "These packages could not be extracted completely; their projects may be missing "
+                                   "or incomplete:\n\nslow.hmi: cut off after 1 seconds without any output";
+    QTest::newRow("listing, at the real limit")
+        << "-slt" << RunLimits().silence
+        << "These packages were not extracted:\n\nslow.hmi: cut off after 10 seconds without any output";
+}
+
+// A package on a share that stopped answering: 7-Zip says nothing more.
+// It is told as cut off at its limit, never as crashed, and the other
+// package is extracted.
+void ExtractionTest::silentArchiverIsCutOff()
+{
+    QFETCH(QString, silentIn);
+    QFETCH(int, silence);
+    QFETCH(QString, told);
+    HmiFixture fixture;
+    fixture.installStandIn(archiverPath, {"[-slt] say Path = {name}/manifest.xml",
+                                          QString("[slow.hmi][%1] say Extracting archive").arg(silentIn),
+                                          QString("[slow.hmi][%1] sleep 30000").arg(silentIn),
+                                          "[-bsp1] output {name}/manifest.xml"});
+    fixture.addFile("fine.hmi", "package");
+    fixture.addFile("slow.hmi", "package");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    if (silence != RunLimits().silence)
+        WindowProbe::setRunLimits(window, RunLimits{silence, RunLimits().overall});
+    window.setHmiPath(fixture.hmiPath());
+
+    QCOMPARE(recorder.messages().size(), 1);
+    const ShownBox box = recorder.messages().first();
+    QCOMPARE(box.text, told);
+    QVERIFY2(box.details.startsWith("slow.hmi\nStarted: "), qPrintable(box.details));
+    QVERIFY2(box.details.contains("\nEnded: " + told.section(": ", -1) + "\n"), qPrintable(box.details));
+    QVERIFY2(!box.details.contains("crash", Qt::CaseInsensitive), qPrintable(box.details));
+    QVERIFY(tableRows(WindowProbe::projectTable(window)).contains(QStringList{"fine"}));
 }
 
 // What the stand-in's stamp steps noted, every run's lines, in time order.

@@ -4,9 +4,15 @@
 #include "windowprobe.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 Q_DECLARE_METATYPE(ProgramRun::Ending)
+Q_DECLARE_METATYPE(RunLimits)
 
 namespace {
 
@@ -39,6 +45,10 @@ private slots:
     void outputKeepsOnlyItsTail();
     void outputKeptStaysSmallWhileAProgramFloods();
     void reportShowsTheLastFifteenLines();
+    void jobEndsOnceWithItsReason_data();
+    void jobEndsOnceWithItsReason();
+    void runEndedBeforeItsGroupIsKnown();
+    void groupProbe();
 };
 
 void RunnerTest::result_data()
@@ -318,6 +328,99 @@ void RunnerTest::reportShowsTheLastFifteenLines()
     for (int i = 26; i <= 40; ++i)
         last.append(QString("line %1").arg(i));
     QVERIFY2(run.report().endsWith("Last output:\n" + last.join('\n') + "\n"), qPrintable(run.report()));
+}
+
+void RunnerTest::jobEndsOnceWithItsReason_data()
+{
+    QTest::addColumn<QStringList>("steps"); // none: no program at all
+    QTest::addColumn<RunLimits>("limits");
+    QTest::addColumn<ProgramRun::Ending>("ending");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("ran to its end") << QStringList{"exit 3"} << RunLimits() << ProgramRun::Exited
+                                    << "ran to exit code 3";
+    QTest::newRow("crashed") << QStringList{"crash"} << RunLimits() << ProgramRun::Crashed << "crashed";
+    QTest::newRow("silent, cut off") << QStringList{"say listing", "sleep 15000"} << RunLimits{1000, 60000}
+                                     << ProgramRun::CutOff << "cut off after 1 seconds without any output";
+    QTest::newRow("cut off in all") << QStringList{"every 100 1000 going"} << RunLimits{1000, 1500}
+                                    << ProgramRun::CutOff << "cut off after 1.5 seconds in all";
+    QTest::newRow("not started") << QStringList() << RunLimits() << ProgramRun::NotStarted << "could not start: ";
+}
+
+// A job says once that it has finished, and with the reason that ended
+// it: a program killed at a limit also ends as a killed process does,
+// which is no crash of its own.
+void RunnerTest::jobEndsOnceWithItsReason()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(RunLimits, limits);
+    QFETCH(ProgramRun::Ending, ending);
+    QFETCH(QString, told);
+    HmiFixture fixture;
+    QString program = HmiFixture::appDir() + "/no-such-tool.exe";
+    if (!steps.isEmpty())
+        program = fixture.installStandIn("tool.exe", steps);
+
+    ProgramJob job(program, QStringList(), limits);
+    QStringList endings; // what the job said at each finished()
+    connect(&job, &ProgramJob::finished, this, [&] { endings.append(job.result().endingText()); });
+    job.start();
+    QTRY_VERIFY_WITH_TIMEOUT(job.isFinished(), 20000);
+    // Anything said late would come now.
+    QTest::qWait(300);
+    QCOMPARE(endings.size(), 1);
+    QVERIFY2(endings.first().startsWith(told), qPrintable(endings.first()));
+    QCOMPARE(job.result().ending(), ending);
+}
+
+// A run ended before the program it started could be put into a process
+// group of its own (its start took longer than allowed) ends that program
+// only: the program running the job, and the group it shares with the
+// shell or test runner that started it, stay. The job runs in a process
+// of its own (groupProbe), in a group of its own.
+void RunnerTest::runEndedBeforeItsGroupIsKnown()
+{
+#ifdef Q_OS_WIN
+    QSKIP("process groups are Linux's; Windows ends a job object");
+#else
+    class OwnGroup : public QProcess
+    {
+    protected:
+        void setupChildProcess() override { ::setpgid(0, 0); }
+    };
+    HmiFixture fixture;
+    const QString pidFile = fixture.path("pid");
+    const QString marker = fixture.path("ran-on");
+    const QString program = fixture.installStandIn("slow.exe", {"pid " + pidFile, "sleep 1500", "record " + marker});
+    OwnGroup probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("UPLOAD_TEST_GROUP_PROGRAM", program);
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QCoreApplication::applicationFilePath(), {"groupProbe"});
+    QVERIFY(probe.waitForFinished(30000));
+    const QByteArray said = probe.readAll();
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit, said.constData());
+    QVERIFY2(probe.exitCode() == 0, said.constData());
+    QVERIFY2(said.contains("PASS   : RunnerTest::groupProbe()"), said.constData());
+    // The program whose start came late was ended with its run.
+    QTest::qWait(2000);
+    QVERIFY(!QFile::exists(marker));
+#endif
+}
+
+// Started by runEndedBeforeItsGroupIsKnown: a job that allows its program
+// no time to start.
+void RunnerTest::groupProbe()
+{
+    const QString program = qEnvironmentVariable("UPLOAD_TEST_GROUP_PROGRAM");
+    if (program.isEmpty())
+        QSKIP("runEndedBeforeItsGroupIsKnown starts this in a process of its own");
+    {
+        ProgramJob job(program, QStringList(), RunLimits{0, RunLimits().overall});
+        job.start();
+        QCOMPARE(job.result().ending(), ProgramRun::NotStarted);
+    }
 }
 
 QTEST_MAIN(RunnerTest)
