@@ -77,6 +77,27 @@ void LineLock::takeOverLeftBehind(const QString &path)
         lockState = HeldElsewhere;
         return;
     }
+    // Removed only under the lock that guards removing it, which Qt's own
+    // take-over of a stale lock holds as well, and only while it still
+    // names the program judged ended: a program that took the line since
+    // it was read wrote a lock of its own, which stays. While the guard is
+    // held nobody else removes the lock, and nobody can write a new one
+    // over it.
+    // Where the guard cannot be written, neither can the lock be removed,
+    // which the removal below then tells.
+    QLockFile removal(path + QStringLiteral(".rmlock"));
+    if (!removal.tryLock(0) && removal.error() == QLockFile::LockFailedError) {
+        // Another program is taking the line over at this very moment.
+        lockState = HeldElsewhere;
+        return;
+    }
+    qint64 pidNow = 0;
+    QString hostNow;
+    if (!lock->getLockInfo(&pidNow, &hostNow, &application) || pidNow != pid || hostNow != host) {
+        if (!lock->tryLock(0))
+            lockState = HeldElsewhere;
+        return;
+    }
     QFile file(path);
     if (file.remove() && lock->tryLock(0))
         return;

@@ -7,6 +7,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLockFile>
 #include <QtTest>
 
 #ifndef Q_OS_WIN
@@ -187,13 +188,18 @@ void StartupTest::lineWithoutHmiFolderIsNotLocked()
 void StartupTest::lockLeftByAnotherUser_data()
 {
     QTest::addColumn<bool>("folderWritable"); // by every user, as a line's HMI folder is
+    QTest::addColumn<bool>("beingTakenOver"); // another program holds the guard of its removal
     QTest::addColumn<QString>("told");        // the box, or empty when the line was taken over
 
-    QTest::newRow("taken over") << true << QString();
+    QTest::newRow("taken over") << true << false << QString();
     QTest::newRow("cannot be removed, and told so")
-        << false
+        << false << false
         << "The line %1 cannot be opened.\n\nThe lock file %1/upload.lock was left by a program that has ended "
            "(process %2 on %3), and it could not be taken over: ";
+    // The other program will hold the line: this one leaves the lock alone.
+    QTest::newRow("another program is taking it over now")
+        << true << true
+        << "The line %1 is already open in another window of this program.";
 }
 
 // User 12345's program was killed and left its lock; the program starts as
@@ -204,6 +210,7 @@ void StartupTest::lockLeftByAnotherUser()
     QSKIP("users and file owners are set up the Linux way here");
 #else
     QFETCH(bool, folderWritable);
+    QFETCH(bool, beingTakenOver);
     QFETCH(QString, told);
     if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
         QSKIP("needs root, to start the program as a second user");
@@ -226,6 +233,9 @@ void StartupTest::lockLeftByAnotherUser()
     lock.close();
     QVERIFY(::chown(QFile::encodeName(lock.fileName()).constData(), 12345, 12345) == 0);
     QVERIFY(::chmod(QFile::encodeName(lock.fileName()).constData(), 0644) == 0);
+    QLockFile guard(lock.fileName() + ".rmlock");
+    if (beingTakenOver)
+        QVERIFY(guard.tryLock(0));
 
     const QString report = line.filePath("report.txt");
     QFile(report).open(QIODevice::WriteOnly);
@@ -251,7 +261,7 @@ void StartupTest::lockLeftByAnotherUser()
     } else {
         const QString expected = told.arg(QDir::toNativeSeparators(hmi)).arg(pid).arg(QSysInfo::machineHostName());
         QVERIFY2(seen.startsWith("not held\n" + expected), qPrintable(seen));
-        QVERIFY2(!seen.contains("already open"), qPrintable(seen));
+        QVERIFY2(beingTakenOver || !seen.contains("already open"), qPrintable(seen));
         QVERIFY(QFileInfo(lock.fileName()).ownerId() == 12345);
     }
 #endif
