@@ -183,14 +183,19 @@ void PackageExtraction::decide()
             continue;
         }
         const QString unlisted = listingFailure(package.listingRun);
-        if (!checks.check(package.name, unlisted, package.listing, disk.bytesAvailable).isEmpty()) {
+        // What it adds beyond the files it replaces: folders left from an
+        // earlier start that did not end with Close give their blocks back.
+        qint64 needed = package.listing.diskSize();
+        if (disk.bytesAvailable >= 0 && needed != PackageListing::tooLarge)
+            needed = qMax<qint64>(0, needed - package.listing.replacedDiskSize(hmiPath));
+        if (!checks.check(package.name, unlisted, package.listing, disk.bytesAvailable, needed).isEmpty()) {
             if (!unlisted.isEmpty())
                 package.failureDetails = package.listingRun.report();
             package.stage = Package::Refused;
             continue;
         }
         if (disk.bytesAvailable >= 0)
-            disk.bytesAvailable -= package.listing.diskSize();
+            disk.bytesAvailable -= needed;
         package.stage = Package::Accepted;
     }
 }

@@ -2,8 +2,12 @@
 
 #include "programrun.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStorageInfo>
+
+#include <limits>
 
 namespace {
 
@@ -44,6 +48,27 @@ QString folderKey(const QString &name)
 #endif
 }
 
+// Sizes come from outside and may be anything: sums stop at the largest
+// number instead of wrapping round to small or negative ones.
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    return a > PackageListing::tooLarge - b ? PackageListing::tooLarge : a + b;
+}
+
+qint64 saturatingMultiply(qint64 count, qint64 unit)
+{
+    return count > PackageListing::tooLarge / unit ? PackageListing::tooLarge : count * unit;
+}
+
+// Names quoted in a refusal: a few of them, and how many more there are.
+QString someNames(const QStringList &names, int count)
+{
+    QString text = names.join(QStringLiteral(", "));
+    if (count > names.size())
+        text += QStringLiteral(" and %1 more").arg(count - names.size());
+    return text;
+}
+
 QString dataSize(qint64 bytes)
 {
     return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
@@ -60,6 +85,8 @@ DiskSpace DiskSpace::of(const QString &folder)
         space.blockSize = storage.blockSize();
     return space;
 }
+
+const qint64 PackageListing::tooLarge = std::numeric_limits<qint64>::max();
 
 PackageListing::PackageListing(qint64 blockSize)
     : blockSize(qMax<qint64>(1, blockSize))
@@ -105,6 +132,72 @@ void PackageListing::finish()
         addLine(pending);
     pending.clear();
     endEntry();
+    // A link is judged once every folder of the package is known.
+    for (const auto &link : qAsConst(links))
+        checkLink(link.first, link.second);
+}
+
+qint64 PackageListing::diskSize() const
+{
+    return saturatingAdd(fileBlocksSize, saturatingMultiply(folderPaths.size(), blockSize));
+}
+
+qint64 PackageListing::replacedDiskSize(const QString &folder) const
+{
+    const QDir dir(folder);
+    // Only folders that are there already can hold anything to replace.
+    bool anyThere = false;
+    for (const QString &name : folders)
+        anyThere = anyThere || QFileInfo(dir.filePath(name)).isDir();
+    if (!anyThere)
+        return 0;
+    qint64 replaced = 0;
+    for (const auto &file : files) {
+        const QFileInfo info(dir.filePath(file.first));
+        if (info.isFile() && !info.isSymLink())
+            replaced = saturatingAdd(replaced, blocksOf(info.size()));
+    }
+    for (const QString &path : folderPaths) {
+        if (QFileInfo(dir.filePath(path.mid(1))).isDir())
+            replaced = saturatingAdd(replaced, blockSize);
+    }
+    return replaced;
+}
+
+// Whole blocks, at least one.
+qint64 PackageListing::blocksOf(qint64 bytes) const
+{
+    const qint64 blocks = qMax<qint64>(1, bytes / blockSize + (bytes % blockSize != 0));
+    return saturatingMultiply(blocks, blockSize);
+}
+
+// A link whose target is absolute, or whose way from the link's folder
+// leaves the package's own folders, would point anywhere once extracted.
+void PackageListing::checkLink(const QStringList &components, const QString &linkText)
+{
+#ifdef Q_OS_WIN
+    const QString target = QString(linkText).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool absolute = target.startsWith(QLatin1Char('/')) || (target.size() >= 2 && target.at(1) == QLatin1Char(':'));
+#else
+    const QString &target = linkText;
+    const bool absolute = target.startsWith(QLatin1Char('/'));
+#endif
+    bool leadsOut = absolute;
+    QStringList way = components.mid(0, components.size() - 1);
+    const QStringList parts = target.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size() && !leadsOut; ++i) {
+        if (parts.at(i) == QLatin1String(".."))
+            leadsOut = way.isEmpty() || (way.removeLast(), false);
+        else if (parts.at(i) != QLatin1String("."))
+            way.append(parts.at(i));
+    }
+    if (!leadsOut)
+        leadsOut = way.isEmpty() || !topLevelFolderKeys().contains(folderKey(way.first()));
+    if (!leadsOut)
+        return;
+    ++linksOutSeen;
+    if (someLinksOut.size() < quotedNames)
+        someLinksOut.append(components.join(QLatin1Char('/')) + QStringLiteral(" -> ") + linkText);
 }
 
 void PackageListing::addLine(const QByteArray &rawLine)
@@ -125,7 +218,13 @@ void PackageListing::addLine(const QByteArray &rawLine)
     } else if (key == "Attributes") {
         folder = folder || value.startsWith('D');
     } else if (key == "Size") {
-        entrySize = value.toLongLong();
+        // Declared as an unsigned number that may not fit: then it counts
+        // as more than any disk holds, as one that cannot be read does.
+        bool read = true;
+        const qulonglong declared = value.isEmpty() ? 0 : value.toULongLong(&read);
+        entrySize = read && declared <= qulonglong(tooLarge) ? qint64(declared) : tooLarge;
+    } else if (key == "Symbolic Link") {
+        linkTarget = QString::fromUtf8(value);
     } else if (key == "Anti") {
         anti = value == "+";
     }
@@ -155,20 +254,25 @@ void PackageListing::endEntry()
             folderPaths.insert(folderPath);
         }
         if (!folder) {
-            size += entrySize;
-            const qint64 blocks = qMax<qint64>(1, (qMax<qint64>(0, entrySize) + blockSize - 1) / blockSize);
-            fileBlocksSize += blocks * blockSize;
+            size = saturatingAdd(size, entrySize);
+            fileBlocksSize = saturatingAdd(fileBlocksSize, blocksOf(entrySize));
+            files.append(qMakePair(components.join(QLatin1Char('/')), entrySize));
         }
+        if (!linkTarget.isEmpty())
+            links.append(qMakePair(components, linkTarget));
     }
     path = QString();
     folder = false;
     anti = false;
     entrySize = 0;
+    linkTarget = QString();
 }
 
 QString PackageChecks::check(const QString &package, const QString &listingFailure, const PackageListing &listing,
-                             qint64 freeBytes)
+                             qint64 freeBytes, qint64 neededBytes)
 {
+    if (neededBytes < 0)
+        neededBytes = listing.diskSize();
     QString reason;
     // A listing that 7-Zip could not finish is no listing: the package is
     // damaged or cut short, and extracting it would go unchecked.
@@ -179,14 +283,17 @@ QString PackageChecks::check(const QString &package, const QString &listingFailu
     } else if (listing.antiItemCount() > 0) {
         reason = QStringLiteral("holds entries that delete files");
     } else if (listing.topLevelFileCount() > 0) {
-        QString names = listing.topLevelFiles().join(QStringLiteral(", "));
-        if (listing.topLevelFileCount() > listing.topLevelFiles().size())
-            names += QStringLiteral(" and %1 more").arg(listing.topLevelFileCount() - listing.topLevelFiles().size());
-        reason = QStringLiteral("it would put files directly into the HMI folder (%1)").arg(names);
-    } else if (freeBytes >= 0 && listing.diskSize() > 0 && listing.diskSize() > freeBytes - freeSpaceMargin) {
+        reason = QStringLiteral("it would put files directly into the HMI folder (%1)")
+                     .arg(someNames(listing.topLevelFiles(), listing.topLevelFileCount()));
+    } else if (listing.linkLeadingOutCount() > 0) {
+        reason = QStringLiteral("it holds links that lead out of its folders (%1)")
+                     .arg(someNames(listing.linksLeadingOut(), listing.linkLeadingOutCount()));
+    } else if (listing.diskSize() == PackageListing::tooLarge) {
+        // Whatever the disk: a declared size like this is no package's.
+        reason = QStringLiteral("it declares a size larger than any disk holds");
+    } else if (freeBytes >= 0 && neededBytes > 0 && neededBytes > freeBytes - freeSpaceMargin) {
         reason = QStringLiteral("it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)")
-                     .arg(dataSize(listing.diskSize()), dataSize(qMax<qint64>(0, freeBytes)),
-                          dataSize(freeSpaceMargin));
+                     .arg(dataSize(neededBytes), dataSize(qMax<qint64>(0, freeBytes)), dataSize(freeSpaceMargin));
     }
     if (!reason.isEmpty())
         refused.append(package + QStringLiteral(": ") + reason);

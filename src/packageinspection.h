@@ -2,6 +2,8 @@
 #define PACKAGEINSPECTION_H
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -52,14 +54,28 @@ public:
     // Windows).
     QStringList topLevelFolders() const { return folders.values(); }
     QStringList topLevelFolderKeys() const;
+    // Symbolic links whose target is absolute or leads out of the
+    // package's own folders: up to a few as "link -> target", and how many.
+    QStringList linksLeadingOut() const { return someLinksOut; }
+    int linkLeadingOutCount() const { return linksOutSeen; }
+    // Sizes as declared, summed without wrapping: a size that cannot be
+    // read or does not fit, and a sum past the largest number, count as
+    // tooLarge, more than any disk holds.
+    static const qint64 tooLarge;
     qint64 unpackedSize() const { return size; }
     // What the files and folders take on the disk: each file rounded up to
     // whole blocks, at least one, and a block for each folder.
-    qint64 diskSize() const { return fileBlocksSize + qint64(folderPaths.size()) * blockSize; }
+    qint64 diskSize() const;
+    // What those of its files and folders that are already in the folder
+    // take there (left from an earlier start): extracting over them gives
+    // their blocks back.
+    qint64 replacedDiskSize(const QString &folder) const;
 
 private:
     void addLine(const QByteArray &line);
     void endEntry();
+    void checkLink(const QStringList &components, const QString &target);
+    qint64 blocksOf(qint64 bytes) const;
 
     qint64 blockSize;
     QByteArray pending;
@@ -68,6 +84,7 @@ private:
     bool folder = false;
     bool anti = false;
     qint64 entrySize = 0;
+    QString linkTarget;
     int entries = 0;
     int antiItems = 0;
     qint64 size = 0;
@@ -76,6 +93,11 @@ private:
     int topLevelFilesSeen = 0;
     QSet<QString> folders;
     QSet<QString> folderPaths;
+    // Each file's path from the HMI folder, with its declared size.
+    QList<QPair<QString, qint64>> files;
+    QList<QPair<QStringList, QString>> links;
+    QStringList someLinksOut;
+    int linksOutSeen = 0;
 };
 
 // The checks made on the packages of one start-up, one after the other in
@@ -91,10 +113,11 @@ public:
     // The reason not to extract the package, or an empty text to extract
     // it. listingFailure says why the listing could not be finished (see
     // listingFailure()), empty when it was; freeBytes is the space free on
-    // the HMI folder's disk now, or -1 when the system cannot tell. A
-    // listing that ended well is used also when it is empty.
+    // the HMI folder's disk now, or -1 when the system cannot tell, and
+    // neededBytes what extracting the package takes of it (-1: its whole
+    // disk size). A listing that ended well is used also when it is empty.
     QString check(const QString &package, const QString &listingFailure, const PackageListing &listing,
-                  qint64 freeBytes);
+                  qint64 freeBytes, qint64 neededBytes = -1);
     // The package was extracted: its folders count for mergedFolders().
     void extracted(const QString &package, const PackageListing &listing);
 

@@ -2,8 +2,10 @@
 #include "messageboxrecorder.h"
 #include "packageinspection.h"
 #include "tarwriter.h"
+#include "zipwriter.h"
 #include "windowprobe.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -56,6 +58,9 @@ private slots:
     void refusedBeforeAnythingIsWritten_data();
     void refusedBeforeAnythingIsWritten();
     void packageTooBigForTheDiskIsRefused();
+    void leftoversGiveTheirSpaceBack_data();
+    void leftoversGiveTheirSpaceBack();
+    void linksInsideThePackageAreKept();
     void manyTinyFilesAreRefused_data();
     void manyTinyFilesAreRefused();
 };
@@ -376,6 +381,14 @@ void ArchiverTest::refusedBeforeAnythingIsWritten_data()
     QTest::newRow("tar cut short, a top-level file past the cut") << "tar" << "damaged or incomplete";
     QTest::newRow("zip cut short by 30 bytes") << "zip" << "damaged or incomplete";
     QTest::newRow("an entry that deletes another package's file") << "anti" << "holds entries that delete files";
+    QTest::newRow("an entry declaring 2^63 bytes")
+        << "huge" << "it declares a size larger than any disk holds";
+    QTest::newRow("two entries declaring 2^62 bytes each")
+        << "huge-sum" << "it declares a size larger than any disk holds";
+    QTest::newRow("a link to an absolute path")
+        << "absolute-link" << "it holds links that lead out of its folders (P/abs -> /tmp/x)";
+    QTest::newRow("a link leading up and out")
+        << "up-link" << "it holds links that lead out of its folders (P/sub/up -> ../../.., P/other -> ../Q/x)";
 #ifndef Q_OS_WIN
     // Windows takes no command line this long to make the package with.
     QTest::newRow("a name longer than any file system takes")
@@ -430,6 +443,31 @@ void ArchiverTest::refusedBeforeAnythingIsWritten()
         archiver.closeWriteChannel();
         QVERIFY(archiver.waitForFinished(60000));
         QCOMPARE(archiver.exitCode(), 0);
+    } else if (kind == "huge" || kind == "huge-sum") {
+        // 100 kB of zeros behind each entry, whatever it declares.
+        ZipWriter zip;
+        zip.addFile("P/manifest.xml", HmiFixture::minimalManifest(), quint64(HmiFixture::minimalManifest().size()));
+        if (kind == "huge") {
+            zip.addFile("P/huge.bin", QByteArray(100000, '\0'), quint64(1) << 63);
+        } else {
+            zip.addFile("P/a.bin", QByteArray(100000, '\0'), quint64(1) << 62);
+            zip.addFile("P/b.bin", QByteArray(100000, '\0'), quint64(1) << 62);
+        }
+        fixture.addFile("Z-hostile.hmi", zip.finish());
+    } else if (kind == "absolute-link" || kind == "up-link") {
+        TarWriter tar;
+        tar.addFolder("P");
+        tar.addFile("P/manifest.xml", HmiFixture::minimalManifest());
+        if (kind == "absolute-link") {
+            tar.addSymLink("P/abs", "/tmp/x");
+        } else {
+            tar.addFolder("P/sub");
+            tar.addSymLink("P/sub/up", "../../..");
+            tar.addSymLink("P/other", "../Q/x");
+            // Inside its own folders: no reason to refuse.
+            tar.addSymLink("P/sub/in", "../manifest.xml");
+        }
+        fixture.addFile("Z-hostile.hmi", tar.finish());
     } else if (kind == "backslash") {
         TarWriter tar;
         tar.addFile("W\\manifest.xml", "<hmiproject/>");
@@ -519,6 +557,100 @@ void ArchiverTest::packageTooBigForTheDiskIsRefused()
                  .match(recorder.messages().first().text)
                  .hasMatch(),
              qPrintable(recorder.messages().first().text));
+}
+
+void ArchiverTest::leftoversGiveTheirSpaceBack_data()
+{
+    QTest::addColumn<bool>("smallDisk"); // a real disk of 300 MB, or the window told what is free
+
+    QTest::newRow("on a disk of 300 MB") << true;
+    QTest::newRow("free space as the window is told it") << false;
+}
+
+// Three packages of 80 MB on a 300 MB disk that keeps 100 MB free: a and b
+// fit, c does not. A start that ended without Close left a and b's
+// folders; the next start extracts over them, which takes no more space,
+// and again only c is refused.
+void ArchiverTest::leftoversGiveTheirSpaceBack()
+{
+    QFETCH(bool, smallDisk);
+    HmiFixture fixture;
+    QTemporaryDir staging;
+    const QString store = fixture.linePath() + "/store";
+    QDir().mkpath(store);
+    for (const char *project : {"A", "B", "C"}) {
+        writeFile(staging.filePath(QString(project) + "/manifest.xml"), HmiFixture::minimalManifest());
+        QFile zeros(staging.filePath(QString(project) + "/zeros.bin"));
+        QVERIFY(zeros.open(QIODevice::WriteOnly));
+        QVERIFY(zeros.resize(80 * 1000 * 1000));
+        zeros.close();
+        QVERIFY(makePackage(store + "/" + QString(project).toLower() + ".hmi", staging.path(), {project}));
+    }
+
+    SmallDisk disk(fixture.hmiPath(), smallDisk ? "300m" : QString());
+    if (smallDisk && !disk.mounted)
+        QSKIP("a small file system can only be mounted by root on Linux here; the other row tells the "
+              "window of one");
+    for (const char *package : {"a.hmi", "b.hmi", "c.hmi"})
+        QVERIFY(QFile::copy(store + "/" + package, fixture.path(package)));
+    // What a disk of 300 MB would have free, with what the HMI folder takes
+    // in whole blocks of 4096 bytes.
+    const auto toldDisk = [&fixture](const QString &) {
+        qint64 used = 0;
+        QDirIterator files(fixture.hmiPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            files.next();
+            used += (files.fileInfo().size() + 4095) / 4096 * 4096;
+        }
+        DiskSpace space;
+        space.bytesAvailable = qint64(300) * 1024 * 1024 - used;
+        return space;
+    };
+
+    for (int start = 1; start <= 2; ++start) {
+        MessageBoxRecorder recorder;
+        {
+            Window window;
+            if (!smallDisk)
+                WindowProbe::setDiskSpace(window, toldDisk);
+            window.setHmiPath(fixture.hmiPath());
+            QCOMPARE(tableRows(WindowProbe::projectTable(window)), (QList<QStringList>{{"A"}, {"B"}}));
+            // The window goes without Close, as when the system ends it.
+        }
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY2(QRegularExpression("^These packages were not extracted:\n\nc\\.hmi: it needs 80\\.0 MB on the disk "
+                                    "unpacked, and \\d+\\.\\d MB are free \\(100\\.0 MB are kept free\\)$")
+                     .match(recorder.messages().first().text)
+                     .hasMatch(),
+                 qPrintable(QString("start %1: %2").arg(start).arg(recorder.messages().first().text)));
+        QVERIFY(!QFileInfo::exists(fixture.path("C")));
+        QCOMPARE(QFileInfo(fixture.path("B/zeros.bin")).size(), qint64(80 * 1000 * 1000));
+    }
+}
+
+// A link that stays inside its package's folders is extracted as a link.
+void ArchiverTest::linksInsideThePackageAreKept()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows lets only privileged users make symbolic links");
+#else
+    HmiFixture fixture;
+    TarWriter tar;
+    tar.addFolder("P");
+    tar.addFile("P/manifest.xml", HmiFixture::minimalManifest());
+    tar.addFile("P/bin/panel-1.2.bin", "binary");
+    tar.addSymLink("P/bin/panel.bin", "panel-1.2.bin");
+    fixture.addFile("linked.hmi", tar.finish());
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QVERIFY(recorder.messages().isEmpty());
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"P"}});
+    const QFileInfo link(fixture.path("P/bin/panel.bin"));
+    QVERIFY(link.isSymLink());
+    QCOMPARE(readFile(link.filePath()), QByteArray("binary"));
+#endif
 }
 
 void ArchiverTest::manyTinyFilesAreRefused_data()
