@@ -1,5 +1,6 @@
 #include "packageextraction.h"
 
+#include "waitbox.h"
 #include "waitloop.h"
 
 #include <QDir>
@@ -7,7 +8,8 @@
 
 struct PackageExtraction::Package
 {
-    enum Stage { Waiting, Listing, Listed, Refused, Accepted, Extracting, Done };
+    // NotExtracted: never extracted because the work was cancelled.
+    enum Stage { Waiting, Listing, Listed, Refused, Accepted, Extracting, Done, NotExtracted };
 
     QString name;
     QString path;
@@ -38,11 +40,15 @@ PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmi
 
 PackageExtraction::~PackageExtraction() = default;
 
-void PackageExtraction::run(const std::function<void(const QString &)> &progress)
+void PackageExtraction::run(const std::function<void(const QString &)> &progress, WaitBox *box)
 {
     WaitLoop loop([this] { return isDone(); });
     if (progress)
         loop.setProgress([this, &progress] { progress(progressText()); });
+    if (box && box->standardButtons() != QMessageBox::NoButton) {
+        loop.setInputTarget(box);
+        connect(box, &WaitBox::cancelled, this, &PackageExtraction::cancel);
+    }
     wait = &loop;
     // Measured once: the checks count the space each accepted package
     // will take against what was free before any was extracted.
@@ -62,6 +68,35 @@ QStringList PackageExtraction::failures() const
     return found;
 }
 
+QStringList PackageExtraction::cancelledPackages() const
+{
+    QStringList found;
+    for (const auto &package : packages) {
+        if (package->stage == Package::NotExtracted)
+            found.append(package->name);
+    }
+    return found;
+}
+
+void PackageExtraction::cancel()
+{
+    if (cancelled)
+        return;
+    cancelled = true;
+    // Each run ends at once and reports its end (runEnded).
+    for (const auto &package : packages) {
+        if (package->job)
+            package->job->cancel();
+    }
+    for (const auto &package : packages) {
+        if (package->stage == Package::Waiting || package->stage == Package::Listed
+            || package->stage == Package::Accepted)
+            package->stage = Package::NotExtracted;
+    }
+    if (wait)
+        wait->check();
+}
+
 QString PackageExtraction::details() const
 {
     QStringList found;
@@ -76,7 +111,7 @@ QString PackageExtraction::details() const
 // first, else the next listing.
 void PackageExtraction::startRuns()
 {
-    while (running < parallelRuns) {
+    while (!cancelled && running < parallelRuns) {
         int next = -1;
         for (int i = 0; i < int(packages.size()) && next < 0; ++i) {
             if (packages[i]->stage == Package::Accepted && canExtract(i))
@@ -150,7 +185,10 @@ void PackageExtraction::runEnded(int index)
     // The job is still inside its signal: it goes once that has returned.
     package.job.release()->deleteLater();
     --running;
-    if (package.stage == Package::Listing) {
+    if (cancelled && package.stage == Package::Listing) {
+        // A listing writes nothing: the package was simply not extracted.
+        package.stage = Package::NotExtracted;
+    } else if (package.stage == Package::Listing) {
         package.listing.finish();
         package.listingRun = run;
         package.stage = Package::Listed;
@@ -205,7 +243,8 @@ bool PackageExtraction::isDone() const
     if (running > 0)
         return false;
     for (const auto &package : packages) {
-        if (package->stage != Package::Refused && package->stage != Package::Done)
+        if (package->stage != Package::Refused && package->stage != Package::Done
+            && package->stage != Package::NotExtracted)
             return false;
     }
     return true;
@@ -217,7 +256,8 @@ QString PackageExtraction::progressText() const
     int done = 0;
     QStringList working;
     for (const auto &package : packages) {
-        if (package->stage == Package::Refused || package->stage == Package::Done) {
+        if (package->stage == Package::Refused || package->stage == Package::Done
+            || package->stage == Package::NotExtracted) {
             ++done;
         } else if (package->stage == Package::Listing) {
             working.append(QStringLiteral("listing %1").arg(package->name));

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class WaitBox;
+
 // Lists and extracts the packages of a line with 7-Zip, as many runs at a
 // time as the machine has cores, with the result on disk of extracting one
 // package after another in name order: packages whose entries land in the
@@ -37,8 +39,9 @@ public:
     void setDiskSpace(const std::function<DiskSpace(const QString &)> &measure) { measureDisk = measure; }
 
     // Runs everything to its end while the window stays alive; progress
-    // is called now and then with a line for the waiting box.
-    void run(const std::function<void(const QString &)> &progress);
+    // is called now and then with a line for the waiting box. A box with a
+    // Cancel button cancels the work when the user asks it to.
+    void run(const std::function<void(const QString &)> &progress, WaitBox *box = nullptr);
 
     // For the warning: "package: reason" for each package that could not be
     // extracted, and the details of each such run, in name order; what the
@@ -46,7 +49,14 @@ public:
     QStringList failures() const;
     QString details() const;
     QStringList refusals() const { return checks.refusals(); }
+    // The packages not extracted because the work was cancelled; those
+    // ended part-way are among the failures.
+    QStringList cancelledPackages() const;
     QStringList mergedFolders() const { return checks.mergedFolders(); }
+
+public slots:
+    // No run starts any more, and the runs going on are ended.
+    void cancel();
 
 private:
     struct Package;
@@ -72,6 +82,7 @@ private:
     int decided = 0;
     DiskSpace disk;
     int running = 0;
+    bool cancelled = false;
     class WaitLoop *wait = nullptr;
 };
 

@@ -335,6 +335,8 @@ QString archiverFailure(const ProgramRun &run)
         return QStringLiteral("7-Zip crashed");
     case ProgramRun::CutOff:
         return run.endingText();
+    case ProgramRun::Cancelled:
+        return QStringLiteral("ended part-way by the cancel");
     case ProgramRun::Exited:
         break;
     }

@@ -1,6 +1,7 @@
 #include "programrun.h"
 
 #include "batcharguments.h"
+#include "waitbox.h"
 #include "waitloop.h"
 
 #include <QProcess>
@@ -189,11 +190,15 @@ QString commandText(const QString &program, const QStringList &arguments)
 } // namespace
 
 ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments, const RunLimits &limits,
-                           const Output &output, const Progress &progress)
+                           const Output &output, const Progress &progress, WaitBox *box)
 {
     ProgramJob job(program, arguments, limits, output);
     WaitLoop wait([&job] { return job.isFinished(); });
     QObject::connect(&job, &ProgramJob::finished, &wait, &WaitLoop::check);
+    if (box && box->standardButtons() != QMessageBox::NoButton) {
+        wait.setInputTarget(box);
+        QObject::connect(box, &WaitBox::cancelled, &job, &ProgramJob::cancel);
+    }
     if (progress)
         wait.setProgress([&] { progress(job); });
     job.start();
@@ -328,6 +333,15 @@ void ProgramJob::watchLimits()
     finish(ProgramRun::CutOff);
 }
 
+void ProgramJob::cancel()
+{
+    if (done || !process)
+        return;
+    endProcess();
+    readOutput();
+    finish(ProgramRun::Cancelled);
+}
+
 // Ends the program and all it started. The end that this brings is the
 // reason that ended the job (a cut-off), not an end of its own: the
 // process no longer reports to the job.
@@ -345,6 +359,7 @@ void ProgramJob::finish(ProgramRun::Ending ending)
     done = true;
     limitTimer.stop();
     run.runEnding = ending;
+    run.runElapsed = sinceStart.isValid() ? sinceStart.elapsed() : 0;
     run.runOutputTail = lastBytes(run.runOutputTail, ProgramRun::outputTailSize);
     emit finished();
 }
@@ -358,6 +373,8 @@ QString ProgramRun::endingText() const
         return QStringLiteral("ran to exit code %1").arg(runExitCode);
     case Crashed:
         return QStringLiteral("crashed");
+    case Cancelled:
+        return QStringLiteral("cancelled after %1 seconds").arg(runElapsed / 1000.0, 0, 'f', 1);
     case CutOff:
         break;
     }

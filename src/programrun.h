@@ -12,6 +12,7 @@
 
 class ProcessTree;
 class ProgramJob;
+class WaitBox;
 
 // How long an outside program may run. A program is cut off when it has
 // printed nothing new for the limit on silence (7-Zip prints its progress,
@@ -39,7 +40,8 @@ public:
         NotStarted, // could not be started; errorString() says why
         Exited,     // ended by itself with exitCode()
         Crashed,    // ended by a crash or a signal
-        CutOff      // killed at a limit; cutOffBy() says which
+        CutOff,     // killed at a limit; cutOffBy() says which
+        Cancelled   // killed because the user cancelled the work
     };
     enum Limit {
         Silence, // printed nothing new for too long
@@ -55,10 +57,11 @@ public:
     using Progress = std::function<void(const ProgramJob &)>;
 
     // Runs the program to its end while the window stays alive (see
-    // WaitLoop).
+    // WaitLoop). A waiting box with a Cancel button ends the run as a
+    // cut-off does when the user cancels it.
     static ProgramRun run(const QString &program, const QStringList &arguments,
                           const RunLimits &limits = RunLimits(), const Output &output = Output(),
-                          const Progress &progress = Progress());
+                          const Progress &progress = Progress(), WaitBox *box = nullptr);
 
     // Started, ended by itself within the limits, with exit code 0.
     bool succeeded() const { return runEnding == Exited && runExitCode == 0; }
@@ -68,6 +71,8 @@ public:
     Ending ending() const { return runEnding; }
     Limit cutOffBy() const { return runCutOffBy; }
     int exitCode() const { return runExitCode; }
+    // How long it ran, in milliseconds.
+    qint64 elapsed() const { return runElapsed; }
     QString errorString() const { return runErrorString; }
     QByteArray outputTail() const { return runOutputTail; }
 
@@ -87,6 +92,7 @@ private:
     Ending runEnding = NotStarted;
     Limit runCutOffBy = Silence;
     int runExitCode = -1;
+    qint64 runElapsed = 0;
     RunLimits runLimits;
     QString runErrorString;
     QByteArray runOutputTail;
@@ -113,6 +119,10 @@ public:
     // percentage it printed (7-Zip's progress), or -1.
     QString lastLine() const;
     int percent() const;
+
+public slots:
+    // Ends the program and all it started, as a cut-off does.
+    void cancel();
 
 signals:
     void finished();

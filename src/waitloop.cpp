@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 WaitLoop::WaitLoop(std::function<bool()> done, QObject *parent)
     : QObject(parent)
@@ -24,7 +26,13 @@ void WaitLoop::exec()
         ticker.start(progressInterval);
         if (showProgress)
             showProgress();
-        events.exec(QEventLoop::ExcludeUserInputEvents);
+        if (inputTarget) {
+            qApp->installEventFilter(this);
+            events.exec(QEventLoop::AllEvents);
+            qApp->removeEventFilter(this);
+        } else {
+            events.exec(QEventLoop::ExcludeUserInputEvents);
+        }
         loop = nullptr;
         if (showProgress)
             showProgress();
@@ -32,6 +40,33 @@ void WaitLoop::exec()
     // The input held back goes to the window while the waiting box, which
     // is modal, still blocks it: it is dropped there.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool WaitLoop::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        break;
+    default:
+        return false;
+    }
+    if (QWidget *widget = qobject_cast<QWidget *>(watched))
+        return widget != inputTarget && !inputTarget->isAncestorOf(widget);
+    if (QWindow *window = qobject_cast<QWindow *>(watched))
+        return window != inputTarget->windowHandle();
+    return false;
 }
 
 void WaitLoop::check()

@@ -7,6 +7,7 @@
 #include "packageinspection.h"
 #include "pictureloading.h"
 #include "programrun.h"
+#include "waitbox.h"
 #include "waitloop.h"
 
 #include <QBoxLayout>
@@ -49,25 +50,6 @@ void setUpVariableTable(QTableWidget *table)
     table->verticalHeader()->hide();
     table->setShowGrid(false);
     allowRowHeight(table);
-}
-
-// Asks the user to wait through a step that blocks the window: a box
-// without buttons, painted before the step starts. Its informative line
-// tells how the step goes.
-void showWaitBox(QMessageBox &box, const QString &text, const QString &progress = QString())
-{
-    box.setWindowTitle(QStringLiteral("Select HMI"));
-    box.setText(text);
-    box.setInformativeText(progress);
-    box.setStandardButtons(QMessageBox::NoButton);
-    box.show();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void showProgress(QMessageBox &box, const QString &progress)
-{
-    if (box.informativeText() != progress)
-        box.setInformativeText(progress);
 }
 
 // A modal message with the single button Ok, as QMessageBox's static
@@ -226,9 +208,9 @@ void Window::refuseLine()
 // window stays alive. A program counts as successful only when it ended by
 // itself with exit code 0; how it ended goes to report, for the user.
 bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report,
-                        const ProgramRun::Progress &progress)
+                        const ProgramRun::Progress &progress, WaitBox *box)
 {
-    const ProgramRun run = ProgramRun::run(program, arguments, runLimits, ProgramRun::Output(), progress);
+    const ProgramRun run = ProgramRun::run(program, arguments, runLimits, ProgramRun::Output(), progress, box);
     if (report)
         *report = run;
     return run.succeeded();
@@ -236,8 +218,7 @@ bool Window::runProgram(QString program, QStringList arguments, ProgramRun *repo
 
 void Window::extractPackages()
 {
-    QMessageBox waitBox;
-    showWaitBox(waitBox, QStringLiteral("Wait while we prepare files for uploading."));
+    WaitBox waitBox(QStringLiteral("Wait while we prepare files for uploading."), QString(), WaitBox::Cancellable);
 
     const QDir dir(hmiPath);
     const QStringList packages = dir.entryList(QStringList() << QStringLiteral("*.hmi"),
@@ -253,9 +234,9 @@ void Window::extractPackages()
     PackageExtraction extraction(archiver, hmiPath, packages);
     extraction.setLimits(runLimits);
     extraction.setDiskSpace(measureDisk);
-    extraction.run([&waitBox](const QString &progress) { showProgress(waitBox, progress); });
+    extraction.run([&waitBox](const QString &progress) { waitBox.showProgress(progress); }, &waitBox);
 
-    waitBox.accept();
+    waitBox.finish();
 
     // A package that could not be extracted may have left a partial
     // project behind that looks complete, so failures are reported, each
@@ -265,6 +246,10 @@ void Window::extractPackages()
         sections.append(QStringLiteral("These packages could not be extracted completely; "
                                        "their projects may be missing or incomplete:\n\n%1")
                             .arg(extraction.failures().join(QLatin1Char('\n'))));
+    }
+    if (!extraction.cancelledPackages().isEmpty()) {
+        sections.append(QStringLiteral("The extraction was cancelled; these packages were not extracted:\n\n%1")
+                            .arg(extraction.cancelledPackages().join(QLatin1Char('\n'))));
     }
     if (!extraction.refusals().isEmpty()) {
         sections.append(QStringLiteral("These packages were not extracted:\n\n%1")
@@ -383,21 +368,29 @@ void Window::upload()
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
 #endif
 
-    QMessageBox waitBox;
-    showWaitBox(waitBox, QStringLiteral("Wait while we process the upload..."),
-                QStringLiteral("connect.bat started."));
+    WaitBox waitBox(QStringLiteral("Wait while we process the upload..."), QStringLiteral("connect.bat started."),
+                    WaitBox::Cancellable);
 
     // What the script says it does goes to the waiting box.
     ProgramRun run;
-    const bool uploaded = runProgram(program, arguments, &run, [&](const ProgramJob &job) {
-        const QString line = job.lastLine();
-        if (!line.isEmpty())
-            showProgress(waitBox, line);
-    });
+    const bool uploaded = runProgram(
+        program, arguments, &run,
+        [&](const ProgramJob &job) {
+            const QString line = job.lastLine();
+            if (!line.isEmpty())
+                waitBox.showProgress(line);
+        },
+        &waitBox);
 
-    waitBox.accept();
+    waitBox.finish();
 
-    if (uploaded) {
+    if (run.ending() == ProgramRun::Cancelled) {
+        // Never a success: the script was stopped wherever it was.
+        showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"),
+                    QStringLiteral("The upload was cancelled. The panel may now hold part of the binary: "
+                                   "upload the project again before the panel is used."),
+                    run.report());
+    } else if (uploaded) {
         QMessageBox::information(this, QStringLiteral("Upload HMI"),
                                  QStringLiteral("HMI uploaded successfully."),
                                  QMessageBox::Ok, QMessageBox::NoButton);
@@ -419,8 +412,8 @@ void Window::closeApplication()
         return left == 1 ? QStringLiteral("1 folder left to remove.")
                          : QStringLiteral("%1 folders left to remove.").arg(left);
     };
-    QMessageBox waitBox;
-    showWaitBox(waitBox, QStringLiteral("Wait while we clean up temporary files."), foldersLeft(folders.size()));
+    // Stopping a removal half-way helps nobody: this box has no Cancel.
+    WaitBox waitBox(QStringLiteral("Wait while we clean up temporary files."), foldersLeft(folders.size()));
 
     for (int i = 0; i < folders.size(); ++i) {
         // A large tree goes on another thread, so that the window stays
@@ -430,14 +423,14 @@ void Window::closeApplication()
         connect(&removal, &QFutureWatcher<FolderRemoval>::finished, &wait, &WaitLoop::check);
         removal.setFuture(QtConcurrent::run(&FolderRemoval::remove, dir.filePath(folders.at(i))));
         wait.exec();
-        showProgress(waitBox, foldersLeft(folders.size() - i - 1));
+        waitBox.showProgress(foldersLeft(folders.size() - i - 1));
         if (!removal.result().succeeded()) {
             showMessage(this, QMessageBox::Information, QStringLiteral("Error"),
                         QStringLiteral("Can't delete temporary files"), removal.result().report());
         }
     }
 
-    waitBox.accept();
+    waitBox.finish();
     lineLock.reset();
     close();
 }

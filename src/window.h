@@ -15,6 +15,7 @@
 #include <functional>
 
 class LineLock;
+class WaitBox;
 struct ProjectPicture;
 
 QT_BEGIN_NAMESPACE
@@ -45,7 +46,7 @@ private slots:
 
 private:
     bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr,
-                    const ProgramRun::Progress &progress = ProgramRun::Progress());
+                    const ProgramRun::Progress &progress = ProgramRun::Progress(), WaitBox *box = nullptr);
     void extractPackages();
     void refuseLine();
 

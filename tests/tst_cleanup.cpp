@@ -60,13 +60,15 @@ bool isLink(const QString &path)
 }
 
 // What the system says of a file that another program holds.
-QString heldReason()
+QStringList heldReasons()
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("The process cannot access the file because it is being used by another process.");
+    // Wine's own words for the same error come second.
+    return {QStringLiteral("The process cannot access the file because it is being used by another process."),
+            QStringLiteral("Sharing violation.")};
 #else
     // The immutable flag that stands in for a hold.
-    return QStringLiteral("Operation not permitted");
+    return {QStringLiteral("Operation not permitted")};
 #endif
 }
 
@@ -281,8 +283,10 @@ void CleanupTest::folderThatCannotBeRemoved()
     QCOMPARE(messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The file that stayed and the system's reason: tried again for a
     // second, it was still held.
-    QCOMPARE(messages.first().details,
-             QString("Not removed: %1\nReason: %2").arg(QDir::toNativeSeparators(locked), heldReason()));
+    const QString stayed = QString("Not removed: %1\nReason: ").arg(QDir::toNativeSeparators(locked));
+    QVERIFY2(messages.first().details.startsWith(stayed)
+                 && heldReasons().contains(messages.first().details.mid(stayed.size())),
+             qPrintable(messages.first().details));
     // Folders first, then files in name order; the removal stopped at the locked file.
     QCOMPARE(HmiFixture::entries(fixture->hmiPath()),
              (QStringList{"Alpha", "Alpha/locked.txt", "Alpha/manifest.xml", "Alpha/z.txt"}));
@@ -299,9 +303,17 @@ void CleanupTest::readOnlyEntriesAreRemoved()
     QVERIFY(makeReadOnlyPackage(fixture->path("panel.hmi")));
     start();
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), (QList<QStringList>{{"Panel"}}));
-    // 7-Zip keeps the attribute, on files and on folders.
+    // 7-Zip keeps the attribute, on files and on folders. Wine 8 keeps
+    // none on folders (attrib +r on a folder does nothing there), so under
+    // Wine only the files show the case.
     QVERIFY(isReadOnly(fixture->path("Panel/bin/panel.bin")));
-    QVERIFY(isReadOnly(fixture->path("Panel/images/deep")));
+    QTemporaryDir probe;
+    const bool foldersKeepIt = markReadOnly(probe.path()) && isReadOnly(probe.path());
+    SetFileAttributesW(QDir::toNativeSeparators(probe.path()).toStdWString().c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (foldersKeepIt)
+        QVERIFY(isReadOnly(fixture->path("Panel/images/deep")));
+    else
+        qInfo("this system keeps no read-only attribute on folders (Wine)");
     pressClose();
     QCOMPARE(HmiFixture::entries(fixture->hmiPath()), QStringList{"panel.hmi"});
     QVERIFY(recorder->messages().isEmpty());

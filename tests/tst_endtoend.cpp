@@ -1,4 +1,5 @@
 #include "hmifixture.h"
+#include "processcheck.h"
 #include "removetree.h"
 
 #include <QImage>
@@ -36,6 +37,7 @@ private:
                          const QString &say = QString());
     QList<int> textBandWidths(const QImage &box);
     bool copyFolder(const QString &from, const QString &to);
+    void writeEndlessScript(const QString &path, bool windows);
     void setWineScale(const QString &prefix, int dpi);
     void probeWineScale(const QString &prefix, int dpi);
 
@@ -133,6 +135,23 @@ QString EndToEndTest::writeWrapper(const QString &path, const QString &shot, con
     wrapper.close();
     wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
+}
+
+// An upload script that says it retries, for ever: on Linux it notes its
+// process id.
+void EndToEndTest::writeEndlessScript(const QString &path, bool windows)
+{
+    QFile::remove(path);
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    if (windows) {
+        script.write("@echo off\r\n:again\r\necho retrying...\r\nping -n 2 127.0.0.1 > nul\r\ngoto again\r\n");
+    } else {
+        script.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(appDir) + "/endless.pid'\n"
+                     "while :; do echo retrying...; sleep 0.1; done\n");
+    }
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Copies a folder with everything in it.
@@ -300,11 +319,13 @@ void EndToEndTest::typicalRun_data()
     QTest::addColumn<QPoint>("firstRow");
     QTest::addColumn<QPoint>("uploadFromBottomRight");
     QTest::addColumn<QPoint>("closeFromBottomRight");
+    QTest::addColumn<QPoint>("cancelFromBottomRight"); // in the upload's waiting box
 
-    QTest::newRow("Linux") << "linux" << 96 << QPoint(50, 63) << QPoint(205, 27) << QPoint(74, 27);
+    QTest::newRow("Linux") << "linux" << 96 << QPoint(50, 63) << QPoint(205, 27) << QPoint(74, 27)
+                           << QPoint(52, 23);
     for (const int dpi : {96, 120, 144, 192}) {
         QTest::addRow("Windows under Wine at %d %%", dpi * 100 / 96)
-            << "wine" << dpi << QPoint(40, 60) << QPoint(201, 25) << QPoint(74, 25);
+            << "wine" << dpi << QPoint(40, 60) << QPoint(201, 25) << QPoint(74, 25) << QPoint(52, 23);
     }
 }
 
@@ -315,11 +336,13 @@ void EndToEndTest::typicalRun()
     QFETCH(QPoint, firstRow);
     QFETCH(QPoint, uploadFromBottomRight);
     QFETCH(QPoint, closeFromBottomRight);
+    QFETCH(QPoint, cancelFromBottomRight);
     const bool wine = system == "wine";
     const qreal scale = dpi / 96.0;
     firstRow *= scale;
     uploadFromBottomRight *= scale;
     closeFromBottomRight *= scale;
+    cancelFromBottomRight *= scale;
     const QString windowsApp = qEnvironmentVariable("UPLOAD_WINDOWS_APP");
     const QString winePrefix = qEnvironmentVariable("UPLOAD_WINE_PREFIX");
     if (wine && (windowsApp.isEmpty() || winePrefix.isEmpty()))
@@ -445,7 +468,7 @@ void EndToEndTest::typicalRun()
         QCOMPARE(open.size(), 2); // the main window and the waiting box
 
         // The waiting box: its text, then the script's line below it, about
-        // as wide.
+        // as wide, then its Cancel button.
         QRect waiting;
         for (const QByteArray &line : open) {
             const QRect rect = geometry(line.split(' '));
@@ -455,13 +478,54 @@ void EndToEndTest::typicalRun()
         QVERIFY(waiting.isValid());
         const QImage waitingShot = QImage(shots + "/waiting-upload.png").copy(waiting);
         const QList<int> lines = textBandWidths(waitingShot);
-        QVERIFY2(lines.size() == 2 && lines.at(1) > lines.at(0) * 4 / 5,
+        QVERIFY2(lines.size() > 2 && lines.at(1) > lines.at(0) * 4 / 5 && lines.at(2) < lines.at(0) / 2,
                  qPrintable(QString("lines of text %1 wide").arg(
                      [&] { QStringList w; for (int x : lines) w << QString::number(x); return w.join(", "); }())));
     }
     // OK is the box's default button.
     run("xdotool", {"key", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(windows("Upload HMI").isEmpty(), 10000);
+
+    // An upload that goes on retrying: a click on Close while it runs goes
+    // nowhere, and Cancel in its waiting box stops it with a warning.
+    writeEndlessScript(appDir + "/connect.bat", wine);
+    click(main, main.width() - uploadFromBottomRight.x(), main.height() - uploadFromBottomRight.y());
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 2, 20000);
+    QRect waitingBox;
+    for (const QRect &rect : windows("Select HMI")) {
+        if (rect.size() != main.size())
+            waitingBox = rect;
+    }
+    QVERIFY(waitingBox.isValid());
+    click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());
+    // Behind the click on Close in the window system's queue.
+    click(waitingBox, waitingBox.width() - cancelFromBottomRight.x(), waitingBox.height() - cancelFromBottomRight.y());
+    QTRY_VERIFY_WITH_TIMEOUT(!windows("Upload HMI").isEmpty(), 20000);
+    const QRect cancelled = windows("Upload HMI").first();
+    QImage cancelledShot;
+    // The warning icon is yellow; the text is longer than the success's.
+    const auto yellowish = [](QRgb c) { return qRed(c) > 180 && qGreen(c) > 140 && qBlue(c) < 90; };
+    QTRY_VERIFY_WITH_TIMEOUT((cancelledShot = grab().copy(cancelled), [&] {
+                                 for (int y = 0; y < cancelledShot.height(); ++y)
+                                     for (int x = 0; x < cancelledShot.width() / 4; ++x)
+                                         if (yellowish(cancelledShot.pixel(x, y)))
+                                             return true;
+                                 return false;
+                             }()),
+                             10000);
+    QVERIFY2(cancelled.height() > box.height(), qPrintable(QString("%1 / %2").arg(cancelled.height()).arg(box.height())));
+    saveShot(cancelledShot, prefix + "upload-cancelled.png");
+    run("xdotool", {"key", "Return"});
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Upload HMI").isEmpty(), 10000);
+    // The click on Close did nothing, then or after.
+    QCOMPARE(windows("Select HMI").size(), 1);
+    QCOMPARE(upload.state(), QProcess::Running);
+    QVERIFY(QFileInfo::exists(appDir + "/Line4/Hmi/Conveyor/manifest.xml"));
+    if (!wine) {
+        QFile pid(appDir + "/endless.pid");
+        QVERIFY(pid.open(QIODevice::ReadOnly));
+        QVERIFY(!isProcessRunning(pid.readAll().trimmed().toLongLong()));
+    }
 
     // Close: the extracted folder goes, the program ends with 0.
     click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());

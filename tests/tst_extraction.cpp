@@ -1,6 +1,7 @@
 #include "hmifixture.h"
 #include "packageinspection.h"
 #include "messageboxrecorder.h"
+#include "processcheck.h"
 #include "removetree.h"
 #include "windowprobe.h"
 
@@ -49,6 +50,7 @@ private slots:
     void waitingBoxCoversTheRuns();
     void progressIsShownAndKeepsTheRunAlive();
     void failedPackagesAreReported();
+    void cancelledExtraction();
     void silentArchiverIsCutOff_data();
     void silentArchiverIsCutOff();
     void overlappingPackagesKeepTheirOrder();
@@ -174,7 +176,8 @@ void ExtractionTest::waitingBoxCoversTheRuns()
     const ShownBox box = recorder.boxes().first();
     QCOMPARE(box.title, QStringLiteral("Select HMI"));
     QCOMPARE(box.text, QStringLiteral("Wait while we prepare files for uploading."));
-    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::NoButton));
+    // Its one button stops the work.
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QVERIFY(box.modal);
     QVERIFY(box.hiddenAgain);
@@ -233,7 +236,7 @@ void ExtractionTest::failedPackagesAreReported()
     MessageBoxRecorder recorder;
     bool waitingHiddenFirst = false;
     recorder.onShown = [&](const ShownBox &box) {
-        if (box.buttons != QMessageBox::NoButton)
+        if (!box.isWaitingBox())
             waitingHiddenFirst = recorder.boxes().first().hiddenAgain;
     };
     Window window;
@@ -263,6 +266,59 @@ void ExtractionTest::failedPackagesAreReported()
     QCOMPARE(HmiFixture::entries(fixture.hmiPath()),
              (QStringList{"Bad-two.hmi", "Partial", "Partial/manifest.xml", "alpha.hmi", "bad-one.hmi",
                           "upload.lock", "zeta.hmi"}));
+}
+
+// Four packages, all but the first slow; the technician cancels once the
+// first is extracted. No run starts after that, those going on are
+// ended, and the box says which packages were ended part-way and which
+// were not extracted.
+void ExtractionTest::cancelledExtraction()
+{
+    HmiFixture fixture;
+    const QString pids = fixture.linePath() + "/pids.txt";
+    fixture.installStandIn(archiverPath, {"pid " + pids, "[-slt] say Path = {name}/manifest.xml",
+                                          "[c.hmi][-slt] sleep 30000", "[d.hmi][-slt] sleep 30000",
+                                          "[b.hmi][-bsp1] sleep 30000", "[-bsp1] output {name}/manifest.xml"});
+    for (const char *name : {"a.hmi", "b.hmi", "c.hmi", "d.hmi"})
+        fixture.addFile(name, "package");
+
+    MessageBoxRecorder recorder;
+    QTimer cancelWhenADone;
+    bool cancelled = false;
+    connect(&cancelWhenADone, &QTimer::timeout, this, [&] {
+        QMessageBox *box = recorder.visibleWaitingBox();
+        if (cancelled || !box || !QFile::exists(fixture.path("a/manifest.xml")))
+            return;
+        cancelled = true;
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    cancelWhenADone.start(20);
+    QElapsedTimer start;
+    start.start();
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QVERIFY(cancelled);
+    QVERIFY2(start.elapsed() < 10000, qPrintable(QString::number(start.elapsed())));
+
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"a"}});
+    QCOMPARE(recorder.messages().size(), 1);
+    const QString text = recorder.messages().first().text;
+    // b was extracting beside a; on one core it may still have been listed.
+    const QString partWay = "These packages could not be extracted completely; their projects may be missing or "
+                            "incomplete:\n\nb.hmi: ended part-way by the cancel\n\n";
+    const QString notExtracted = "The extraction was cancelled; these packages were not extracted:\n\n";
+    if (QThread::idealThreadCount() >= 2)
+        QCOMPARE(text, partWay + notExtracted + "c.hmi\nd.hmi");
+    else
+        QVERIFY2(text == partWay + notExtracted + "c.hmi\nd.hmi" || text == notExtracted + "b.hmi\nc.hmi\nd.hmi",
+                 qPrintable(text));
+    // No 7-Zip run is left.
+    QFile started(pids);
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = started.readAll().trimmed().split('\n');
+    QVERIFY(lines.size() >= 3);
+    for (const QByteArray &pid : lines)
+        QVERIFY2(!isProcessRunning(pid.toLongLong()), pid.constData());
 }
 
 void ExtractionTest::silentArchiverIsCutOff_data()

@@ -1,9 +1,12 @@
 #include "batcharguments.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "processcheck.h"
 #include "removetree.h"
 #include "windowprobe.h"
 
+#include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -37,6 +40,8 @@ private slots:
     void failureDetailsShowAllOutput();
     void scriptThatSaysWhatItDoesRunsOn();
     void windowStaysAliveDuringUpload();
+    void cancelledUpload_data();
+    void cancelledUpload();
     void missingBinary_data();
     void missingBinary();
     void absoluteBinaryFile();
@@ -129,7 +134,7 @@ void UploadTest::successfulUpload()
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(0).title, QStringLiteral("Select HMI"));
     QCOMPARE(boxes.at(0).text, QStringLiteral("Wait while we process the upload..."));
-    QCOMPARE(boxes.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::NoButton));
+    QCOMPARE(boxes.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
     QCOMPARE(boxes.at(0).icon, QMessageBox::NoIcon);
     QVERIFY(boxes.at(0).modal);
     QVERIFY(boxes.at(0).hiddenAgain);
@@ -266,6 +271,69 @@ void UploadTest::windowStaysAliveDuringUpload()
     // Close did not run: no clean-up box, the window is still there.
     QTest::qWait(200);
     QCOMPARE(recorder->boxes().size(), 2);
+    QVERIFY(window->isVisible());
+}
+
+void UploadTest::cancelledUpload_data()
+{
+    QTest::addColumn<bool>("escape"); // the Escape key, or a click on Cancel
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// A transfer script that retries for ever, stopped by the technician after
+// a second: never told as a success, and the script ends with what it
+// started.
+void UploadTest::cancelledUpload()
+{
+    QFETCH(bool, escape);
+    const QString scriptPid = fixture->linePath() + "/script.pid";
+    const QString tool = fixture->linePath() + "/tool";
+    installRecordingStandIn(0, {"pid " + scriptPid, "child 60000 " + tool, "every 100 1000000 retrying..."});
+    startOnPanel();
+    clickRow(0);
+
+    bool cancelShown = false;
+    QTimer::singleShot(1000, this, [&] {
+        QMessageBox *box = recorder->visibleWaitingBox();
+        QAbstractButton *cancel = box ? box->button(QMessageBox::Cancel) : nullptr;
+        cancelShown = cancel && cancel->isVisible();
+        if (!cancelShown)
+            return;
+        if (escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    QElapsedTimer upload;
+    upload.start();
+    pressUpload();
+    QVERIFY(cancelShown);
+    // Ended by the cancel, long before any limit.
+    QVERIFY2(upload.elapsed() < 5000, qPrintable(QString::number(upload.elapsed())));
+
+    const QList<ShownBox> messages = recorder->messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Upload HMI"));
+    QCOMPARE(messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(messages.first().text, QStringLiteral("The upload was cancelled. The panel may now hold part of the "
+                                                   "binary: upload the project again before the panel is used."));
+    const QString details = messages.first().details;
+    QVERIFY2(details.startsWith("Started: "), qPrintable(details));
+    QVERIFY2(QRegularExpression("\nEnded: cancelled after \\d+\\.\\d seconds\nLast output:\n(retrying\\.\\.\\. \\d+\n)+$")
+                 .match(details)
+                 .hasMatch(),
+             qPrintable(details));
+    QVERIFY(!recorder->boxes().first().progress.isEmpty());
+
+    // The script and the tool it started are gone.
+    QFile pid(scriptPid);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(pid.readAll().trimmed().toLongLong()), 5000);
+    QFile toolPid(tool + ".pid");
+    QVERIFY(toolPid.open(QIODevice::ReadOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(toolPid.readAll().trimmed().toLongLong()), 5000);
     QVERIFY(window->isVisible());
 }
 

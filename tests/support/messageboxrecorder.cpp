@@ -20,11 +20,16 @@ MessageBoxRecorder::~MessageBoxRecorder()
     qApp->removeEventFilter(this);
 }
 
+bool ShownBox::isWaitingBox() const
+{
+    return buttons == QMessageBox::NoButton || buttons == QMessageBox::Cancel;
+}
+
 QList<ShownBox> MessageBoxRecorder::messages() const
 {
     QList<ShownBox> found;
     for (const ShownBox &box : shown) {
-        if (box.buttons != QMessageBox::NoButton)
+        if (!box.isWaitingBox())
             found.append(box);
     }
     return found;
@@ -34,10 +39,20 @@ QList<ShownBox> MessageBoxRecorder::waitingBoxes() const
 {
     QList<ShownBox> found;
     for (const ShownBox &box : shown) {
-        if (box.buttons == QMessageBox::NoButton)
+        if (box.isWaitingBox())
             found.append(box);
     }
     return found;
+}
+
+QMessageBox *MessageBoxRecorder::visibleWaitingBox() const
+{
+    for (int i = shownBoxes.size() - 1; i >= 0; --i) {
+        QMessageBox *box = shownBoxes.at(i);
+        if (box && box->isVisible() && shown.at(i).isWaitingBox())
+            return box;
+    }
+    return nullptr;
 }
 
 bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
@@ -93,7 +108,7 @@ void MessageBoxRecorder::recordProgress()
 void MessageBoxRecorder::closeModalBox()
 {
     QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || box->buttons().isEmpty())
+    if (!box || box->buttons().isEmpty() || box->standardButtons() == QMessageBox::Cancel)
         return;
     QAbstractButton *button = box->button(QMessageBox::Ok);
     if (!button)

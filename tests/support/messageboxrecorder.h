@@ -22,12 +22,14 @@ struct ShownBox
     QMessageBox::StandardButtons buttons;
     bool modal = false;
     bool hiddenAgain = false;
+    // A box that asks to wait: no button, or Cancel alone.
+    bool isWaitingBox() const;
 };
 
 // Records every message box the application shows and closes the modal
 // ones that have buttons by clicking their first button, so that a test
 // can run code that shows boxes and assert afterwards what the user saw.
-// Boxes without buttons (waiting boxes) are recorded, never closed.
+// Waiting boxes (no button, or Cancel alone) are recorded, never closed.
 class MessageBoxRecorder : public QObject
 {
     Q_OBJECT
@@ -37,10 +39,12 @@ public:
     ~MessageBoxRecorder() override;
 
     QList<ShownBox> boxes() const { return shown; }
-    // Only the boxes with buttons: the messages the user had to answer.
+    // Only the messages the user had to answer.
     QList<ShownBox> messages() const;
-    // Only the boxes without buttons: the waiting boxes.
+    // Only the waiting boxes.
     QList<ShownBox> waitingBoxes() const;
+    // The waiting box on the screen now, if any.
+    QMessageBox *visibleWaitingBox() const;
     void clear()
     {
         shown.clear();

@@ -1,0 +1,37 @@
+#ifndef WAITBOX_H
+#define WAITBOX_H
+
+#include <QMessageBox>
+
+// Asks the user to wait through long work: a box titled "Select HMI" with
+// the text, and an informative line that tells how the work goes. It is
+// shown at once and painted before the work starts. Work that may be
+// stopped gets a Cancel button (the Escape key and closing the box do the
+// same); the box then says cancelled() once, while the work is going on.
+class WaitBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    enum Cancelling { NotCancellable, Cancellable };
+
+    explicit WaitBox(const QString &text, const QString &progress = QString(),
+                     Cancelling cancelling = NotCancellable);
+
+    void showProgress(const QString &progress);
+    // The work is over: the box goes, and is no longer cancelled.
+    void finish();
+    bool isCancelled() const { return cancelledByUser; }
+
+signals:
+    void cancelled();
+
+private slots:
+    void closedByUser();
+
+private:
+    bool working = true;
+    bool cancelledByUser = false;
+};
+
+#endif // WAITBOX_H
