@@ -241,17 +241,60 @@ Row benchExtraction(int count, int runs)
         QStringLiteral("extraction with listing, start-up to filled list vs shell loop of 7zz x"), count);
 }
 
-// Answers every message box with buttons as soon as it is shown.
+// A waiting box: no button, or Cancel alone.
+bool isWaitingBox(const QMessageBox *box)
+{
+    return box->standardButtons() == QMessageBox::NoButton || box->standardButtons() == QMessageBox::Cancel;
+}
+
+// Answers every message box with buttons as soon as it is shown; waiting
+// boxes are left alone.
 class BoxCloser : public QObject
 {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         QMessageBox *box = qobject_cast<QMessageBox *>(watched);
-        if (box && event->type() == QEvent::Show && !box->buttons().isEmpty())
+        if (box && event->type() == QEvent::Show && !isWaitingBox(box))
             QTimer::singleShot(0, box, &QMessageBox::accept);
         return false;
     }
+};
+
+// Clicks Cancel in the first waiting box that has one, after a delay, and
+// measures the time from the click to the box gone.
+class CancelClicker : public QObject
+{
+public:
+    explicit CancelClicker(int delay)
+        : delay(delay)
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+            return false;
+        QMessageBox *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show && !isWaitingBox(box) && clicked.isValid() && endedAfter < 0)
+            endedAfter = clicked.nsecsElapsed() / 1e6;
+        if (!box || box->standardButtons() != QMessageBox::Cancel)
+            return false;
+        if (event->type() == QEvent::Show && !clicked.isValid()) {
+            QTimer::singleShot(delay, box, [this, box] {
+                clicked.start();
+                box->button(QMessageBox::Cancel)->click();
+            });
+        } else if (event->type() == QEvent::Hide && clicked.isValid() && closedAfter < 0) {
+            closedAfter = clicked.nsecsElapsed() / 1e6;
+        }
+        return false;
+    }
+    int delay;
+    QElapsedTimer clicked;
+    double closedAfter = -1;
+    // Until the box that tells the work was cancelled shows: the programs
+    // have ended.
+    double endedAfter = -1;
 };
 
 // Packages that 7-Zip can only open with a password: start-up until the
@@ -799,6 +842,71 @@ StallRow stallOfClose(int files)
     return {QStringLiteral("Close of %1 files").arg(files), watch.stop(), timer.nsecsElapsed() / 1e6};
 }
 
+// The time from a click on Cancel to the waiting box gone: an upload
+// script that retries for ever, cancelled after half a second, and the
+// extraction of 20 packages, cancelled a tenth of a second in.
+void benchCancel(int runs)
+{
+    const QString script = QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
+    QFile shipped(script);
+    shipped.open(QIODevice::ReadOnly);
+    const QByteArray original = shipped.readAll();
+    shipped.close();
+    writeFile(script, "#!/bin/sh\nwhile :; do echo retrying...; sleep 0.1; done\n");
+    QList<double> uploads;
+    QList<double> uploadsEnded;
+    for (int i = 0; i < runs; ++i) {
+        resetHmi();
+        QDir().mkpath(hmiPath() + "/Panel/bin");
+        writeFile(hmiPath() + "/Panel/manifest.xml", manifest(5, 5, 0));
+        writeFile(hmiPath() + "/Panel/bin/p.bin", "binary");
+        BoxCloser closer;
+        CancelClicker clicker(500);
+        qApp->installEventFilter(&closer);
+        qApp->installEventFilter(&clicker);
+        Window window;
+        window.setArgumentName(QStringLiteral("Bench"));
+        window.setHmiPath(hmiPath());
+        QMetaObject::invokeMethod(&window, "parseXML", Q_ARG(int, 0), Q_ARG(int, 0));
+        QMetaObject::invokeMethod(&window, "upload");
+        qApp->removeEventFilter(&clicker);
+        qApp->removeEventFilter(&closer);
+        uploads.append(clicker.closedAfter);
+        uploadsEnded.append(clicker.endedAfter);
+    }
+    writeFile(script, original);
+
+    const QString packages = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
+    makePackages(packages, 20);
+    QList<double> extractions;
+    QList<double> extractionsEnded;
+    for (int i = 0; i < runs; ++i) {
+        layOutPackages(packages);
+        BoxCloser closer;
+        CancelClicker clicker(100);
+        qApp->installEventFilter(&closer);
+        qApp->installEventFilter(&clicker);
+        {
+            Window window;
+            window.setArgumentName(QStringLiteral("Bench"));
+            window.setHmiPath(hmiPath());
+        }
+        qApp->removeEventFilter(&clicker);
+        qApp->removeEventFilter(&closer);
+        extractions.append(clicker.closedAfter);
+        extractionsEnded.append(clicker.endedAfter);
+    }
+    removeTree(packages);
+    out << QStringLiteral("%1 | %2 | %3\n").arg(QStringLiteral("cancelled work (median of %1)").arg(runs), -48)
+               .arg(QStringLiteral("click to box gone, ms"), 22)
+               .arg(QStringLiteral("click to programs ended and the warning shown, ms"), 50);
+    out << QStringLiteral("%1 | %2 | %3\n").arg(QStringLiteral("an upload script retrying for ever"), -48)
+               .arg(median(uploads), 22, 'f', 1).arg(median(uploadsEnded), 50, 'f', 1);
+    out << QStringLiteral("%1 | %2 | %3\n").arg(QStringLiteral("extraction of 20 packages of 3 MB"), -48)
+               .arg(median(extractions), 22, 'f', 1).arg(median(extractionsEnded), 50, 'f', 1);
+    out.flush();
+}
+
 void benchLongWork(int runs)
 {
     QList<StallRow> stalls;
@@ -882,6 +990,12 @@ int main(int argc, char **argv)
         // Only start-up on packages, at 1, 2 and 20 of them: sh scripts/bench --extraction
         // (with taskset -c 0 in front of the program for one core)
         print({benchExtraction(1, quick ? 1 : 5), benchExtraction(2, quick ? 1 : 5), benchExtraction(20, quick ? 1 : 5)});
+        removeTree(workDir());
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--cancel"))) {
+        // Only Cancel: sh scripts/bench --cancel
+        benchCancel(quick ? 1 : 5);
         removeTree(workDir());
         return 0;
     }
