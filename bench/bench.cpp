@@ -842,6 +842,62 @@ StallRow stallOfClose(int files)
     return {QStringLiteral("Close of %1 files").arg(files), watch.stop(), timer.nsecsElapsed() / 1e6};
 }
 
+// The upload with its log: the SHA-256 of a 200 MB binary inside the
+// upload (the upload of the large binary less that of a small one, with
+// a script that ends at once) against sha256sum of the same file, and the
+// upload of a small binary against the script run alone.
+void benchUploadLog(int runs)
+{
+    const QString script = QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
+    QFile shipped(script);
+    shipped.open(QIODevice::ReadOnly);
+    const QByteArray original = shipped.readAll();
+    shipped.close();
+    writeFile(script, "#!/bin/sh\nexit 0\n");
+    resetHmi();
+    QDir().mkpath(hmiPath() + "/Small/bin");
+    writeFile(hmiPath() + "/Small/manifest.xml", manifest(5, 5, 0));
+    writeFile(hmiPath() + "/Small/bin/p.bin", "binary");
+    QDir().mkpath(hmiPath() + "/Large/bin");
+    writeFile(hmiPath() + "/Large/manifest.xml", manifest(5, 5, 0));
+    {
+        QFile large(hmiPath() + "/Large/bin/p.bin");
+        large.open(QIODevice::WriteOnly);
+        QRandomGenerator random(99);
+        QByteArray block(4 * 1024 * 1024, Qt::Uninitialized);
+        for (int b = 0; b < 50; ++b) {
+            random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+            large.write(block);
+        }
+    }
+    BoxCloser closer;
+    qApp->installEventFilter(&closer);
+    Window window;
+    window.setArgumentName(QStringLiteral("Bench"));
+    window.setHmiPath(hmiPath());
+    const auto uploadOf = [&](int row) {
+        return [&window, row] {
+            QMetaObject::invokeMethod(&window, "parseXML", Q_ARG(int, row), Q_ARG(int, 0));
+            QMetaObject::invokeMethod(&window, "upload");
+        };
+    };
+    // Rows in name order: Large, Small. The file is read from the cache in
+    // every run, after a first read.
+    runQuietly(QStringLiteral("cat"), {hmiPath() + "/Large/bin/p.bin"});
+    const double large = measure(runs, [] {}, uploadOf(0));
+    const double small = measure(runs, [] {}, uploadOf(1));
+    const double sha256sum = measure(runs, [] {}, [] {
+        runQuietly(QStringLiteral("sha256sum"), {hmiPath() + "/Large/bin/p.bin"});
+    });
+    const double scriptAlone = measure(runs, [] {}, [&] { ProgramRun::run(script, {hmiPath() + "/Small/bin", "p.bin"}); });
+    qApp->removeEventFilter(&closer);
+    writeFile(script, original);
+    print({{QStringLiteral("SHA-256 inside the upload vs sha256sum"), QStringLiteral("200 MB binary"), large - small,
+            sha256sum},
+           {QStringLiteral("upload with its log vs the script run alone"), QStringLiteral("6-byte binary"), small,
+            scriptAlone}});
+}
+
 // The time from a click on Cancel to the waiting box gone: an upload
 // script that retries for ever, cancelled after half a second, and the
 // extraction of 20 packages, cancelled a tenth of a second in.
@@ -990,6 +1046,12 @@ int main(int argc, char **argv)
         // Only start-up on packages, at 1, 2 and 20 of them: sh scripts/bench --extraction
         // (with taskset -c 0 in front of the program for one core)
         print({benchExtraction(1, quick ? 1 : 5), benchExtraction(2, quick ? 1 : 5), benchExtraction(20, quick ? 1 : 5)});
+        removeTree(workDir());
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--upload-log"))) {
+        // Only the upload with its log: sh scripts/bench --upload-log
+        benchUploadLog(quick ? 1 : 5);
         removeTree(workDir());
         return 0;
     }

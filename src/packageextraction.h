@@ -53,6 +53,8 @@ public:
     // ended part-way are among the failures.
     QStringList cancelledPackages() const;
     QStringList mergedFolders() const { return checks.mergedFolders(); }
+    // The checks, which know which packages made each project folder.
+    const PackageChecks &packageChecks() const { return checks; }
 
 public slots:
     // No run starts any more, and the runs going on are ended.

@@ -319,6 +319,11 @@ QStringList PackageChecks::mergedFolders() const
     return merged;
 }
 
+QStringList PackageChecks::packagesOf(const QString &folder) const
+{
+    return folderPackages.value(folderKey(folder));
+}
+
 QString listingFailure(const ProgramRun &run)
 {
     if (run.ending() == ProgramRun::Exited && run.exitCode() < 2)

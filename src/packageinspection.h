@@ -126,6 +126,9 @@ public:
     // "folder: package, package, ..." for each project folder that more
     // than one extracted package holds, in name order of the folders.
     QStringList mergedFolders() const;
+    // The extracted packages that hold a project folder, in the order they
+    // were extracted.
+    QStringList packagesOf(const QString &folder) const;
 
 private:
     QStringList refused;

@@ -7,11 +7,13 @@
 #include "packageinspection.h"
 #include "pictureloading.h"
 #include "programrun.h"
+#include "uploadlog.h"
 #include "waitbox.h"
 #include "waitloop.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -237,6 +239,7 @@ void Window::extractPackages()
     extraction.run([&waitBox](const QString &progress) { waitBox.showProgress(progress); }, &waitBox);
 
     waitBox.finish();
+    extractedPackages = extraction.packageChecks();
 
     // A package that could not be extracted may have left a partial
     // project behind that looks complete, so failures are reported, each
@@ -323,22 +326,37 @@ void Window::parseXML(int row, int column)
 
 void Window::upload()
 {
+    UploadRecord record = UploadRecord::now();
+    record.line = argumentName;
+
     // A row selected with the keyboard was never read: read it now, as a
     // click would, so that the binary sent is the selected project's.
     const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
     if (!selected.isEmpty() && selected.first()->text() != binaryProject) {
         const QString name = selected.first()->text();
         parseXML(selected.first()->row(), 0);
-        if (binaryProject != name)
+        if (binaryProject != name) {
+            record.project = name;
+            record.packages = extractedPackages.packagesOf(name);
+            record.result = QStringLiteral("not started: its manifest could not be read");
+            const QString notRecorded = recordUpload(record);
+            if (!notRecorded.isEmpty())
+                showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"), notRecorded, QString());
             return;
+        }
     }
+    record.project = binaryProject;
+    record.packages = extractedPackages.packagesOf(binaryProject);
 
     // Only an existing file is a binary; an empty name would name the folder.
     const QString binaryPath = QDir(binaryDir).absoluteFilePath(binaryFile);
+    record.binary = QDir::toNativeSeparators(QDir(hmiPath).relativeFilePath(binaryPath));
     if (!QFileInfo(binaryPath).isFile()) {
-        QMessageBox::critical(this, QStringLiteral("Upload HMI"),
-                              tr("The file %1 was not found. The process was stopped.").arg(binaryFile),
-                              QMessageBox::Ok, QMessageBox::NoButton);
+        record.result = QStringLiteral("not started: the binary was not found");
+        showMessage(this, QMessageBox::Critical, QStringLiteral("Upload HMI"),
+                    withRecord(tr("The file %1 was not found. The process was stopped.").arg(binaryFile),
+                               recordUpload(record)),
+                    QString());
         return;
     }
 
@@ -350,12 +368,14 @@ void Window::upload()
     // manifest's names could otherwise use to run commands.
     for (const QString &argument : qAsConst(arguments)) {
         if (!isSafeBatchArgument(argument)) {
-            QMessageBox::critical(this, QStringLiteral("Upload HMI"),
-                                  QStringLiteral("The binary's folder or file name holds characters "
-                                                 "that cannot be passed to the upload script "
-                                                 "safely:\n%1")
-                                      .arg(argument),
-                                  QMessageBox::Ok, QMessageBox::NoButton);
+            record.result = QStringLiteral("not started: a name the upload script cannot take safely");
+            showMessage(this, QMessageBox::Critical, QStringLiteral("Upload HMI"),
+                        withRecord(QStringLiteral("The binary's folder or file name holds characters "
+                                                  "that cannot be passed to the upload script "
+                                                  "safely:\n%1")
+                                       .arg(argument),
+                                   recordUpload(record)),
+                        QString());
             return;
         }
     }
@@ -368,8 +388,24 @@ void Window::upload()
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
 #endif
 
-    WaitBox waitBox(QStringLiteral("Wait while we process the upload..."), QStringLiteral("connect.bat started."),
-                    WaitBox::Cancellable);
+    WaitBox waitBox(QStringLiteral("Wait while we process the upload..."), QString(), WaitBox::Cancellable);
+
+    // The log says what was handed to the script: the file is read whole
+    // before the script starts, on another thread.
+    const FileDigest digest = digestBinary(binaryPath, waitBox);
+    record.size = digest.size;
+    record.sha256 = digest.sha256;
+    if (waitBox.isCancelled()) {
+        waitBox.finish();
+        record.result = QStringLiteral("cancelled");
+        showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"),
+                    withRecord(QStringLiteral("The upload was cancelled before connect.bat started; nothing "
+                                              "was sent to the panel."),
+                               recordUpload(record)),
+                    QString());
+        return;
+    }
+    waitBox.showProgress(QStringLiteral("connect.bat started."));
 
     // What the script says it does goes to the waiting box.
     ProgramRun run;
@@ -384,20 +420,85 @@ void Window::upload()
 
     waitBox.finish();
 
+    record.seconds = run.elapsed() / 1000.0;
+    if (run.ending() == ProgramRun::Exited)
+        record.exitCode = QString::number(run.exitCode());
+    switch (run.ending()) {
+    case ProgramRun::Exited:
+        record.result = uploaded ? QStringLiteral("uploaded") : QStringLiteral("failed");
+        break;
+    case ProgramRun::NotStarted:
+        record.result = QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat"))
+                            ? QStringLiteral("not started: ") + run.errorString()
+                            : QStringLiteral("not started: connect.bat was not found");
+        break;
+    case ProgramRun::Cancelled:
+        record.result = QStringLiteral("cancelled");
+        break;
+    case ProgramRun::Crashed:
+    case ProgramRun::CutOff:
+        record.result = run.endingText();
+        break;
+    }
+    const QString notRecorded = recordUpload(record);
+
     if (run.ending() == ProgramRun::Cancelled) {
         // Never a success: the script was stopped wherever it was.
         showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"),
-                    QStringLiteral("The upload was cancelled. The panel may now hold part of the binary: "
-                                   "upload the project again before the panel is used."),
+                    withRecord(QStringLiteral("The upload was cancelled. The panel may now hold part of the binary: "
+                                              "upload the project again before the panel is used."),
+                               notRecorded),
                     run.report());
     } else if (uploaded) {
-        QMessageBox::information(this, QStringLiteral("Upload HMI"),
-                                 QStringLiteral("HMI uploaded successfully."),
-                                 QMessageBox::Ok, QMessageBox::NoButton);
+        showMessage(this, QMessageBox::Information, QStringLiteral("Upload HMI"),
+                    withRecord(QStringLiteral("HMI uploaded successfully."), notRecorded), QString());
     } else {
         showMessage(this, QMessageBox::Critical, QStringLiteral("Upload HMI"),
-                    QStringLiteral("An error ocurred during the process."), run.report());
+                    withRecord(QStringLiteral("An error ocurred during the process."), notRecorded), run.report());
     }
+}
+
+// Reads the binary whole on another thread while the window stays alive;
+// a binary that takes a while says so in the waiting box, whose Cancel
+// stops the reading.
+FileDigest Window::digestBinary(const QString &path, WaitBox &waitBox)
+{
+    std::atomic<qint64> read(0);
+    std::atomic<bool> cancel(false);
+    const qint64 size = QFileInfo(path).size();
+    QFutureWatcher<FileDigest> reading;
+    WaitLoop wait([&reading] { return reading.isFinished(); });
+    wait.setInputTarget(&waitBox);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    wait.setProgress([&] {
+        if (sinceStart.elapsed() >= 200 && size > 0) {
+            waitBox.showProgress(QStringLiteral("Taking the SHA-256 of the binary for the upload log: %1 %")
+                                     .arg(qMin<qint64>(100, read * 100 / size)));
+        }
+    });
+    connect(&reading, &QFutureWatcher<FileDigest>::finished, &wait, &WaitLoop::check);
+    const QMetaObject::Connection cancelling = connect(&waitBox, &WaitBox::cancelled, [&cancel] { cancel = true; });
+    reading.setFuture(QtConcurrent::run([&] { return FileDigest::of(path, &read, &cancel); }));
+    wait.exec();
+    disconnect(cancelling);
+    return reading.result();
+}
+
+// Appends the record to the line's upload log; where it cannot be
+// written, one line for the result box that says so and why.
+QString Window::recordUpload(const UploadRecord &record)
+{
+    const QString path = QDir::cleanPath(hmiPath + QStringLiteral("/../") + UploadLog::fileName());
+    QString error;
+    if (UploadLog::append(path, record, &error))
+        return QString();
+    return QStringLiteral("This upload was not recorded in %1: %2").arg(QDir::toNativeSeparators(path), error);
+}
+
+QString Window::withRecord(const QString &text, const QString &notRecorded)
+{
+    return notRecorded.isEmpty() ? text : text + QStringLiteral("\n\n") + notRecorded;
 }
 
 void Window::closeApplication()

@@ -4,6 +4,7 @@
 #include "hmiproject.h"
 #include "packageinspection.h"
 #include "programrun.h"
+#include "uploadlog.h"
 
 #include <QDir>
 #include <QIcon>
@@ -50,6 +51,10 @@ private:
     void extractPackages();
     void refuseLine();
 
+    FileDigest digestBinary(const QString &path, WaitBox &waitBox);
+    QString recordUpload(const UploadRecord &record);
+    static QString withRecord(const QString &text, const QString &notRecorded);
+
     bool containsManifest(QDir dir);
     void fillProjectList(const QStringList &names);
 
@@ -78,6 +83,8 @@ private:
     QString binaryFile;
     // The project whose manifest binaryDir and binaryFile were read from.
     QString binaryProject;
+    // Which packages made each project folder at start-up, for the log.
+    PackageChecks extractedPackages;
     // Held from start-up to Close, so that one program at a time works on
     // the line.
     QScopedPointer<LineLock> lineLock;

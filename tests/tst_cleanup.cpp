@@ -1,3 +1,4 @@
+#include "fileholder.h"
 #include "folderremoval.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
@@ -19,38 +20,6 @@
 #endif
 
 namespace {
-
-// Another program holds a file, as the stand-in holds it (see its hold
-// step): on Windows open without sharing its deletion, on Linux, where an
-// open file can still be deleted, marked immutable (root only). Held for
-// ms, or with 0 for as long as the holder lives.
-class FileHolder
-{
-public:
-    FileHolder(HmiFixture &fixture, const QString &path, int ms = 0)
-    {
-        if (path.isEmpty())
-            return;
-        static int holders = 0;
-        const QString program = fixture.installStandIn(QStringLiteral("holder%1.exe").arg(++holders),
-                                                       {QStringLiteral("hold %1 %2").arg(ms).arg(path)});
-        process.start(program, QStringList());
-        held = process.waitForReadyRead(10000) && process.readAll().startsWith("held");
-    }
-    ~FileHolder() { release(); }
-    // Lets go of the file, and waits until the holder has.
-    void release()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.closeWriteChannel();
-        process.waitForFinished(10000);
-    }
-    bool held = false;
-
-private:
-    QProcess process;
-};
 
 // A symbolic link, or on Windows also a junction.
 bool isLink(const QString &path)

@@ -1,7 +1,9 @@
+#include "csvreader.h"
 #include "hmifixture.h"
 #include "processcheck.h"
 #include "removetree.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
@@ -513,8 +515,10 @@ void EndToEndTest::typicalRun()
                                  return false;
                              }()),
                              10000);
-    QVERIFY2(cancelled.height() > box.height(), qPrintable(QString("%1 / %2").arg(cancelled.height()).arg(box.height())));
     saveShot(cancelledShot, prefix + "upload-cancelled.png");
+    QVERIFY2(cancelled.width() * cancelled.height() > box.width() * box.height() * 3 / 2,
+             qPrintable(QString("%1 x %2 / %3 x %4")
+                            .arg(cancelled.width()).arg(cancelled.height()).arg(box.width()).arg(box.height())));
     run("xdotool", {"key", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(windows("Upload HMI").isEmpty(), 10000);
     // The click on Close did nothing, then or after.
@@ -526,6 +530,24 @@ void EndToEndTest::typicalRun()
         QVERIFY(pid.open(QIODevice::ReadOnly));
         QVERIFY(!isProcessRunning(pid.readAll().trimmed().toLongLong()));
     }
+    // Both uploads are in the line's log, the binary with its digest.
+    QFile log(appDir + "/Line4/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<QStringList> records = readCsv(log.readAll(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(records.size(), 3);
+    QFile binary(appDir + "/delivered/conveyor.bin");
+    QVERIFY(binary.open(QIODevice::ReadOnly));
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(binary.readAll(), QCryptographicHash::Sha256).toHex());
+    for (int i = 1; i <= 2; ++i) {
+        QCOMPARE(records.at(i).mid(3, 3), (QStringList{"Line4", "Conveyor", "Conveyor.hmi"}));
+        QCOMPARE(records.at(i).at(8), digest);
+        QVERIFY(!records.at(i).at(1).isEmpty());
+        QVERIFY(!records.at(i).at(2).isEmpty());
+    }
+    QCOMPARE(records.at(1).at(9), QStringLiteral("uploaded"));
+    QCOMPARE(records.at(2).at(9), QStringLiteral("cancelled"));
 
     // Close: the extracted folder goes, the program ends with 0.
     click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());

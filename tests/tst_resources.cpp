@@ -5,6 +5,10 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <functional>
+
+#include "uploadversion.h"
+
 namespace {
 
 const QString resourcesDir = QStringLiteral(RESOURCES_DIR);
@@ -132,10 +136,55 @@ QList<Resource> readExecutableResources(const QByteArray &exe)
     return resources;
 }
 
-// The icon group IDI_ICON1 with its four images, and the application
-// manifest as resource 1, with the program's own manifest as its content.
+// The strings of a version resource and its fixed file version: blocks of
+// their length, their value's length, their type (1: text), a key in
+// UTF-16, then the value and the child blocks, each on a 4-byte boundary.
+QMap<QString, QString> versionStrings(const QByteArray &data)
+{
+    const auto u16 = [&](int at) {
+        return at >= 0 && at + 2 <= data.size() ? qFromLittleEndian<quint16>(data.constData() + at) : 0;
+    };
+    QMap<QString, QString> strings;
+    std::function<void(int, int)> walk = [&](int at, int end) {
+        while (at + 6 <= end) {
+            const int length = u16(at);
+            if (length < 6)
+                return;
+            const int valueLength = u16(at + 2);
+            const bool text = u16(at + 4) == 1;
+            int p = at + 6;
+            QString key;
+            while (p + 2 <= at + length && u16(p) != 0) {
+                key += QChar(u16(p));
+                p += 2;
+            }
+            p = (p + 2 + 3) & ~3;
+            if (key == "VS_VERSION_INFO" && valueLength >= 16) {
+                const quint32 high = qFromLittleEndian<quint32>(data.constData() + p + 8);
+                const quint32 low = qFromLittleEndian<quint32>(data.constData() + p + 12);
+                strings.insert("fixed file version", QString("%1.%2.%3.%4").arg(high >> 16).arg(high & 0xffff)
+                                                         .arg(low >> 16).arg(low & 0xffff));
+            }
+            if (text && valueLength > 0) {
+                QString value;
+                for (int i = 0; i < valueLength && u16(p + 2 * i) != 0; ++i)
+                    value += QChar(u16(p + 2 * i));
+                strings.insert(key, value);
+            }
+            walk((p + (text ? 2 * valueLength : valueLength) + 3) & ~3, at + length);
+            at = (at + length + 3) & ~3;
+        }
+    };
+    walk(0, data.size());
+    return strings;
+}
+
+// The icon group IDI_ICON1 with its four images, the application manifest
+// as resource 1, with the program's own manifest as its content, and the
+// version that Explorer shows.
 void checkResources(const QList<Resource> &resources)
 {
+    QMap<QString, QString> version;
     int images = 0;
     QList<int> groupSizes;
     QByteArray manifest;
@@ -151,7 +200,15 @@ void checkResources(const QList<Resource> &resources)
         }
         if (resource.type == "24" && resource.name == "1") // RT_MANIFEST
             manifest = resource.data;
+        if (resource.type == "16" && resource.name == "1") // RT_VERSION
+            version = versionStrings(resource.data);
     }
+    QCOMPARE(version.value("FileVersion"), QStringLiteral(UPLOAD_VERSION));
+    QCOMPARE(version.value("ProductVersion"), QStringLiteral(UPLOAD_VERSION));
+    QCOMPARE(version.value("fixed file version"), QStringLiteral(UPLOAD_VERSION) + ".0");
+    QCOMPARE(version.value("ProductName"), QStringLiteral("upload"));
+    QCOMPARE(version.value("FileDescription"),
+             QStringLiteral("Uploads HMI projects to the panels of a production line"));
     QCOMPARE(images, 4);
     std::sort(groupSizes.begin(), groupSizes.end());
     QCOMPARE(groupSizes, (QList<int>{16, 32, 64, 128}));
@@ -220,7 +277,8 @@ void ResourcesTest::resourceScriptCompiles()
     QSKIP("the resource compiler runs on the build machine; the built executable is checked instead");
 #endif
     QTemporaryDir out;
-    const QStringList common = {"--preprocessor=cpp", "-I", resourcesDir, resourcesDir + "/upload.rc"};
+    const QStringList common = {"--preprocessor=cpp", "-I", resourcesDir, "-I", GENERATED_DIR,
+                                resourcesDir + "/upload.rc"};
 
     QProcess object;
     object.start(windres, common + QStringList{"-O", "coff", "-o", out.filePath("upload_res.o")});

@@ -2,12 +2,23 @@
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
 #include "processcheck.h"
+#include "csvreader.h"
+#include "fileholder.h"
+#include "uploadlog.h"
+#include "uploadversion.h"
 #include "removetree.h"
 #include "windowprobe.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,6 +53,13 @@ private slots:
     void windowStaysAliveDuringUpload();
     void cancelledUpload_data();
     void cancelledUpload();
+    void uploadLeavesItsRecord_data();
+    void uploadLeavesItsRecord();
+    void largeBinaryIsReadFirst();
+    void recordAfterOneCutShort_data();
+    void recordAfterOneCutShort();
+    void logThatCannotBeWritten_data();
+    void logThatCannotBeWritten();
     void missingBinary_data();
     void missingBinary();
     void absoluteBinaryFile();
@@ -335,6 +353,210 @@ void UploadTest::cancelledUpload()
     QVERIFY(toolPid.open(QIODevice::ReadOnly));
     QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(toolPid.readAll().trimmed().toLongLong()), 5000);
     QVERIFY(window->isVisible());
+}
+
+void UploadTest::uploadLeavesItsRecord_data()
+{
+    QTest::addColumn<QStringList>("script");  // the stand-in connect.bat's steps
+    QTest::addColumn<bool>("binaryThere");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("exitCode");
+
+    QTest::newRow("uploaded") << QStringList{"exit 0"} << true << "uploaded" << "0";
+    QTest::newRow("failed") << QStringList{"exit 3"} << true << "failed" << "3";
+    QTest::newRow("cut off") << QStringList{"sleep 15000"} << true << "cut off after 1 seconds without any output"
+                             << "";
+    QTest::newRow("not started: the binary is missing")
+        << QStringList{"exit 0"} << false << "not started: the binary was not found" << "";
+}
+
+// Each upload leaves one record in the line's log, as a CSV reader reads
+// it back: a project made of two packages, named with a comma, an accent
+// and (where file names take one) a double quote.
+void UploadTest::uploadLeavesItsRecord()
+{
+    QFETCH(QStringList, script);
+    QFETCH(bool, binaryThere);
+    QFETCH(QString, result);
+    QFETCH(QString, exitCode);
+#ifdef Q_OS_WIN
+    const QString project = QString::fromUtf8("Pa,n\u00e9l");
+#else
+    const QString project = QString::fromUtf8("Pa,n\u00e9\"l");
+#endif
+    QTemporaryDir staging;
+    const auto write = [&](const QString &path, const QByteArray &content) {
+        QDir().mkpath(QFileInfo(staging.filePath(path)).absolutePath());
+        QFile file(staging.filePath(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write(project + "/manifest.xml", manifest("bin", binaryThere ? "panel.bin" : "missing.bin"));
+    write(project + "/bin/panel.bin", "binary");
+    QVERIFY(makePackage(fixture->path("a-main.hmi"), staging.path(), {project}));
+    QDir(staging.filePath(project)).removeRecursively();
+    write(project + "/images/front.png", "not a picture");
+    QVERIFY(makePackage(fixture->path("b-images.hmi"), staging.path(), {project}));
+    installRecordingStandIn(0, script);
+    start();
+    WindowProbe::setRunLimits(*window, RunLimits{1000, RunLimits().overall});
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{project}});
+    clickRow(0);
+    QElapsedTimer pressed;
+    pressed.start();
+    pressUpload();
+    QCOMPARE(recorder->messages().size(), 1);
+
+    QFile log(fixture->linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray bytes = log.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QString error;
+    const QList<QStringList> records = readCsv(bytes, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0), (QStringList{"Time", "User", "Computer", "Line", "Project", "Packages", "Binary", "Size",
+                                         "SHA-256", "Result", "Exit code", "Seconds", "Version"}));
+    const QStringList record = records.at(1);
+    QCOMPARE(record.size(), 13);
+    const QDateTime time = QDateTime::fromString(record.at(0), Qt::ISODate);
+    QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$").match(record.at(0)).hasMatch(),
+             qPrintable(record.at(0)));
+    QVERIFY(qAbs(time.secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(time.offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());
+#ifdef Q_OS_WIN
+    QCOMPARE(record.at(1), qEnvironmentVariable("USERNAME"));
+#else
+    QCOMPARE(record.at(1), QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+#endif
+    QCOMPARE(record.at(2), QSysInfo::machineHostName());
+    QCOMPARE(record.at(3), QStringLiteral("Line4"));
+    QCOMPARE(record.at(4), project);
+    QCOMPARE(record.at(5), QStringLiteral("a-main.hmi; b-images.hmi"));
+    QCOMPARE(record.at(6), QDir::toNativeSeparators(project + (binaryThere ? "/bin/panel.bin" : "/bin/missing.bin")));
+    QCOMPARE(record.at(7), binaryThere ? QStringLiteral("6") : QString());
+    // The SHA-256 of "binary", as sha256sum gives it.
+    QCOMPARE(record.at(8), binaryThere ? QStringLiteral("9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd")
+                                       : QString());
+    QCOMPARE(record.at(9), result);
+    QCOMPARE(record.at(10), exitCode);
+    QVERIFY2(QRegularExpression("^\\d+\\.\\d$").match(record.at(11)).hasMatch(), qPrintable(record.at(11)));
+    QVERIFY(record.at(11).toDouble() * 1000 <= pressed.elapsed() + 100);
+    QCOMPARE(record.at(12), QStringLiteral(UPLOAD_VERSION));
+
+    // A second upload adds a record under the first.
+    pressUpload();
+    QVERIFY(log.seek(0));
+    QCOMPARE(readCsv(log.readAll(), &error).size(), 3);
+    QVERIFY(error.isEmpty());
+}
+
+// A large binary is read whole for its digest before the script starts,
+// and the waiting box says so meanwhile.
+void UploadTest::largeBinaryIsReadFirst()
+{
+    installRecordingStandIn(0);
+    fixture->addProject("Panel", manifest("bin", "panel.bin"));
+    QFile binary(fixture->addFile("Panel/bin/panel.bin"));
+    QVERIFY(binary.open(QIODevice::ReadWrite));
+    QVERIFY(binary.resize(qint64(512) * 1024 * 1024)); // zeros, without taking the disk
+    binary.close();
+    start();
+    clickRow(0);
+    pressUpload();
+
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text, QStringLiteral("HMI uploaded successfully."));
+    const QStringList progress = recorder->boxes().first().progress;
+    const int reading = progress.indexOf(QRegularExpression("^Taking the SHA-256 of the binary for the upload log: "
+                                                            "\\d+ %$"));
+    QVERIFY2(reading >= 0 && reading < progress.indexOf("connect.bat started."), qPrintable(progress.join(" | ")));
+    QFile log(fixture->linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QString error;
+    const QStringList record = readCsv(log.readAll(), &error).value(1);
+    QCOMPARE(record.value(7), QStringLiteral("536870912"));
+    QCOMPARE(record.value(8), QStringLiteral("9acca8e8c22201155389f65abbf6bc9723edc7384ead80503839f49dcc56d767"));
+}
+
+void UploadTest::recordAfterOneCutShort_data()
+{
+    QTest::addColumn<QByteArray>("cutShort"); // how the earlier log ends
+    QTest::newRow("in a plain field") << QByteArray("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,Pan");
+    QTest::newRow("inside a quoted field") << QByteArray("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,\"Pa,n");
+}
+
+// A crash or a power loss cut the last record of the log short: the new
+// record starts on a line of its own, and the earlier ones read as they
+// were written.
+void UploadTest::recordAfterOneCutShort()
+{
+    QFETCH(QByteArray, cutShort);
+    const QByteArray whole = "2026-12-01T08:00:00+01:00,anna,PC-7,Line4,Panel,panel.hmi,Panel\\bin\\panel.bin,6,"
+                             "9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd,uploaded,0,1.2,1.3.0\r\n";
+    QFile log(fixture->linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write("\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n" + whole + cutShort);
+    log.close();
+    installRecordingStandIn(0);
+    startOnPanel();
+    clickRow(0);
+    pressUpload();
+
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<QStringList> records = readCsv(log.readAll(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(records.size(), 4);
+    QCOMPARE(records.at(1).join(','), QString::fromUtf8(whole.trimmed()).replace("\\", "\\"));
+    QCOMPARE(records.at(1).size(), 13);
+    QVERIFY2(records.at(2).join(',').startsWith("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,Pa"),
+             qPrintable(records.at(2).join('|')));
+    QCOMPARE(records.at(3).size(), 13);
+    QCOMPARE(records.at(3).at(4), QStringLiteral("Panel"));
+    QCOMPARE(records.at(3).at(9), QStringLiteral("uploaded"));
+}
+
+void UploadTest::logThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a folder in its place") << "folder";
+    QTest::newRow("held by another program") << "held";
+}
+
+// The log never stops an upload: the upload succeeds, and its box says in
+// one more line that it was not recorded, and why.
+void UploadTest::logThatCannotBeWritten()
+{
+    QFETCH(QString, how);
+    const QString path = fixture->linePath() + "/upload-log.csv";
+    QScopedPointer<FileHolder> holder;
+    if (how == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n");
+        log.close();
+        holder.reset(new FileHolder(*fixture, path));
+        if (!holder->held)
+            QSKIP("the stand-in cannot hold a file here (on Linux that needs root and a file system with "
+                  "immutable files)");
+    }
+    installRecordingStandIn(0);
+    startOnPanel();
+    clickRow(0);
+    pressUpload();
+
+    QCOMPARE(recordedRuns(record).size(), 1);
+    const QList<ShownBox> messages = recorder->messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().icon, QMessageBox::Information);
+    const QString told = "HMI uploaded successfully.\n\nThis upload was not recorded in "
+                         + QDir::toNativeSeparators(path) + ": ";
+    QVERIFY2(messages.first().text.startsWith(told), qPrintable(messages.first().text));
+    const QString reason = messages.first().text.mid(told.size());
+    QVERIFY2(!reason.isEmpty() && !reason.contains('\n'), qPrintable(reason));
 }
 
 void UploadTest::missingBinary_data()

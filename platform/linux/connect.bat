@@ -26,11 +26,15 @@ case $file in
 esac
 [ -f "$binary" ] || fail "no binary at $binary" 3
 
+# One line a step, which the program shows while it waits.
+echo "connect.bat: reaching the target $target"
 mkdir -p -- "$target" || fail "cannot reach the target $target" 4
 name=$(basename -- "$binary")
 delivered=$target/$name
+echo "connect.bat: copying $name"
 cp -- "$binary" "$delivered.part" || fail "copying to $target failed" 5
 mv -f -- "$delivered.part" "$delivered" || fail "copying to $target failed" 5
+echo "connect.bat: checking the copy"
 cmp -s -- "$binary" "$delivered" || fail "the delivered binary differs from $binary" 6
 echo "connect.bat: delivered $binary to $delivered"
 exit 0

@@ -33,11 +33,16 @@ set "NAME=%~nx2"
 
 if not exist "%BINARY%" exit /b 3
 if exist "%BINARY%\*" exit /b 3
+
+rem One line a step, which the program shows while it waits; names in
+rem quotes, where the command interpreter takes them as text.
+echo connect.bat: reaching the target "%TARGET%"
 if not exist "%TARGET%\" mkdir "%TARGET%" 2>nul
 if not exist "%TARGET%\" exit /b 4
 
 rem The copy lands under a temporary name, so that the target never holds
 rem half a binary under the real one.
+echo connect.bat: copying "%NAME%"
 copy /b /y "%BINARY%" "%TARGET%\%NAME%.part" >nul
 if errorlevel 1 exit /b 5
 move /y "%TARGET%\%NAME%.part" "%TARGET%\%NAME%" >nul
@@ -45,8 +50,10 @@ if errorlevel 1 exit /b 5
 
 rem The copy is compared byte for byte. Wine's fc always reports a match,
 rem so the sizes are compared as well.
+echo connect.bat: checking the copy
 fc /b "%BINARY%" "%TARGET%\%NAME%" >nul
 if errorlevel 1 exit /b 6
 for %%F in ("%BINARY%") do set "SIZE=%%~zF"
 for %%F in ("%TARGET%\%NAME%") do if not "%%~zF"=="%SIZE%" exit /b 6
+echo connect.bat: delivered "%NAME%"
 exit /b 0

@@ -33,10 +33,11 @@
 //                        side do not share a file): the milliseconds since
 //                        the epoch, the text and the package's base name
 //   hold <ms> <path>     hold the file as a program using it does, then
-//                        say "held": on Windows open without sharing its
-//                        deletion; on Linux, where an open file can be
-//                        deleted, mark it immutable (root only). Let it
-//                        go after ms, or with 0 once standard input ends.
+//                        say "held": on Windows open sharing reading only
+//                        (as a spreadsheet holds a file); on Linux, where
+//                        an open file can be written and deleted, mark it
+//                        immutable (root only). Let it go after ms, or
+//                        with 0 once standard input ends.
 //                        Exits with 3 when the file cannot be held.
 //   crash                end by a crash
 //   exit <code>
@@ -137,7 +138,7 @@ public:
     {
 #ifdef Q_OS_WIN
         handle = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                             GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+                             GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
         held = handle != INVALID_HANDLE_VALUE;
 #else
         descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);

@@ -1,0 +1,186 @@
+#include "uploadlog.h"
+
+#include "sha256.h"
+#include "uploadversion.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSysInfo>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The name the system knows the user by, not one the environment claims.
+QString userName()
+{
+#ifdef Q_OS_WIN
+    wchar_t name[257];
+    DWORD size = 257;
+    return GetUserNameW(name, &size) ? QString::fromWCharArray(name) : QString();
+#else
+    const passwd *entry = ::getpwuid(::geteuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(::geteuid());
+#endif
+}
+
+// Written to the disk, not only handed to the system.
+bool flushToDisk(QFile &file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+// A field as RFC 4180 writes it: in double quotes, with each one inside
+// doubled, where it holds a comma or a double quote. Line breaks become
+// blanks, so that every record is one line of the file.
+QString csvField(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
+        return text;
+    return QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// What has to come before a record so that it starts a line of its own
+// after a write that was cut short: the end of a quoted field the cut
+// left open, and a line end.
+QByteArray closingOf(QFile &file)
+{
+    // Every record is one line: only the last one can have been cut.
+    const qint64 tail = qMin<qint64>(file.size(), 64 * 1024);
+    file.seek(file.size() - tail);
+    const QByteArray end = file.read(tail);
+    if (end.endsWith('\n'))
+        return QByteArray();
+    const QByteArray lastLine = end.mid(end.lastIndexOf('\n') + 1);
+    return (lastLine.count('"') % 2 ? QByteArray("\"") : QByteArray()) + QByteArray("\r\n");
+}
+
+const QLatin1String lineEnd("\r\n");
+
+// Local time with its offset from UTC, also where that is none: "+00:00"
+// says the clock was at UTC, which "Z" would not.
+QString isoTime(const QDateTime &time)
+{
+    const int offset = time.offsetFromUtc();
+    const int minutes = qAbs(offset) / 60;
+    return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+           + QStringLiteral("%1%2:%3")
+                 .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                 .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                 .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+UploadRecord UploadRecord::now()
+{
+    UploadRecord record;
+    const QDateTime local = QDateTime::currentDateTime();
+    // With its offset, so that records of several sites and of the two
+    // sides of a clock change sort and compare.
+    record.time = local.toOffsetFromUtc(local.offsetFromUtc());
+    record.user = userName();
+    record.computer = QSysInfo::machineHostName();
+    record.version = QStringLiteral(UPLOAD_VERSION);
+    return record;
+}
+
+FileDigest FileDigest::of(const QString &path, std::atomic<qint64> *done, const std::atomic<bool> *cancel)
+{
+    FileDigest digest;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        digest.error = file.errorString();
+        return digest;
+    }
+    Sha256 hash;
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        if (cancel && *cancel) {
+            digest.cancelled = true;
+            return digest;
+        }
+        const qint64 read = file.read(buffer.data(), buffer.size());
+        if (read < 0) {
+            digest.error = file.errorString();
+            return digest;
+        }
+        if (read == 0)
+            break;
+        hash.addData(buffer.constData(), int(read));
+        total += read;
+        if (done)
+            *done = total;
+    }
+    digest.size = total;
+    digest.sha256 = QString::fromLatin1(hash.result().toHex());
+    return digest;
+}
+
+QString UploadLog::headerLine()
+{
+    return QStringLiteral("Time,User,Computer,Line,Project,Packages,Binary,Size,SHA-256,Result,Exit code,Seconds,Version");
+}
+
+QString UploadLog::recordLine(const UploadRecord &record)
+{
+    const QStringList fields{isoTime(record.time),
+                             record.user,
+                             record.computer,
+                             record.line,
+                             record.project,
+                             record.packages.join(QStringLiteral("; ")),
+                             record.binary,
+                             record.size < 0 ? QString() : QString::number(record.size),
+                             record.sha256,
+                             record.result,
+                             record.exitCode,
+                             QLocale::c().toString(record.seconds, 'f', 1),
+                             record.version};
+    QStringList written;
+    for (const QString &field : fields)
+        written.append(csvField(field));
+    return written.join(QLatin1Char(','));
+}
+
+bool UploadLog::append(const QString &path, const UploadRecord &record, QString *error)
+{
+    QFile file(path);
+    // Unbuffered: the record goes to the system in one write.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    QByteArray text;
+    if (file.size() == 0) {
+        text = "\xEF\xBB\xBF" + (headerLine() + lineEnd).toUtf8();
+    } else {
+        // A record cut short by a crash or a power loss keeps its own line.
+        text = closingOf(file);
+    }
+    text += (recordLine(record) + lineEnd).toUtf8();
+    file.seek(file.size());
+    if (file.write(text) != text.size()) {
+        *error = file.errorString();
+        return false;
+    }
+    if (!flushToDisk(file)) {
+        *error = qt_error_string();
+        return false;
+    }
+    return true;
+}

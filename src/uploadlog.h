@@ -1,0 +1,63 @@
+#ifndef UPLOADLOG_H
+#define UPLOADLOG_H
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// One upload as the log keeps it: which binary went to the panel, from
+// which packages, when, by whom, and how it ended.
+struct UploadRecord
+{
+    QDateTime time;      // when Upload was pressed, local time
+    QString user;
+    QString computer;
+    QString line;
+    QString project;
+    QStringList packages; // the .hmi files whose extraction made the project's folder
+    QString binary;      // relative to the HMI folder
+    qint64 size = -1;    // -1: not read
+    QString sha256;      // lower-case hex; empty: not read
+    QString result;      // "uploaded", "failed", "cancelled", "not started: ...", how it was cut off
+    QString exitCode;    // empty where the script did not end by itself
+    double seconds = 0;
+    QString version;
+
+    // The record with the time, user, computer and version of now.
+    static UploadRecord now();
+};
+
+// What a file holds, read once: its size and SHA-256.
+struct FileDigest
+{
+    qint64 size = -1;
+    QString sha256; // lower-case hex
+    QString error;  // why the file could not be read
+    bool cancelled = false;
+
+    // Reads the file; done counts the bytes read so far, and a set cancel
+    // stops the reading.
+    static FileDigest of(const QString &path, std::atomic<qint64> *done = nullptr,
+                         const std::atomic<bool> *cancel = nullptr);
+};
+
+// The upload log "upload-log.csv" in a line's folder: CSV as RFC 4180 has
+// it (commas, double quotes where a field needs them, CRLF line ends), in
+// UTF-8 with a byte order mark, one record a line under a header line.
+// Nothing ever removes it. A record is appended in one write and flushed
+// to the disk; where an earlier write was cut short, the new record starts
+// on a line of its own.
+class UploadLog
+{
+public:
+    static QString fileName() { return QStringLiteral("upload-log.csv"); }
+    static QString headerLine();
+    static QString recordLine(const UploadRecord &record);
+
+    // Appends the record to the log at path; on failure, why.
+    static bool append(const QString &path, const UploadRecord &record, QString *error);
+};
+
+#endif // UPLOADLOG_H

@@ -1,0 +1,104 @@
+#include "sha256.h"
+#include "uploadlog.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Sha256::Implementation)
+
+class UploadLogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sha256KnownDigests_data();
+    void sha256KnownDigests();
+    void sha256AnyLengthAnyPieces_data();
+    void sha256AnyLengthAnyPieces();
+    void fieldsAreQuotedWhereNeeded();
+};
+
+void UploadLogTest::sha256KnownDigests_data()
+{
+    QTest::addColumn<Sha256::Implementation>("implementation");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("digest");
+
+    // FIPS 180-4's examples, and a million times "a".
+    const QList<QPair<QByteArray, QByteArray>> known{
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {QByteArray(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto implementation : {Sha256::Plain, Sha256::Fastest}) {
+        for (const auto &pair : known) {
+            QTest::addRow("%s, %d bytes", implementation == Sha256::Plain ? "plain" : "fastest", pair.first.size())
+                << implementation << pair.first << pair.second;
+        }
+    }
+}
+
+void UploadLogTest::sha256KnownDigests()
+{
+    QFETCH(Sha256::Implementation, implementation);
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, digest);
+    if (implementation == Sha256::Fastest && !Sha256::hasProcessorSupport())
+        qInfo("this processor has no SHA extensions: the fastest way is the plain one here");
+    Sha256 hash(implementation);
+    hash.addData(message.constData(), message.size());
+    QCOMPARE(hash.result().toHex(), digest);
+}
+
+void UploadLogTest::sha256AnyLengthAnyPieces_data()
+{
+    QTest::addColumn<Sha256::Implementation>("implementation");
+    QTest::newRow("plain") << Sha256::Plain;
+    QTest::newRow("fastest") << Sha256::Fastest;
+}
+
+// Every length around the block and padding boundaries, fed whole and in
+// pieces of every size from 1 to 130 bytes, against Qt's own digest.
+void UploadLogTest::sha256AnyLengthAnyPieces()
+{
+    QFETCH(Sha256::Implementation, implementation);
+    QRandomGenerator random(2026);
+    QByteArray data(300, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
+    for (int length = 0; length <= data.size(); ++length) {
+        const QByteArray message = data.left(length);
+        const QByteArray expected = QCryptographicHash::hash(message, QCryptographicHash::Sha256);
+        for (int piece = 1; piece <= 130; piece += (length < 130 ? 1 : 43)) {
+            Sha256 hash(implementation);
+            for (int at = 0; at < length; at += piece)
+                hash.addData(message.constData() + at, qMin(piece, length - at));
+            QVERIFY2(hash.result() == expected, qPrintable(QString("%1 bytes in pieces of %2").arg(length).arg(piece)));
+        }
+    }
+}
+
+void UploadLogTest::fieldsAreQuotedWhereNeeded()
+{
+    UploadRecord record;
+    record.time = QDateTime(QDate(2026, 3, 29), QTime(1, 30, 5), Qt::OffsetFromUTC, -5 * 3600 - 30 * 60);
+    record.user = "anna";
+    record.computer = "PC-7";
+    record.line = "Line 4";
+    record.project = "Pa,n\"el";
+    record.packages = QStringList{"a.hmi", "b,c.hmi"};
+    record.binary = "Pa,n\"el\\bin\\panel.bin";
+    record.size = 0;
+    record.sha256 = "e3b0";
+    record.result = "not started: the binary was\nnot found";
+    record.seconds = 12.24;
+    record.version = "1.4.0";
+    QCOMPARE(UploadLog::recordLine(record),
+             QStringLiteral("2026-03-29T01:30:05-05:30,anna,PC-7,Line 4,\"Pa,n\"\"el\",\"a.hmi; b,c.hmi\","
+                            "\"Pa,n\"\"el\\bin\\panel.bin\",0,e3b0,not started: the binary was not found,,12.2,1.4.0"));
+}
+
+QTEST_GUILESS_MAIN(UploadLogTest)
+#include "tst_uploadlog.moc"
