@@ -153,8 +153,11 @@ void PackageExtraction::startListing(int index)
     Package &package = *packages[index];
     package.listing = PackageListing(disk.blockSize);
     package.stage = Package::Listing;
+    // In UTF-8 on every system: 7-Zip on Windows otherwise writes names in
+    // the console's code page, and names with accents would not match.
     package.job.reset(new ProgramJob(archiver,
-                                     {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), package.path},
+                                     {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"),
+                                      QStringLiteral("-sccUTF-8"), package.path},
                                      runLimits, [&package](const QByteArray &output) { package.listing.addOutput(output); }));
     connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
     ++running;

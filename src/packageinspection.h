@@ -21,10 +21,11 @@ struct DiskSpace
 };
 
 // What a package would put into the HMI folder, read from the archiver's
-// technical listing ("7z l -slt -ba <package>") as it is printed: entries
-// of "Key = value" lines, separated by blank lines. Paths are taken as the
-// archiver on this system extracts them: without a drive, a leading
-// separator, "." or "..", split at "/" and, on Windows, at "\" as well.
+// technical listing in UTF-8 ("7z l -slt -ba -sccUTF-8 <package>") as it
+// is printed: entries of "Key = value" lines, separated by blank lines.
+// Paths are taken as the archiver on this system extracts them: without a
+// drive, a leading separator, "." or "..", split at "/" and, on Windows, at
+// "\" as well.
 class PackageListing
 {
 public:
