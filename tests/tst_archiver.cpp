@@ -389,6 +389,9 @@ void ArchiverTest::refusedBeforeAnythingIsWritten_data()
         << "absolute-link" << "it holds links that lead out of its folders (P/abs -> /tmp/x)";
     QTest::newRow("a link leading up and out")
         << "up-link" << "it holds links that lead out of its folders (P/sub/up -> ../../.., P/other -> ../Q/x)";
+    // The longest name a zip holds: 64 KiB less a byte.
+    QTest::newRow("a zip entry with a name longer than any file system takes")
+        << "long-zip" << "it holds a name longer than any file system takes";
 #ifndef Q_OS_WIN
     // Windows takes no command line this long to make the package with.
     QTest::newRow("a name longer than any file system takes")
@@ -468,6 +471,11 @@ void ArchiverTest::refusedBeforeAnythingIsWritten()
             tar.addSymLink("P/sub/in", "../manifest.xml");
         }
         fixture.addFile("Z-hostile.hmi", tar.finish());
+    } else if (kind == "long-zip") {
+        ZipWriter zip;
+        zip.addFile("P/manifest.xml", HmiFixture::minimalManifest(), quint64(HmiFixture::minimalManifest().size()));
+        zip.addFile("P/" + QByteArray(65533, 'n'), "data", 4);
+        fixture.addFile("Z-hostile.hmi", zip.finish());
     } else if (kind == "backslash") {
         TarWriter tar;
         tar.addFile("W\\manifest.xml", "<hmiproject/>");

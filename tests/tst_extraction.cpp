@@ -23,7 +23,7 @@ QStringList expectedArguments(const HmiFixture &fixture, const QString &package)
 
 QStringList listingArguments(const HmiFixture &fixture, const QString &package)
 {
-    return {"l", "-slt", "-ba", fixture.hmiPath() + "/" + package};
+    return {"l", "-slt", "-ba", "-sccUTF-8", fixture.hmiPath() + "/" + package};
 }
 
 // The archiver's runs that extracted a package, leaving out the listings.
@@ -49,12 +49,13 @@ private slots:
     void nothingStartedWithoutPackages();
     void waitingBoxCoversTheRuns();
     void progressIsShownAndKeepsTheRunAlive();
+    void failedPackagesAreReported_data();
     void failedPackagesAreReported();
     void cancelledExtraction();
     void silentArchiverIsCutOff_data();
     void silentArchiverIsCutOff();
+    void overlappingPackagesKeepTheirOrder_data();
     void overlappingPackagesKeepTheirOrder();
-    void failureStopsNoOtherRun();
     void oneBoxForEveryFinding();
     void runsAtATimeFollowTheCores();
     void missingArchiverIsReported();
@@ -217,20 +218,55 @@ void ExtractionTest::progressIsShownAndKeepsTheRunAlive()
     QCOMPARE(progress.constLast(), QStringLiteral("2 of 2 packages done"));
 }
 
-void ExtractionTest::failedPackagesAreReported()
+void ExtractionTest::failedPackagesAreReported_data()
 {
-    HmiFixture fixture;
-    const QString record = fixture.linePath() + "/record.txt";
+    QTest::addColumn<QStringList>("steps");      // the stand-in archiver's, after recording its run
+    QTest::addColumn<QStringList>("packages");
+    QTest::addColumn<QString>("text");           // the one warning
+    QTest::addColumn<QList<QStringList>>("projects");
+    QTest::addColumn<QStringList>("entries");    // the HMI folder afterwards; empty: not looked at
+
     // Fails for the packages whose name starts with "bad", after writing a
     // partial project as a cut-off extraction would.
-    QStringList steps{"record " + record};
-    for (const char *bad : {"[/bad][-bsp1]", "[/Bad][-bsp1]"})
-        steps << QString(bad) + " output Partial/manifest.xml";
-    steps << "[/bad][-bsp1] say ERROR: Data Error : Partial/manifest.xml"
-          << "[/Bad][-bsp1] say ERROR: Partial/big.bin : No space left on device"
-          << "[/bad][-bsp1] exit 2" << "[/Bad][-bsp1] exit 2";
-    fixture.installStandIn(archiverPath, steps);
-    for (const char *name : {"alpha.hmi", "bad-one.hmi", "Bad-two.hmi", "zeta.hmi"})
+    QTest::newRow("partial projects stay")
+        << QStringList{"[/bad][-bsp1] output Partial/manifest.xml", "[/Bad][-bsp1] output Partial/manifest.xml",
+                       "[/bad][-bsp1] say ERROR: Data Error : Partial/manifest.xml",
+                       "[/Bad][-bsp1] say ERROR: Partial/big.bin : No space left on device",
+                       "[/bad][-bsp1] exit 2", "[/Bad][-bsp1] exit 2"}
+        << QStringList{"alpha.hmi", "bad-one.hmi", "Bad-two.hmi", "zeta.hmi"}
+        << "These packages could not be extracted completely; their projects may be missing or incomplete:\n\n"
+           "bad-one.hmi: damaged or incomplete\nBad-two.hmi: no space left on the disk"
+        << QList<QStringList>{{"Partial"}}
+        << QStringList{"Bad-two.hmi", "Partial", "Partial/manifest.xml", "alpha.hmi", "bad-one.hmi", "upload.lock",
+                       "zeta.hmi"};
+    // Packages in folders of their own; the first, slowest one fails, and
+    // so does the third: the others are extracted all the same.
+    QTest::newRow("the first and slowest fails")
+        << QStringList{"[-slt] say Path = {name}/manifest.xml", "[a.hmi][-bsp1] sleep 800",
+                       "[a.hmi][-bsp1] say ERROR: Data Error", "[a.hmi][-bsp1] exit 2",
+                       "[c.hmi][-bsp1] say ERROR: No space left", "[c.hmi][-bsp1] exit 2",
+                       "[-bsp1] output {name}/manifest.xml"}
+        << QStringList{"a.hmi", "b.hmi", "c.hmi", "d.hmi"}
+        << "These packages could not be extracted completely; their projects may be missing or incomplete:\n\n"
+           "a.hmi: damaged or incomplete\nc.hmi: no space left on the disk"
+        << QList<QStringList>{{"b"}, {"d"}} << QStringList();
+}
+
+// A package that fails stops no other run; the one warning, shown once the
+// waiting box has gone, names each failed package in name order with a
+// reason in a few words, and its details tell how each run ended. Nothing
+// is removed.
+void ExtractionTest::failedPackagesAreReported()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, packages);
+    QFETCH(QString, text);
+    QFETCH(QList<QStringList>, projects);
+    QFETCH(QStringList, entries);
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    fixture.installStandIn(archiverPath, QStringList{"record " + record} + steps);
+    for (const QString &name : packages)
         fixture.addFile(name, "package");
 
     MessageBoxRecorder recorder;
@@ -242,30 +278,28 @@ void ExtractionTest::failedPackagesAreReported()
     Window window;
     window.setHmiPath(fixture.hmiPath());
 
-    // Extraction went on after each failure.
-    QCOMPARE(extractionRuns(record).size(), 4);
+    QCOMPARE(extractionRuns(record).size(), packages.size());
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), projects);
     const QList<ShownBox> messages = recorder.messages();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().title, QStringLiteral("Select HMI"));
     QCOMPARE(messages.first().icon, QMessageBox::Warning);
     QCOMPARE(messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    // Each with a reason in a few words.
-    QVERIFY2(messages.first().text.endsWith("\n\nbad-one.hmi: damaged or incomplete\n"
-                                            "Bad-two.hmi: no space left on the disk"),
-             qPrintable(messages.first().text));
-    QVERIFY(!messages.first().text.contains("alpha.hmi"));
-    QVERIFY(!messages.first().text.contains("zeta.hmi"));
-    // Each failed package with how its run ended, in the details.
-    const QString details = messages.first().details;
-    QVERIFY2(details.startsWith("bad-one.hmi\nStarted: "), qPrintable(details));
-    QVERIFY2(details.contains("\nBad-two.hmi\nStarted: "), qPrintable(details));
-    QCOMPARE(details.count("Ended: ran to exit code 2"), 2);
-    QVERIFY(!details.contains("alpha.hmi"));
+    QCOMPARE(messages.first().text, text);
     QVERIFY(waitingHiddenFirst);
-    // Nothing is removed: the packages and what was extracted stay.
-    QCOMPARE(HmiFixture::entries(fixture.hmiPath()),
-             (QStringList{"Bad-two.hmi", "Partial", "Partial/manifest.xml", "alpha.hmi", "bad-one.hmi",
-                          "upload.lock", "zeta.hmi"}));
+    // Each failed package with how its run ended, in name order.
+    const QString details = messages.first().details;
+    const QStringList failed = text.section("\n\n", 1).split('\n');
+    QVERIFY2(details.startsWith(failed.first().section(':', 0, 0) + "\nStarted: "), qPrintable(details));
+    int at = -1;
+    for (const QString &line : failed) {
+        const int next = details.indexOf(line.section(':', 0, 0) + "\nStarted: ");
+        QVERIFY2(next > at, qPrintable(details));
+        at = next;
+    }
+    QCOMPARE(details.count("Ended: ran to exit code 2"), failed.size());
+    if (!entries.isEmpty())
+        QCOMPARE(HmiFixture::entries(fixture.hmiPath()), entries);
 }
 
 // Four packages, all but the first slow; the technician cancels once the
@@ -287,7 +321,8 @@ void ExtractionTest::cancelledExtraction()
     bool cancelled = false;
     connect(&cancelWhenADone, &QTimer::timeout, this, [&] {
         QMessageBox *box = recorder.visibleWaitingBox();
-        if (cancelled || !box || !QFile::exists(fixture.path("a/manifest.xml")))
+        // Done: its run has ended, as the waiting box says.
+        if (cancelled || !box || !box->informativeText().startsWith("1 of 4 packages done"))
             return;
         cancelled = true;
         QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
@@ -385,23 +420,39 @@ QList<QByteArray> stampedLines(const QString &file)
     return lines;
 }
 
-// An archiver that lists each package as its one file Shared/file and
-// writes the package's name into it, the earlier packages slower.
-QStringList overlappingArchiver(const QString &record)
+void ExtractionTest::overlappingPackagesKeepTheirOrder_data()
 {
-    return {"record " + record, "[-slt] say Path = Shared/file", "[-slt] say Size = 1",
-            "[a.hmi][-bsp1] sleep 600", "[b.hmi][-bsp1] sleep 300", "[-bsp1] write Shared/file {name}",
-            "[-bsp1] stamp " + record + ".stamps extracted"};
+    QTest::addColumn<QStringList>("steps"); // the stand-in archiver's, between recording and stamping
+    QTest::addColumn<QStringList>("files"); // "path=content" afterwards
+    QTest::addColumn<QString>("merged");    // the end of the warning
+
+    // Each package writes its name into Shared/file, the earlier ones slower.
+    QTest::newRow("three on one file")
+        << QStringList{"[-slt] say Path = Shared/file", "[-slt] say Size = 1", "[a.hmi][-bsp1] sleep 600",
+                       "[b.hmi][-bsp1] sleep 300", "[-bsp1] write Shared/file {name}"}
+        << QStringList{"Shared/file=c"} << "\n\nShared: a.hmi, b.hmi, c.hmi";
+    // a (slow) writes A, b writes A and B, c writes B: c waits for b, which
+    // waits for a, though b has not started when c could.
+    QTest::newRow("a chain: a, a and b, b")
+        << QStringList{"[a.hmi][-slt] say Path = A/file", "[b.hmi][-slt] say Path = A/file", "[b.hmi][-slt] say ",
+                       "[b.hmi][-slt] say Path = B/file", "[c.hmi][-slt] say Path = B/file",
+                       "[a.hmi][-bsp1] sleep 600", "[a.hmi][-bsp1] write A/file a", "[b.hmi][-bsp1] write A/file b",
+                       "[b.hmi][-bsp1] write B/file b", "[c.hmi][-bsp1] write B/file c"}
+        << QStringList{"A/file=b", "B/file=c"} << "\n\nA: a.hmi, b.hmi\nB: b.hmi, c.hmi";
 }
 
 void ExtractionTest::overlappingPackagesKeepTheirOrder()
 {
     // Run after run, the package named last is extracted last where they
     // overlap, however fast each one is.
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, files);
+    QFETCH(QString, merged);
     for (int round = 0; round < 3; ++round) {
         HmiFixture fixture;
         const QString record = fixture.linePath() + "/record.txt";
-        fixture.installStandIn(archiverPath, overlappingArchiver(record));
+        fixture.installStandIn(archiverPath, QStringList{"record " + record} + steps
+                                                 + QStringList{"[-bsp1] stamp " + record + ".stamps extracted"});
         for (const char *name : {"a.hmi", "b.hmi", "c.hmi"})
             fixture.addFile(name, "package");
 
@@ -409,45 +460,18 @@ void ExtractionTest::overlappingPackagesKeepTheirOrder()
         Window window;
         window.setHmiPath(fixture.hmiPath());
 
-        QFile file(fixture.path("Shared/file"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("c"));
+        for (const QString &file : files) {
+            QFile written(fixture.path(file.section('=', 0, 0)));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(written.readAll()), file.section('=', 1));
+        }
         QStringList order;
         for (const QByteArray &line : stampedLines(record + ".stamps"))
             order.append(QString::fromUtf8(line.split(' ').value(2)));
         QCOMPARE(order, (QStringList{"a", "b", "c"}));
         QCOMPARE(recorder.messages().size(), 1);
-        QVERIFY2(recorder.messages().first().text.endsWith("\n\nShared: a.hmi, b.hmi, c.hmi"),
-                 qPrintable(recorder.messages().first().text));
+        QVERIFY2(recorder.messages().first().text.endsWith(merged), qPrintable(recorder.messages().first().text));
     }
-}
-
-void ExtractionTest::failureStopsNoOtherRun()
-{
-    // Packages in folders of their own; the first, slowest one fails, and
-    // so does the third. The warning names them in name order.
-    HmiFixture fixture;
-    const QString record = fixture.linePath() + "/record.txt";
-    fixture.installStandIn(archiverPath, {"record " + record, "[-slt] say Path = {name}/manifest.xml",
-                                          "[a.hmi][-bsp1] sleep 800", "[a.hmi][-bsp1] say ERROR: Data Error",
-                                          "[a.hmi][-bsp1] exit 2", "[c.hmi][-bsp1] say ERROR: No space left",
-                                          "[c.hmi][-bsp1] exit 2", "[-bsp1] output {name}/manifest.xml"});
-    for (const char *name : {"a.hmi", "b.hmi", "c.hmi", "d.hmi"})
-        fixture.addFile(name, "package");
-
-    MessageBoxRecorder recorder;
-    Window window;
-    window.setHmiPath(fixture.hmiPath());
-
-    QCOMPARE(extractionRuns(record).size(), 4);
-    QCOMPARE(tableRows(WindowProbe::projectTable(window)), (QList<QStringList>{{"b"}, {"d"}}));
-    QCOMPARE(recorder.messages().size(), 1);
-    QCOMPARE(recorder.messages().first().text,
-             QStringLiteral("These packages could not be extracted completely; their projects may be missing or "
-                            "incomplete:\n\na.hmi: damaged or incomplete\nc.hmi: no space left on the disk"));
-    const QString details = recorder.messages().first().details;
-    QVERIFY2(details.startsWith("a.hmi\nStarted: ") && details.indexOf("\nc.hmi\nStarted: ") > 0,
-             qPrintable(details));
 }
 
 void ExtractionTest::oneBoxForEveryFinding()

@@ -192,7 +192,9 @@ void RunnerTest::programThatKeepsPrintingRunsOn()
 void RunnerTest::overallLimitEndsEveryRun()
 {
     HmiFixture fixture;
-    const QString script = fixture.installStandIn("endless.exe", {"every 100 1000 still going", "exit 0"});
+    // It would end by itself after 8 seconds: a limit that fails to cut it
+    // off shows within that time.
+    const QString script = fixture.installStandIn("endless.exe", {"every 100 80 still going", "exit 0"});
     Window window;
     WindowProbe::setRunLimits(window, RunLimits{1000, 2000});
     ProgramRun run;

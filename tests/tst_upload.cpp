@@ -209,19 +209,39 @@ void UploadTest::failureDetailsShowAllOutput_data()
 {
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<QStringList>("shown"); // lines of the details, in order
+    QTest::addColumn<int>("piece");         // written in pieces of this size; 0: at once
 
     QTest::newRow("a NUL byte in the middle")
         << QByteArray("starting upload\n\0\nERROR: panel not reachable\n", 45)
-        << QStringList{"starting upload", QString(QChar(0x2400)), "ERROR: panel not reachable"};
+        << QStringList{"starting upload", QString(QChar(0x2400)), "ERROR: panel not reachable"} << 0;
     QTest::newRow("other control characters")
         << QByteArray("bell\a and escape\x1b[31m\nERROR: timeout\n")
-        << QStringList{QString("bell") + QChar(0x2407) + " and escape" + QChar(0x241b) + "[31m", "ERROR: timeout"};
+        << QStringList{QString("bell") + QChar(0x2407) + " and escape" + QChar(0x241b) + "[31m", "ERROR: timeout"} << 0;
     QTest::newRow("UTF-16 with a byte order mark")
         << QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char *>(u"Übertragung\r\nERROR: panel not reachable\r\n"), 82)
-        << QStringList{QString::fromUtf8("Übertragung"), "ERROR: panel not reachable"};
+        << QStringList{QString::fromUtf8("Übertragung"), "ERROR: panel not reachable"} << 0;
     QTest::newRow("UTF-16 without a mark")
         << QByteArray(reinterpret_cast<const char *>(u"ERROR: panel not reachable\r\n"), 56)
-        << QStringList{"ERROR: panel not reachable"};
+        << QStringList{"ERROR: panel not reachable"} << 0;
+    // Far more than the 64 KiB kept, in pieces of an odd size that split
+    // characters: what is kept reads whole.
+    // An arrow, of two bytes that are not NUL, tells a whole character
+    // from one read half a character late.
+    QString lines;
+    QStringList last;
+    for (int i = 1; i <= 7000; ++i) {
+        const QString line = QString("block %1 ").arg(i, 4, 10, QLatin1Char('0')) + QChar(0x2192) + " panel";
+        lines += line + "\r\n";
+        if (i > 7000 - 15)
+            last.append(line);
+    }
+    QTest::newRow("more than 64 KiB of UTF-16, in odd pieces")
+        << QByteArray(reinterpret_cast<const char *>(lines.utf16()), lines.size() * 2) << last << 4369;
+    // A tool ended half-way through a character leaves an odd number of
+    // bytes: the kept output is cut so that it starts on a whole one.
+    QTest::newRow("more than 64 KiB of UTF-16 and half a character")
+        << QByteArray(reinterpret_cast<const char *>(lines.utf16()), lines.size() * 2) + QByteArray(1, char(0x92))
+        << last << 0;
 }
 
 void UploadTest::failureDetailsShowAllOutput()
@@ -229,7 +249,9 @@ void UploadTest::failureDetailsShowAllOutput()
     // What a script printed is shown whole behind "Show Details...".
     QFETCH(QByteArray, output);
     QFETCH(QStringList, shown);
-    installRecordingStandIn(1, {"bytes " + QString::fromLatin1(output.toHex())});
+    QFETCH(int, piece);
+    installRecordingStandIn(1, {piece == 0 ? "bytes " + QString::fromLatin1(output.toHex())
+                                           : QString("trickle %1 20 ").arg(piece) + QString::fromLatin1(output.toHex())});
     startOnPanel();
     clickRow(0);
     pressUpload();

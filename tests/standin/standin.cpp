@@ -18,6 +18,8 @@
 //                        n times: write the text, a blank and the count,
 //                        and a line break, then sleep ms
 //   bytes <hex>          write these bytes to standard output, as they are
+//   trickle <size> <ms> <hex>
+//                        the same in pieces of size bytes, ms apart
 //   progress <percent>   write a percentage and as many backspaces, as
 //                        7-Zip shows its progress ("  45%\b\b\b\b\b")
 //   read                 read a line from standard input
@@ -282,15 +284,21 @@ int main(int argc, char **argv)
                 std::fflush(stdout);
                 QThread::msleep(ms);
             }
-        } else if (step == QLatin1String("bytes")) {
+        } else if (step == QLatin1String("bytes") || step == QLatin1String("trickle")) {
 #ifdef Q_OS_WIN
             // As they are: text mode would put a carriage return before
             // every line feed byte.
             _setmode(_fileno(stdout), _O_BINARY);
 #endif
-            const QByteArray bytes = QByteArray::fromHex(rest.toLatin1());
-            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-            std::fflush(stdout);
+            const bool trickle = step == QLatin1String("trickle");
+            const QByteArray bytes = QByteArray::fromHex(rest.section(QLatin1Char(' '), trickle ? 2 : 0).toLatin1());
+            const int piece = trickle ? rest.section(QLatin1Char(' '), 0, 0).toInt() : bytes.size();
+            for (int at = 0; at < bytes.size(); at += qMax(1, piece)) {
+                std::fwrite(bytes.constData() + at, 1, size_t(qMin(qMax(1, piece), bytes.size() - at)), stdout);
+                std::fflush(stdout);
+                if (trickle)
+                    QThread::msleep(rest.section(QLatin1Char(' '), 1, 1).toULong());
+            }
         } else if (step == QLatin1String("progress")) {
             const QByteArray shown = QStringLiteral("%1%").arg(rest, 4).toLatin1();
             std::fputs((shown + QByteArray(shown.size(), '\b')).constData(), stdout);
