@@ -9,7 +9,14 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -61,6 +68,8 @@ private slots:
     void leftoversGiveTheirSpaceBack_data();
     void leftoversGiveTheirSpaceBack();
     void linksInsideThePackageAreKept();
+    void freeSpaceAsAnotherUser();
+    void diskProbe();
     void manyTinyFilesAreRefused_data();
     void manyTinyFilesAreRefused();
 };
@@ -658,6 +667,53 @@ void ArchiverTest::linksInsideThePackageAreKept()
     const QFileInfo link(fixture.path("P/bin/panel.bin"));
     QVERIFY(link.isSymLink());
     QCOMPARE(readFile(link.filePath()), QByteArray("binary"));
+#endif
+}
+
+// The free space on the HMI folder's disk, measured by a program that runs
+// as a user other than root (nobody), in a process of its own (diskProbe),
+// is what the system tells that user.
+void ArchiverTest::freeSpaceAsAnotherUser()
+{
+#ifdef Q_OS_WIN
+    QSKIP("users are set up the Linux way here");
+#else
+    if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("needs root, to start the measurement as another user");
+    QTemporaryDir folder(QDir::tempPath() + "/upload-disk-XXXXXX");
+    QVERIFY(folder.isValid());
+    QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("UPLOAD_TEST_DISK_FOLDER", folder.path());
+    environment.insert("HOME", folder.path());
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                            QCoreApplication::applicationFilePath(), "diskProbe"});
+    QVERIFY(probe.waitForFinished(60000));
+    const QByteArray said = probe.readAll();
+    QVERIFY2(probe.exitCode() == 0 && said.contains("PASS   : ArchiverTest::diskProbe()"), said.constData());
+#endif
+}
+
+// Started by freeSpaceAsAnotherUser as another user.
+void ArchiverTest::diskProbe()
+{
+#ifndef Q_OS_WIN
+    const QString folder = qEnvironmentVariable("UPLOAD_TEST_DISK_FOLDER");
+    if (folder.isEmpty())
+        QSKIP("freeSpaceAsAnotherUser starts this as another user");
+    QVERIFY(::geteuid() != 0);
+    const DiskSpace space = DiskSpace::of(folder);
+    struct statvfs disk;
+    QCOMPARE(::statvfs(QFile::encodeName(folder).constData(), &disk), 0);
+    const qint64 available = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+    // Within what others may write meanwhile.
+    QVERIFY2(space.bytesAvailable > 0 && qAbs(space.bytesAvailable - available) < 64 * 1024 * 1024,
+             qPrintable(QString("%1 against %2").arg(space.bytesAvailable).arg(available)));
+    QCOMPARE(space.blockSize, qint64(disk.f_bsize));
 #endif
 }
 

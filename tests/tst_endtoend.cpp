@@ -4,6 +4,7 @@
 #include "removetree.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
@@ -40,6 +41,7 @@ private:
     QList<int> textBandWidths(const QImage &box);
     bool copyFolder(const QString &from, const QString &to);
     void writeEndlessScript(const QString &path, bool windows);
+    void pressReturnUntilGone(const QString &title);
     void setWineScale(const QString &prefix, int dpi);
     void probeWineScale(const QString &prefix, int dpi);
 
@@ -137,6 +139,22 @@ QString EndToEndTest::writeWrapper(const QString &path, const QString &shot, con
     wrapper.close();
     wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
+}
+
+// Presses Return until the box with this title has gone: a key sent
+// before the box has the keyboard on a busy machine is lost.
+void EndToEndTest::pressReturnUntilGone(const QString &title)
+{
+    QElapsedTimer pressing;
+    pressing.start();
+    while (!windows(title).isEmpty() && pressing.elapsed() < 60000) {
+        run("xdotool", {"key", "Return"});
+        QElapsedTimer sincePress;
+        sincePress.start();
+        while (!windows(title).isEmpty() && sincePress.elapsed() < 3000)
+            QTest::qWait(100);
+    }
+    QVERIFY2(windows(title).isEmpty(), qPrintable(title));
 }
 
 // An upload script that says it retries, for ever: on Linux it notes its
@@ -413,8 +431,8 @@ void EndToEndTest::typicalRun()
 
     if (!wine) {
         // The waiting box stood beside the main window while 7-Zip ran.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(appDir + "/extract-windows.txt"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(appDir + "/extract-windows.txt"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 1, 60000);
         QFile extractWindows(appDir + "/extract-windows.txt");
         QVERIFY(extractWindows.open(QIODevice::ReadOnly));
         QCOMPARE(extractWindows.readAll().count('\n'), 2);
@@ -444,20 +462,34 @@ void EndToEndTest::typicalRun()
         }
     }
 
-    // The project row is the first row of the list at the top left.
-    click(main, firstRow.x(), firstRow.y());
+    // The project row is the first row of the list at the top left. The
+    // list is filled just after the waiting box has gone, which a busy
+    // machine makes later: the row is clicked until it shows selected.
     QImage shot;
     const auto bluish = [](QRgb c) { return qBlue(c) > qRed(c) + 60; };
-    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), bluish(shot.pixel(main.x() + int(150 * scale), main.y() + firstRow.y()))),
-                             10000);
+    const auto rowSelected = [&] {
+        shot = grab();
+        return bluish(shot.pixel(main.x() + int(150 * scale), main.y() + firstRow.y()));
+    };
+    QElapsedTimer clicking;
+    clicking.start();
+    bool selected = false;
+    while (!selected && clicking.elapsed() < 60000) {
+        click(main, firstRow.x(), firstRow.y());
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        while (!(selected = rowSelected()) && sinceClick.elapsed() < 3000)
+            QTest::qWait(100);
+    }
+    QVERIFY(selected);
     // The images fill the list below the variable tables.
     QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), shot.pixel(main.x() + int(100 * scale), main.y() + int(350 * scale)) != qRgb(255, 255, 255)),
-                             10000);
+                             30000);
     saveShot(shot.copy(main), prefix + "main-window.png");
 
     // Upload, then the result box.
     click(main, main.width() - uploadFromBottomRight.x(), main.height() - uploadFromBottomRight.y());
-    QTRY_VERIFY_WITH_TIMEOUT(!windows("Upload HMI").isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!windows("Upload HMI").isEmpty(), 60000);
     const QRect box = windows("Upload HMI").first();
     saveShot(grab().copy(box), prefix + "upload-result.png");
     QFile delivered(appDir + "/delivered/conveyor.bin");
@@ -485,14 +517,13 @@ void EndToEndTest::typicalRun()
                      [&] { QStringList w; for (int x : lines) w << QString::number(x); return w.join(", "); }())));
     }
     // OK is the box's default button.
-    run("xdotool", {"key", "Return"});
-    QTRY_VERIFY_WITH_TIMEOUT(windows("Upload HMI").isEmpty(), 10000);
+    pressReturnUntilGone("Upload HMI");
 
     // An upload that goes on retrying: a click on Close while it runs goes
     // nowhere, and Cancel in its waiting box stops it with a warning.
     writeEndlessScript(appDir + "/connect.bat", wine);
     click(main, main.width() - uploadFromBottomRight.x(), main.height() - uploadFromBottomRight.y());
-    QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 2, 60000);
     QRect waitingBox;
     for (const QRect &rect : windows("Select HMI")) {
         if (rect.size() != main.size())
@@ -502,7 +533,7 @@ void EndToEndTest::typicalRun()
     click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());
     // Behind the click on Close in the window system's queue.
     click(waitingBox, waitingBox.width() - cancelFromBottomRight.x(), waitingBox.height() - cancelFromBottomRight.y());
-    QTRY_VERIFY_WITH_TIMEOUT(!windows("Upload HMI").isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!windows("Upload HMI").isEmpty(), 60000);
     const QRect cancelled = windows("Upload HMI").first();
     QImage cancelledShot;
     // The warning icon is yellow; the text is longer than the success's.
@@ -519,8 +550,7 @@ void EndToEndTest::typicalRun()
     QVERIFY2(cancelled.width() * cancelled.height() > box.width() * box.height() * 3 / 2,
              qPrintable(QString("%1 x %2 / %3 x %4")
                             .arg(cancelled.width()).arg(cancelled.height()).arg(box.width()).arg(box.height())));
-    run("xdotool", {"key", "Return"});
-    QTRY_VERIFY_WITH_TIMEOUT(windows("Upload HMI").isEmpty(), 10000);
+    pressReturnUntilGone("Upload HMI");
     // The click on Close did nothing, then or after.
     QCOMPARE(windows("Select HMI").size(), 1);
     QCOMPARE(upload.state(), QProcess::Running);

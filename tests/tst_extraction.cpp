@@ -52,6 +52,8 @@ private slots:
     void failedPackagesAreReported_data();
     void failedPackagesAreReported();
     void cancelledExtraction();
+    void packagesThatFitOnlyOneAtATime();
+    void foldersDifferingOnlyInCase();
     void silentArchiverIsCutOff_data();
     void silentArchiverIsCutOff();
     void overlappingPackagesKeepTheirOrder_data();
@@ -354,6 +356,64 @@ void ExtractionTest::cancelledExtraction()
     QVERIFY(lines.size() >= 3);
     for (const QByteArray &pid : lines)
         QVERIFY2(!isProcessRunning(pid.toLongLong()), pid.constData());
+}
+
+// Two packages that each fit on the disk alone, but not together: the
+// space the first will take is counted off before the second is checked.
+void ExtractionTest::packagesThatFitOnlyOneAtATime()
+{
+    HmiFixture fixture;
+    fixture.installStandIn(archiverPath, {"[-slt] say Path = {name}/big.bin", "[-slt] say Size = 60000000",
+                                          "[-bsp1] output {name}/manifest.xml"});
+    fixture.addFile("a.hmi", "package");
+    fixture.addFile("b.hmi", "package");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    WindowProbe::setDiskSpace(window, [](const QString &) {
+        DiskSpace space;
+        space.bytesAvailable = PackageChecks::freeSpaceMargin + 100 * 1000 * 1000;
+        space.blockSize = 4096;
+        return space;
+    });
+    window.setHmiPath(fixture.hmiPath());
+
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"a"}});
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text,
+             QStringLiteral("These packages were not extracted:\n\nb.hmi: it needs 60.0 MB on the disk unpacked, and "
+                            "140.0 MB are free (100.0 MB are kept free)"));
+}
+
+// Conveyor and conveyor: one folder on Windows, where the later package
+// waits for the earlier and wins; two folders on Linux.
+void ExtractionTest::foldersDifferingOnlyInCase()
+{
+    HmiFixture fixture;
+    fixture.installStandIn(archiverPath, {"[a.hmi][-slt] say Path = Conveyor/file", "[b.hmi][-slt] say Path = conveyor/file",
+                                          "[a.hmi][-bsp1] sleep 600", "[a.hmi][-bsp1] write Conveyor/file a",
+                                          "[b.hmi][-bsp1] write conveyor/file b"});
+    fixture.addFile("a.hmi", "package");
+    fixture.addFile("b.hmi", "package");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    const auto read = [&](const QString &path) {
+        QFile file(fixture.path(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+#ifdef Q_OS_WIN
+    QCOMPARE(read("Conveyor/file"), QByteArray("b"));
+    QCOMPARE(recorder.messages().size(), 1);
+    QVERIFY2(recorder.messages().first().text.endsWith("onveyor: a.hmi, b.hmi"),
+             qPrintable(recorder.messages().first().text));
+#else
+    QCOMPARE(read("Conveyor/file"), QByteArray("a"));
+    QCOMPARE(read("conveyor/file"), QByteArray("b"));
+    QVERIFY(recorder.messages().isEmpty());
+#endif
 }
 
 void ExtractionTest::silentArchiverIsCutOff_data()

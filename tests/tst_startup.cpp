@@ -187,19 +187,23 @@ void StartupTest::lineWithoutHmiFolderIsNotLocked()
 
 void StartupTest::lockLeftByAnotherUser_data()
 {
+    QTest::addColumn<QString>("holder");      // the program the lock names: ended, running, elsewhere
     QTest::addColumn<bool>("folderWritable"); // by every user, as a line's HMI folder is
     QTest::addColumn<bool>("beingTakenOver"); // another program holds the guard of its removal
     QTest::addColumn<QString>("told");        // the box, or empty when the line was taken over
 
-    QTest::newRow("taken over") << true << false << QString();
+    const QString openElsewhere = "The line %1 is already open in another window of this program.";
+    QTest::newRow("taken over") << "ended" << true << false << QString();
     QTest::newRow("cannot be removed, and told so")
-        << false << false
+        << "ended" << false << false
         << "The line %1 cannot be opened.\n\nThe lock file %1/upload.lock was left by a program that has ended "
            "(process %2 on %3), and it could not be taken over: ";
     // The other program will hold the line: this one leaves the lock alone.
-    QTest::newRow("another program is taking it over now")
-        << true << true
-        << "The line %1 is already open in another window of this program.";
+    QTest::newRow("another program is taking it over now") << "ended" << true << true << openElsewhere;
+    // Its process answers, but refuses this user's signal: it runs.
+    QTest::newRow("its program runs, as another user") << "running" << true << false << openElsewhere;
+    // Whether a program of another computer runs cannot be told from here.
+    QTest::newRow("its program is on another computer") << "elsewhere" << true << false << openElsewhere;
 }
 
 // User 12345's program was killed and left its lock; the program starts as
@@ -209,6 +213,7 @@ void StartupTest::lockLeftByAnotherUser()
 #ifdef Q_OS_WIN
     QSKIP("users and file owners are set up the Linux way here");
 #else
+    QFETCH(QString, holder);
     QFETCH(bool, folderWritable);
     QFETCH(bool, beingTakenOver);
     QFETCH(QString, told);
@@ -221,15 +226,21 @@ void StartupTest::lockLeftByAnotherUser()
     QFile::setPermissions(line.path(), QFileDevice::Permissions(0x7755));
     QFile::setPermissions(hmi, folderWritable ? QFileDevice::Permissions(0x7777) : QFileDevice::Permissions(0x7755));
 
-    // A process that has ended, and the lock its program left.
-    QProcess ended;
-    ended.start("true", QStringList());
-    QVERIFY(ended.waitForStarted());
-    const qint64 pid = ended.processId();
-    QVERIFY(ended.waitForFinished());
+    // A process that has ended, or one of user 12345 that runs, and the
+    // lock its program left.
+    QProcess program;
+    if (holder == "running")
+        program.start("setpriv", {"--reuid=12345", "--regid=12345", "--clear-groups", "sleep", "60"});
+    else
+        program.start("true", QStringList());
+    QVERIFY(program.waitForStarted());
+    const qint64 pid = program.processId();
+    if (holder != "running")
+        QVERIFY(program.waitForFinished());
+    const QString host = holder == "elsewhere" ? QString("another-computer") : QSysInfo::machineHostName();
     QFile lock(hmi + "/upload.lock");
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(pid) + "\nupload\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.write(QByteArray::number(pid) + "\nupload\n" + host.toUtf8() + "\n");
     lock.close();
     QVERIFY(::chown(QFile::encodeName(lock.fileName()).constData(), 12345, 12345) == 0);
     QVERIFY(::chmod(QFile::encodeName(lock.fileName()).constData(), 0644) == 0);
@@ -259,11 +270,14 @@ void StartupTest::lockLeftByAnotherUser()
     if (told.isEmpty()) {
         QCOMPARE(seen, QString("held\n"));
     } else {
-        const QString expected = told.arg(QDir::toNativeSeparators(hmi)).arg(pid).arg(QSysInfo::machineHostName());
+        QString expected = told.arg(QDir::toNativeSeparators(hmi));
+        if (expected.contains("%2"))
+            expected = expected.arg(pid).arg(host);
         QVERIFY2(seen.startsWith("not held\n" + expected), qPrintable(seen));
-        QVERIFY2(beingTakenOver || !seen.contains("already open"), qPrintable(seen));
         QVERIFY(QFileInfo(lock.fileName()).ownerId() == 12345);
     }
+    program.kill();
+    program.waitForFinished();
 #endif
 }
 
