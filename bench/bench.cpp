@@ -205,6 +205,23 @@ void makePackages(const QString &store, int count)
     }
 }
 
+// Packages of a small project each: a manifest and two files of 2 kB.
+void makeSmallPackages(const QString &store, int count)
+{
+    removeTree(store);
+    QDir().mkpath(store);
+    const QString staging = store + QStringLiteral("/staging");
+    for (int p = 0; p < count; ++p) {
+        const QString name = QStringLiteral("Small%1").arg(p, 3, 10, QLatin1Char('0'));
+        QDir().mkpath(staging + "/" + name + "/bin");
+        writeFile(staging + "/" + name + "/manifest.xml", manifest(5, 5, 0));
+        writeFile(staging + "/" + name + "/bin/panel.bin", QByteArray(2048, char('a' + p % 26)));
+        writeFile(staging + "/" + name + "/notes.txt", QByteArray(2048, 'n'));
+        runQuietly(QStringLiteral("7zz"), {"a", "-t7z", "-mx=1", store + "/" + name + ".hmi", name}, staging);
+    }
+    removeTree(staging);
+}
+
 void layOutPackages(const QString &store)
 {
     resetHmi();
@@ -230,6 +247,17 @@ Row measureStartupOnPackages(const QString &store, const QString &loop, int runs
         [&] { runQuietly(QStringLiteral("sh"), {QStringLiteral("-c"), loop, QStringLiteral("sh"), hmiPath()}); });
     removeTree(store);
     return {name, QStringLiteral("%1 packages").arg(count), times.first, times.second};
+}
+
+Row benchSmallPackages(int count, int runs)
+{
+    const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
+    makeSmallPackages(store, count);
+    Row row = measureStartupOnPackages(
+        store, QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" >/dev/null || exit 1; done"), runs,
+        QStringLiteral("extraction with listing, start-up to filled list vs shell loop of 7zz x"), count);
+    row.size = QStringLiteral("%1 small packages").arg(count);
+    return row;
 }
 
 Row benchExtraction(int count, int runs)
@@ -1045,7 +1073,8 @@ int main(int argc, char **argv)
     if (arguments.contains(QStringLiteral("--extraction"))) {
         // Only start-up on packages, at 1, 2 and 20 of them: sh scripts/bench --extraction
         // (with taskset -c 0 in front of the program for one core)
-        print({benchExtraction(1, quick ? 1 : 5), benchExtraction(2, quick ? 1 : 5), benchExtraction(20, quick ? 1 : 5)});
+        print({benchExtraction(1, quick ? 1 : 5), benchExtraction(2, quick ? 1 : 5), benchExtraction(20, quick ? 1 : 5),
+               benchSmallPackages(500, quick ? 1 : 5)});
         removeTree(workDir());
         return 0;
     }

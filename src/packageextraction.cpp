@@ -4,6 +4,7 @@
 #include "waitloop.h"
 
 #include <QDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 struct PackageExtraction::Package
@@ -53,7 +54,10 @@ void PackageExtraction::run(const std::function<void(const QString &)> &progress
     // Measured once: the checks count the space each accepted package
     // will take against what was free before any was extracted.
     disk = measureDisk(hmiPath);
-    startRuns();
+    if (packages.size() > 1)
+        startCombinedListing();
+    else
+        startRuns();
     loop.exec();
     wait = nullptr;
 }
@@ -83,6 +87,8 @@ void PackageExtraction::cancel()
     if (cancelled)
         return;
     cancelled = true;
+    if (combinedJob)
+        combinedJob->cancel();
     // Each run ends at once and reports its end (runEnded).
     for (const auto &package : packages) {
         if (package->job)
@@ -105,6 +111,64 @@ QString PackageExtraction::details() const
             found.append(package->name + QLatin1Char('\n') + package->failureDetails);
     }
     return found.join(QLatin1Char('\n'));
+}
+
+// One run lists every package: a process for each would be half the work
+// where there are many small packages. The packages are named in a list
+// file, in UTF-8, so that any number and any name fit.
+void PackageExtraction::startCombinedListing()
+{
+    QStringList paths;
+    for (const auto &package : packages) {
+        // A name that would break the list file's lines is listed alone.
+        if (package->path.contains(QLatin1Char('\n')) || package->path.contains(QLatin1Char('\r'))) {
+            startRuns();
+            return;
+        }
+        paths.append(QDir::toNativeSeparators(package->path));
+    }
+    listFile.reset(new QTemporaryFile(QDir::tempPath() + QStringLiteral("/upload-packages-XXXXXX.txt")));
+    if (!listFile->open() || listFile->write(paths.join(QLatin1Char('\n')).toUtf8() + '\n') < 0 || !listFile->flush()) {
+        listFile.reset();
+        startRuns();
+        return;
+    }
+    listFile->close();
+    combinedListing.reset(new CombinedListing(paths, disk.blockSize));
+    combinedJob.reset(new ProgramJob(archiver,
+                                     {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-sccUTF-8"),
+                                      QStringLiteral("-scsUTF-8"), QStringLiteral("-an"),
+                                      QStringLiteral("-ai@") + QDir::toNativeSeparators(listFile->fileName())},
+                                     runLimits, [this](const QByteArray &output) { combinedListing->addOutput(output); }));
+    connect(combinedJob.get(), &ProgramJob::finished, this, &PackageExtraction::combinedListingEnded);
+    ++running;
+    combinedJob->start();
+}
+
+// Where the one run ended well and its output is certain, each package is
+// checked from its section; otherwise each is listed alone, as a package
+// that 7-Zip cannot list (damaged, encrypted) needs for its own reason.
+void PackageExtraction::combinedListingEnded()
+{
+    if (!combinedJob || !combinedJob->isFinished())
+        return;
+    const ProgramRun run = combinedJob->result();
+    combinedJob.release()->deleteLater();
+    listFile.reset();
+    --running;
+    combinedListing->finish();
+    if (!cancelled && run.succeeded() && combinedListing->isCertain()) {
+        for (int i = 0; i < int(packages.size()); ++i) {
+            packages[i]->listing = combinedListing->listing(i);
+            packages[i]->listingRun = run;
+            packages[i]->stage = Package::Listed;
+        }
+        decide();
+    }
+    combinedListing.reset();
+    startRuns();
+    if (wait)
+        wait->check();
 }
 
 // Fills the free places: an extraction that may start, the earliest
@@ -271,6 +335,8 @@ QString PackageExtraction::progressText() const
         }
     }
     QString text = QStringLiteral("%1 of %2 packages done").arg(done).arg(packages.size());
+    if (combinedJob)
+        working.prepend(QStringLiteral("listing %1 packages").arg(packages.size()));
     if (!working.isEmpty())
         text += QStringLiteral("; ") + working.join(QStringLiteral(", "));
     return text;

@@ -15,7 +15,8 @@
 class WaitBox;
 
 // Lists and extracts the packages of a line with 7-Zip, as many runs at a
-// time as the machine has cores, with the result on disk of extracting one
+// time as the machine has cores, the packages first listed all in one run
+// (each alone where that run cannot be read with certainty), with the result on disk of extracting one
 // package after another in name order: packages whose entries land in the
 // same project folder are extracted one after another in that order, so
 // where they overlap the later one's files are kept. Each package is
@@ -63,6 +64,8 @@ public slots:
 private:
     struct Package;
 
+    void startCombinedListing();
+    void combinedListingEnded();
     void startRuns();
     void decide();
     bool canExtract(int index) const;
@@ -85,6 +88,10 @@ private:
     DiskSpace disk;
     int running = 0;
     bool cancelled = false;
+    // All packages listed in one run, until it has ended.
+    std::unique_ptr<ProgramJob> combinedJob;
+    std::unique_ptr<CombinedListing> combinedListing;
+    std::unique_ptr<class QTemporaryFile> listFile;
     class WaitLoop *wait = nullptr;
 };
 

@@ -268,6 +268,100 @@ void PackageListing::endEntry()
     linkTarget = QString();
 }
 
+namespace {
+
+// A package's path as the archiver prints it back, compared as the file
+// system compares names.
+QString pathKey(const QByteArray &path)
+{
+    return folderKey(QDir::cleanPath(QDir::fromNativeSeparators(QString::fromUtf8(path).trimmed())));
+}
+
+} // namespace
+
+CombinedListing::CombinedListing(const QStringList &paths, qint64 blockSize)
+{
+    for (const QString &path : paths) {
+        keys.append(pathKey(path.toUtf8()));
+        listings.append(PackageListing(blockSize));
+        sections.append(0);
+        reachedEntries.append(false);
+    }
+}
+
+void CombinedListing::addOutput(const QByteArray &output)
+{
+    int start = 0;
+    while (start < output.size()) {
+        const int end = output.indexOf('\n', start);
+        const QByteArray piece = output.mid(start, end < 0 ? -1 : end - start);
+        start = end < 0 ? output.size() : end + 1;
+        if (!skippingLine)
+            pending += piece;
+        // A line past any name's length is told to the package it is in,
+        // and not kept.
+        if (!skippingLine && pending.size() > PackageListing::maxLineLength) {
+            if (current >= 0 && reachedEntries.at(current))
+                listings[current].addOutput(QByteArray(PackageListing::maxLineLength + 1, ' '));
+            else
+                uncertain = true;
+            pending.clear();
+            skippingLine = true;
+        }
+        if (end < 0)
+            return;
+        if (!skippingLine)
+            addLine(pending);
+        pending.clear();
+        skippingLine = false;
+    }
+}
+
+void CombinedListing::finish()
+{
+    if (!pending.isEmpty() && !skippingLine)
+        addLine(pending);
+    pending.clear();
+    for (PackageListing &listing : listings)
+        listing.finish();
+}
+
+bool CombinedListing::isCertain() const
+{
+    if (uncertain)
+        return false;
+    for (int i = 0; i < keys.size(); ++i) {
+        if (sections.at(i) != 1 || !reachedEntries.at(i))
+            return false;
+    }
+    return true;
+}
+
+void CombinedListing::addLine(const QByteArray &rawLine)
+{
+    const QByteArray line = rawLine.endsWith('\r') ? rawLine.left(rawLine.size() - 1) : rawLine;
+    if (line.startsWith("Listing archive: ")) {
+        current = keys.indexOf(pathKey(line.mid(17)));
+        if (current < 0 || ++sections[current] > 1)
+            uncertain = true;
+        return;
+    }
+    // Outside a package's entries, only the archiver's own words come:
+    // an error or a warning there makes the whole output doubtful.
+    if (current < 0 || !reachedEntries.at(current)) {
+        if (line.contains("ERROR") || line.contains("WARNING") || line.startsWith("Errors") || line.startsWith("Warnings"))
+            uncertain = true;
+        else if (current >= 0 && line == "----------")
+            reachedEntries[current] = true;
+        return;
+    }
+    // Entries are "Key = value" lines and blank lines between them; anything
+    // else is the archiver's own word in the middle of them.
+    if (!line.isEmpty() && !line.contains(" = "))
+        uncertain = true;
+    listings[current].addOutput(line + '\n');
+}
+
 QString PackageChecks::check(const QString &package, const QString &listingFailure, const PackageListing &listing,
                              qint64 freeBytes, qint64 neededBytes)
 {

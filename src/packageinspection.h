@@ -101,6 +101,39 @@ private:
     int linksOutSeen = 0;
 };
 
+// The listings of several packages made by one run of the archiver
+// ("7z l -slt -sccUTF-8 -scsUTF-8 -an -ai@<list>", the packages named in a
+// list file): a section a package, which starts with "Listing archive:"
+// and its path, then the archive's own properties up to a line of dashes,
+// then its entries as PackageListing reads them. The run's output is only
+// taken where it can be read with certainty: each package has exactly one
+// section, whole, and the archiver reported no error or warning.
+class CombinedListing
+{
+public:
+    // paths: the packages as named in the list file.
+    CombinedListing(const QStringList &paths, qint64 blockSize);
+
+    void addOutput(const QByteArray &output);
+    void finish();
+
+    bool isCertain() const;
+    // The listing of the package at that place in paths.
+    PackageListing listing(int index) const { return listings.at(index); }
+
+private:
+    void addLine(const QByteArray &line);
+
+    QStringList keys;
+    QList<PackageListing> listings;
+    QList<int> sections;
+    QList<bool> reachedEntries;
+    QByteArray pending;
+    bool skippingLine = false;
+    int current = -1;
+    bool uncertain = false;
+};
+
 // The checks made on the packages of one start-up, one after the other in
 // the order they are extracted: what is refused and why, and which project
 // folders are made of more than one extracted package.

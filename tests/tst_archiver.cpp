@@ -46,6 +46,27 @@ bool runArchiver(const QStringList &arguments, const QString &folder)
            && archiver.exitCode() == 0;
 }
 
+// The real archiver behind the stand-in, which records each run and any
+// steps given before it.
+void recordRealArchiver(HmiFixture &fixture, const QString &record, const QStringList &before = QStringList())
+{
+    const QString archiver = "Korvanta/bins/Compressor/7Zip/7z.exe";
+    const QString real = "Korvanta/bins/Compressor/7Zip/7z-real.exe";
+    fixture.removeAppFile(real);
+    QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiver, HmiFixture::appDir() + "/" + real));
+    fixture.installStandIn(archiver, QStringList{"record " + record} + before
+                                         + QStringList{"run " + HmiFixture::appDir() + "/" + real});
+}
+
+// A package of one project folder with its manifest, as a tar.
+QByteArray projectPackage(const QByteArray &project)
+{
+    TarWriter tar;
+    tar.addFolder(project);
+    tar.addFile(project + "/manifest.xml", HmiFixture::minimalManifest());
+    return tar.finish();
+}
+
 } // namespace
 
 class ArchiverTest : public QObject
@@ -54,6 +75,9 @@ class ArchiverTest : public QObject
 
 private slots:
     void extractsProjectsAndLists();
+    void oneListingRunForAllPackages();
+    void manyPackagesEachWithItsReason();
+    void packageAddedDuringTheListing();
     void overwritesWithoutAsking();
     void samefolderInTwoPackages();
     void resultIsThatOfOneAfterAnother();
@@ -94,6 +118,94 @@ void ArchiverTest::extractsProjectsAndLists()
     QCOMPARE(readFile(fixture.path("Press/bin/panel.bin")), QByteArray("binary"));
     QVERIFY(QFile::exists(fixture.path("press.hmi")));
     QVERIFY(QFile::exists(fixture.path("Conveyor.HMI")));
+}
+
+// Packages named with blanks, a comma and an accent are listed in one run
+// and each extracted in one run of its own.
+void ArchiverTest::oneListingRunForAllPackages()
+{
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    recordRealArchiver(fixture, record);
+    const QStringList names{"a b.hmi", "c,d.hmi", QString::fromUtf8("\u00e9-Press.hmi")};
+    for (int i = 0; i < names.size(); ++i)
+        fixture.addFile(names.at(i), projectPackage("P" + QByteArray::number(i)));
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    QVERIFY(recorder.messages().isEmpty());
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), (QList<QStringList>{{"P0"}, {"P1"}, {"P2"}}));
+    const QList<QStringList> runs = recordedRuns(record);
+    QCOMPARE(runs.size(), 1 + names.size());
+    QCOMPARE(runs.first().value(0), QStringLiteral("l"));
+    QVERIFY(runs.first().last().startsWith("-ai@"));
+    for (int i = 1; i < runs.size(); ++i)
+        QCOMPARE(runs.at(i).value(0), QStringLiteral("x"));
+}
+
+// 300 packages, one damaged, one encrypted, one with an entry that
+// deletes a file: 7-Zip cannot list them all in one run, so each is
+// listed alone, and each refusal keeps its own reason.
+void ArchiverTest::manyPackagesEachWithItsReason()
+{
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    for (int i = 0; i < 297; ++i)
+        fixture.addFile(QString("p%1.hmi").arg(i, 3, 10, QChar('0')), projectPackage("P" + QByteArray::number(i)));
+    fixture.addFile("q-damaged.hmi", projectPackage("Damaged").left(700));
+    QTemporaryDir staging;
+    writeFile(staging.filePath("Secret/manifest.xml"), HmiFixture::minimalManifest());
+    QVERIFY(makePackage(fixture.path("r-encrypted.hmi"), staging.path(), {"Secret"}, {"-psecret", "-mhe=on"}));
+    writeFile(staging.filePath("Conveyor/manifest.xml"), HmiFixture::minimalManifest());
+    writeFile(staging.filePath("Conveyor/panel.bin"), "binary");
+    QVERIFY(runArchiver({"a", "-bd", staging.filePath("base.7z"), "Conveyor"}, staging.path()));
+    QVERIFY(QFile::remove(staging.filePath("Conveyor/manifest.xml")));
+    QVERIFY(runArchiver({"u", "-bd", staging.filePath("base.7z"), "-u-", "-up0q3r2x2y2z0w2!" + fixture.path("s-anti.hmi"),
+                         "Conveyor"},
+                        staging.path()));
+    recordRealArchiver(fixture, record);
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text,
+             QStringLiteral("These packages were not extracted:\n\nq-damaged.hmi: damaged or incomplete\n"
+                            "r-encrypted.hmi: needs a password\ns-anti.hmi: holds entries that delete files"));
+    QCOMPARE(WindowProbe::projectTable(window)->rowCount(), 297);
+    // The one run for all, then one listing each, and an extraction each
+    // of the others.
+    const QList<QStringList> runs = recordedRuns(record);
+    QCOMPARE(runs.size(), 1 + 300 + 297);
+    QVERIFY(runs.first().last().startsWith("-ai@"));
+}
+
+// A package laid into the HMI folder while the packages are listed was not
+// listed, and is not extracted.
+void ArchiverTest::packageAddedDuringTheListing()
+{
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    const QString store = fixture.linePath() + "/store";
+    QDir().mkpath(store);
+    writeFile(store + "/late.hmi", projectPackage("Late"));
+    recordRealArchiver(fixture, record, {"[-ai@] copy " + store + "/late.hmi " + fixture.path("late.hmi")});
+    fixture.addFile("a.hmi", projectPackage("A"));
+    fixture.addFile("b.hmi", projectPackage("B"));
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    QVERIFY(QFile::exists(fixture.path("late.hmi")));
+    QVERIFY(!QFileInfo::exists(fixture.path("Late")));
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), (QList<QStringList>{{"A"}, {"B"}}));
+    QVERIFY(recorder.messages().isEmpty());
+    for (const QStringList &run : recordedRuns(record))
+        QVERIFY2(!run.join(' ').contains("late.hmi"), qPrintable(run.join(' ')));
 }
 
 void ArchiverTest::overwritesWithoutAsking()

@@ -65,6 +65,8 @@ private slots:
     void listingTellsWhereEntriesLand_data();
     void listingTellsWhereEntriesLand();
     void listingFindsWhatRefusesAPackage();
+    void oneListingOfManyPackages_data();
+    void oneListingOfManyPackages();
     void checksInOrder();
 };
 
@@ -72,7 +74,8 @@ void ExtractionTest::packagesInNameOrder()
 {
     HmiFixture fixture;
     const QString record = fixture.linePath() + "/record.txt";
-    fixture.installStandIn(archiverPath, recordingSteps(record));
+    const QString list = fixture.linePath() + "/list.txt";
+    fixture.installStandIn(archiverPath, QStringList{"keep-list " + list} + recordingSteps(record));
     for (const char *name : {"beta.hmi", "Alpha.HMI", "gamma.hmi"})
         fixture.addFile(name, "package");
 
@@ -80,9 +83,21 @@ void ExtractionTest::packagesInNameOrder()
     Window window;
     window.setHmiPath(fixture.hmiPath());
 
-    // Each package is listed, then extracted; side by side with others.
+    // All are listed in one run first, named in a list file in UTF-8. The
+    // stand-in's answer is no listing 7-Zip would print, so each package is
+    // then listed alone, then extracted; side by side with others.
     const QList<QStringList> runs = recordedRuns(record);
-    QCOMPARE(runs.size(), 6);
+    QCOMPARE(runs.size(), 7);
+    QCOMPARE(runs.first().mid(0, 5), (QStringList{"l", "-slt", "-sccUTF-8", "-scsUTF-8", "-an"}));
+    QVERIFY2(runs.first().value(5).startsWith("-ai@"), qPrintable(runs.first().join(' ')));
+    QCOMPARE(runs.first().size(), 6);
+    QFile listed(list);
+    QVERIFY(listed.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(listed.readAll()),
+             QDir::toNativeSeparators(fixture.path("Alpha.HMI") + "\n" + fixture.path("beta.hmi") + "\n"
+                                      + fixture.path("gamma.hmi") + "\n"));
+    // The list file goes with its run.
+    QVERIFY(!QFile::exists(runs.first().value(5).mid(4)));
     for (const char *package : {"Alpha.HMI", "beta.hmi", "gamma.hmi"}) {
         const int listed = runs.indexOf(listingArguments(fixture, package));
         const int extracted = runs.indexOf(expectedArguments(fixture, package));
@@ -214,7 +229,7 @@ void ExtractionTest::progressIsShownAndKeepsTheRunAlive()
     // How many are done, and what runs.
     const QStringList progress = recorder.boxes().first().progress;
     const QString shown = progress.join(" | ");
-    QVERIFY2(progress.first().startsWith("0 of 2 packages done; listing a.hmi"), qPrintable(shown));
+    QVERIFY2(progress.first().startsWith("0 of 2 packages done; listing 2 packages"), qPrintable(shown));
     for (const char *part : {"extracting a.hmi: 45 %", "extracting b.hmi: 80 %"})
         QVERIFY2(shown.contains(part), qPrintable(shown));
     QCOMPARE(progress.constLast(), QStringLiteral("2 of 2 packages done"));
@@ -584,7 +599,8 @@ void ExtractionTest::runsAtATimeFollowTheCores()
         const QList<QByteArray> fields = line.split(' ');
         events.append(qMakePair(fields.value(0).toLongLong(), fields.value(1) == "start" ? 1 : -1));
     }
-    QCOMPARE(events.size(), 32);
+    // The one listing of all, then a listing and an extraction each.
+    QCOMPARE(events.size(), 2 * (1 + 16));
     // Ends before starts at the same moment: a run that ended made room.
     std::sort(events.begin(), events.end(), [](const auto &a, const auto &b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;
@@ -739,6 +755,57 @@ void ExtractionTest::listingFindsWhatRefusesAPackage()
     longName.finish();
     QVERIFY(!longName.hasOverlongLine());
     QCOMPARE(longName.topLevelFileCount(), 1);
+}
+
+void ExtractionTest::oneListingOfManyPackages_data()
+{
+    QTest::addColumn<QByteArray>("output"); // of the one run; {A} and {B} stand for the packages' paths
+    QTest::addColumn<bool>("certain");
+
+    const QByteArray banner = "\n7-Zip 26.02 (x64)\n\nScanning the drive for archives:\n2 files, 345 bytes\n\n";
+    const QByteArray a = "Listing archive: {A}\n\n--\nPath = {A}\nType = 7z\n\n----------\n"
+                         "Path = A\nAttributes = D drwxr-xr-x\n\nPath = A/manifest.xml\nSize = 2\n\n";
+    const QByteArray b = "Listing archive: {B}\n\n--\nPath = {B}\nType = tar\n\n----------\n"
+                         "Path = B/manifest.xml\nSize = 5000\n\n";
+    QTest::newRow("each package a section of its own") << banner + a + "\n" + b << true;
+    QTest::newRow("in another order") << banner + b + "\n" + a << true;
+    QTest::newRow("with CRLF line ends") << QByteArray(banner + a + b).replace("\n", "\r\n") << true;
+    QTest::newRow("a package without its section") << banner + a << false;
+    QTest::newRow("a section cut before its entries") << banner + a + "Listing archive: {B}\n\n--\nPath = {B}\n" << false;
+    // An entry's name may hold line breaks: a section it forges shows up
+    // as a package listed twice.
+    QTest::newRow("a section forged inside a name")
+        << banner + a + "Path = A/x\nListing archive: {B}\n\n--\n----------\nPath = ../../etc\n\n" + b << false;
+    QTest::newRow("a section of a package not asked for")
+        << banner + a + b + "Listing archive: /elsewhere/c.hmi\n\n--\n----------\nPath = C/x\n" << false;
+    QTest::newRow("an error between sections") << banner + a + "ERROR: c.hmi : Cannot open the file as archive\n" + b
+                                               << false;
+    QTest::newRow("a warning in a package's header")
+        << banner + a + QByteArray(b).replace("Type = tar\n", "Type = tar\nWARNINGS:\nThere are data after the end\n")
+        << false;
+}
+
+// The one run that lists all packages is taken only where its output can
+// be read with certainty; then each package has its own listing.
+void ExtractionTest::oneListingOfManyPackages()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(bool, certain);
+    const QStringList paths{QDir::toNativeSeparators("/line/Hmi/a b.hmi"), QDir::toNativeSeparators("/line/Hmi/é,b.hmi")};
+    output.replace("{A}", paths.at(0).toUtf8()).replace("{B}", paths.at(1).toUtf8());
+    CombinedListing combined(paths, 4096);
+    // In small pieces, as the archiver's output arrives.
+    for (int i = 0; i < output.size(); i += 5)
+        combined.addOutput(output.mid(i, 5));
+    combined.finish();
+    QCOMPARE(combined.isCertain(), certain);
+    if (!certain)
+        return;
+    QCOMPARE(combined.listing(0).topLevelFolders(), QStringList{"A"});
+    QCOMPARE(combined.listing(0).unpackedSize(), qint64(2));
+    QCOMPARE(combined.listing(1).topLevelFolders(), QStringList{"B"});
+    QCOMPARE(combined.listing(1).unpackedSize(), qint64(5000));
+    QCOMPARE(combined.listing(1).topLevelFileCount(), 0);
 }
 
 void ExtractionTest::checksInOrder()

@@ -279,9 +279,9 @@ void RunnerTest::whatItLeavesRunningGoesOn()
     QVERIFY2(WindowProbe::runProgram(window, script, QStringList(), &run), qPrintable(run.report()));
     QCOMPARE(run.ending(), ProgramRun::Exited);
 
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker + ".pid"), 5000);
+    // The child writes its id once it runs, the file a moment before.
+    QTRY_VERIFY_WITH_TIMEOUT(readPid(marker + ".pid") > 0, 5000);
     const qint64 child = readPid(marker + ".pid");
-    QVERIFY(child > 0);
     QVERIFY(isProcessRunning(child) || QFile::exists(marker));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
 }

@@ -41,6 +41,12 @@
 //                        immutable (root only). Let it go after ms, or
 //                        with 0 once standard input ends.
 //                        Exits with 3 when the file cannot be held.
+//   run <program>        run the program with the stand-in's arguments, its
+//                        output passed on, and exit with its exit code
+//   copy <from> <to>     copy a file (paths without blanks)
+//   keep-list <file>     copy the list file that an argument -ai@<list>
+//                        names to <file>, as 7-Zip reads the packages
+//                        to list from it
 //   crash                end by a crash
 //   exit <code>
 //
@@ -339,6 +345,24 @@ int main(int argc, char **argv)
                 }
             }
             hold.release();
+        } else if (step == QLatin1String("run")) {
+            QProcess program;
+            program.setProcessChannelMode(QProcess::ForwardedChannels);
+            program.setStandardInputFile(QProcess::nullDevice());
+            program.start(rest, given);
+            if (!program.waitForStarted() || !program.waitForFinished(-1))
+                return 121;
+            return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 122;
+        } else if (step == QLatin1String("copy")) {
+            QFile::copy(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
+        } else if (step == QLatin1String("keep-list")) {
+            for (const QString &argument : given) {
+                if (argument.startsWith(QLatin1String("-ai@"))) {
+                    QFile list(argument.mid(4));
+                    if (list.open(QIODevice::ReadOnly))
+                        appendTo(rest, list.readAll());
+                }
+            }
         } else if (step == QLatin1String("crash")) {
             crash();
         } else if (step == QLatin1String("exit")) {
