@@ -1,5 +1,6 @@
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "otheruser.h"
 #include "packageinspection.h"
 #include "tarwriter.h"
 #include "zipwriter.h"
@@ -9,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QStandardPaths>
 #include <QtTest>
 
 #ifndef Q_OS_WIN
@@ -790,23 +790,14 @@ void ArchiverTest::freeSpaceAsAnotherUser()
 #ifdef Q_OS_WIN
     QSKIP("users are set up the Linux way here");
 #else
-    if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+    if (!canRunAsAnotherUser())
         QSKIP("needs root, to start the measurement as another user");
     QTemporaryDir folder(QDir::tempPath() + "/upload-disk-XXXXXX");
     QVERIFY(folder.isValid());
     QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);
-    QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("UPLOAD_TEST_DISK_FOLDER", folder.path());
-    environment.insert("HOME", folder.path());
-    environment.insert("XDG_RUNTIME_DIR", folder.path());
-    probe.setProcessEnvironment(environment);
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
-                            QCoreApplication::applicationFilePath(), "diskProbe"});
-    QVERIFY(probe.waitForFinished(60000));
-    const QByteArray said = probe.readAll();
-    QVERIFY2(probe.exitCode() == 0 && said.contains("PASS   : ArchiverTest::diskProbe()"), said.constData());
+    QByteArray said;
+    QVERIFY2(runTestAsAnotherUser("diskProbe", {{"UPLOAD_TEST_DISK_FOLDER", folder.path()}}, folder.path(), &said),
+             said.constData());
 #endif
 }
 

@@ -1,13 +1,13 @@
 #include "fileholder.h"
 #include "folderremoval.h"
 #include "hmifixture.h"
+#include "otheruser.h"
 #include "messageboxrecorder.h"
 #include "removetree.h"
 #include "windowprobe.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -287,10 +287,8 @@ void CleanupTest::readOnlyEntriesAreRemoved()
     QCOMPARE(HmiFixture::entries(fixture->hmiPath()), QStringList{"panel.hmi"});
     QVERIFY(recorder->messages().isEmpty());
 #else
-    if (::geteuid() != 0)
-        QSKIP("runs as root, to start the program as another user");
-    if (QStandardPaths::findExecutable("setpriv").isEmpty())
-        QSKIP("needs setpriv, to start the program as another user");
+    if (!canRunAsAnotherUser())
+        QSKIP("needs root, to start the program as another user");
     QTemporaryDir line(QDir::tempPath() + "/upload-readonly-XXXXXX");
     QVERIFY(line.isValid());
     const QString hmi = line.filePath("Hmi");
@@ -302,18 +300,11 @@ void CleanupTest::readOnlyEntriesAreRemoved()
     QFile(report).open(QIODevice::WriteOnly);
     QVERIFY(::chmod(QFile::encodeName(report).constData(), 0666) == 0);
 
-    QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("UPLOAD_TEST_READONLY_LINE", hmi);
-    environment.insert("UPLOAD_TEST_READONLY_REPORT", report);
-    environment.insert("HOME", line.path());
-    environment.insert("XDG_RUNTIME_DIR", line.path());
-    probe.setProcessEnvironment(environment);
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
-                            QCoreApplication::applicationFilePath(), "readOnlyProbe"});
-    QVERIFY(probe.waitForFinished(60000));
-    QVERIFY2(probe.exitCode() == 0, probe.readAll().constData());
+    QByteArray said;
+    QVERIFY2(runTestAsAnotherUser("readOnlyProbe",
+                                  {{"UPLOAD_TEST_READONLY_LINE", hmi}, {"UPLOAD_TEST_READONLY_REPORT", report}},
+                                  line.path(), &said),
+             said.constData());
 
     QFile result(report);
     QVERIFY(result.open(QIODevice::ReadOnly));

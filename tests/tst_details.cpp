@@ -1,3 +1,4 @@
+#include "crc32.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
 #include "windowprobe.h"
@@ -42,17 +43,6 @@ void writeImage(const QString &path)
     QImage image(32, 24, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QVERIFY(image.save(path, "PNG"));
-}
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
 }
 
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data)

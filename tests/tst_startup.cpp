@@ -1,9 +1,9 @@
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "otheruser.h"
 #include "windowprobe.h"
 
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -217,7 +217,7 @@ void StartupTest::lockLeftByAnotherUser()
     QFETCH(bool, folderWritable);
     QFETCH(bool, beingTakenOver);
     QFETCH(QString, told);
-    if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+    if (!canRunAsAnotherUser())
         QSKIP("needs root, to start the program as a second user");
     QTemporaryDir line(QDir::tempPath() + "/upload-lock-XXXXXX");
     QVERIFY(line.isValid());
@@ -251,18 +251,10 @@ void StartupTest::lockLeftByAnotherUser()
     const QString report = line.filePath("report.txt");
     QFile(report).open(QIODevice::WriteOnly);
     QVERIFY(::chmod(QFile::encodeName(report).constData(), 0666) == 0);
-    QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("UPLOAD_TEST_LOCK_LINE", hmi);
-    environment.insert("UPLOAD_TEST_LOCK_REPORT", report);
-    environment.insert("HOME", line.path());
-    environment.insert("XDG_RUNTIME_DIR", line.path());
-    probe.setProcessEnvironment(environment);
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
-                            QCoreApplication::applicationFilePath(), "lockProbe"});
-    QVERIFY(probe.waitForFinished(60000));
-    QVERIFY2(probe.exitCode() == 0, probe.readAll().constData());
+    QByteArray said;
+    QVERIFY2(runTestAsAnotherUser("lockProbe", {{"UPLOAD_TEST_LOCK_LINE", hmi}, {"UPLOAD_TEST_LOCK_REPORT", report}},
+                                  line.path(), &said),
+             said.constData());
 
     QFile result(report);
     QVERIFY(result.open(QIODevice::ReadOnly));

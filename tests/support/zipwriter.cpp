@@ -1,5 +1,7 @@
 #include "zipwriter.h"
 
+#include "crc32.h"
+
 #include <QtEndian>
 
 namespace {
@@ -23,17 +25,6 @@ void put64(QByteArray &out, quint64 value)
     char bytes[8];
     qToLittleEndian(value, bytes);
     out.append(bytes, 8);
-}
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
 }
 
 // A raw deflate stream: qCompress gives a size and a zlib stream, whose
