@@ -1,9 +1,11 @@
 #include "uploadlog.h"
 
+#include "programrun.h"
 #include "sha256.h"
 #include "uploadversion.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSysInfo>
 
@@ -96,6 +98,29 @@ UploadRecord UploadRecord::now()
     record.computer = QSysInfo::machineHostName();
     record.version = QStringLiteral(UPLOAD_VERSION);
     return record;
+}
+
+void UploadRecord::setEnding(const ProgramRun &run)
+{
+    seconds = run.elapsed() / 1000.0;
+    exitCode = run.ending() == ProgramRun::Exited ? QString::number(run.exitCode()) : QString();
+    switch (run.ending()) {
+    case ProgramRun::Exited:
+        result = run.succeeded() ? QStringLiteral("uploaded") : QStringLiteral("failed");
+        break;
+    case ProgramRun::NotStarted:
+        result = QFileInfo::exists(QString(run.program()).remove(QLatin1Char('"')))
+                     ? QStringLiteral("not started: ") + run.errorString()
+                     : QStringLiteral("not started: connect.bat was not found");
+        break;
+    case ProgramRun::Cancelled:
+        result = QStringLiteral("cancelled");
+        break;
+    case ProgramRun::Crashed:
+    case ProgramRun::CutOff:
+        result = run.endingText();
+        break;
+    }
 }
 
 FileDigest FileDigest::of(const QString &path, std::atomic<qint64> *done, const std::atomic<bool> *cancel)

@@ -7,6 +7,8 @@
 
 #include <atomic>
 
+class ProgramRun;
+
 // One upload as the log keeps it: which binary went to the panel, from
 // which packages, when, by whom, and how it ended.
 struct UploadRecord
@@ -27,6 +29,8 @@ struct UploadRecord
 
     // The record with the time, user, computer and version of now.
     static UploadRecord now();
+    // The result, exit code and seconds of the upload script's run.
+    void setEnding(const ProgramRun &run);
 };
 
 // What a file holds, read once: its size and SHA-256.

@@ -420,26 +420,7 @@ void Window::upload()
 
     waitBox.finish();
 
-    record.seconds = run.elapsed() / 1000.0;
-    if (run.ending() == ProgramRun::Exited)
-        record.exitCode = QString::number(run.exitCode());
-    switch (run.ending()) {
-    case ProgramRun::Exited:
-        record.result = uploaded ? QStringLiteral("uploaded") : QStringLiteral("failed");
-        break;
-    case ProgramRun::NotStarted:
-        record.result = QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat"))
-                            ? QStringLiteral("not started: ") + run.errorString()
-                            : QStringLiteral("not started: connect.bat was not found");
-        break;
-    case ProgramRun::Cancelled:
-        record.result = QStringLiteral("cancelled");
-        break;
-    case ProgramRun::Crashed:
-    case ProgramRun::CutOff:
-        record.result = run.endingText();
-        break;
-    }
+    record.setEnding(run);
     const QString notRecorded = recordUpload(record);
 
     if (run.ending() == ProgramRun::Cancelled) {

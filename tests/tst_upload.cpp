@@ -390,6 +390,8 @@ void UploadTest::uploadLeavesItsRecord_data()
                              << "";
     QTest::newRow("not started: the binary is missing")
         << QStringList{"exit 0"} << false << "not started: the binary was not found" << "";
+    QTest::newRow("not started: no upload script") << QStringList() << true << "not started: connect.bat was not found"
+                                                   << "";
 }
 
 // Each upload leaves one record in the line's log, as a CSV reader reads
@@ -419,7 +421,10 @@ void UploadTest::uploadLeavesItsRecord()
     QDir(staging.filePath(project)).removeRecursively();
     write(project + "/images/front.png", "not a picture");
     QVERIFY(makePackage(fixture->path("b-images.hmi"), staging.path(), {project}));
-    installRecordingStandIn(0, script);
+    if (script.isEmpty())
+        fixture->removeAppFile("connect.bat");
+    else
+        installRecordingStandIn(0, script);
     start();
     WindowProbe::setRunLimits(*window, RunLimits{1000, RunLimits().overall});
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{project}});
