@@ -293,9 +293,15 @@ void CleanupTest::readOnlyEntriesAreRemoved()
     QVERIFY(line.isValid());
     const QString hmi = line.filePath("Hmi");
     QVERIFY(QDir().mkpath(hmi));
-    QVERIFY(makeReadOnlyPackage(hmi + "/panel.hmi"));
+    // Extracted here: the other user may not reach the build's archiver
+    // (a clone in a folder of root's own).
+    QVERIFY(makeReadOnlyPackage(line.filePath("panel.hmi")));
+    QProcess archiver;
+    archiver.start(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe",
+                   {"x", "-y", line.filePath("panel.hmi"), "-o" + hmi});
+    QVERIFY(archiver.waitForFinished(60000) && archiver.exitCode() == 0);
     QVERIFY(::chmod(QFile::encodeName(line.path()).constData(), 0755) == 0);
-    QVERIFY(::chown(QFile::encodeName(hmi).constData(), 65534, 65534) == 0);
+    QCOMPARE(QProcess::execute("chown", {"-R", "65534:65534", hmi}), 0);
     const QString report = line.filePath("report.txt");
     QFile(report).open(QIODevice::WriteOnly);
     QVERIFY(::chmod(QFile::encodeName(report).constData(), 0666) == 0);
@@ -309,12 +315,12 @@ void CleanupTest::readOnlyEntriesAreRemoved()
     QFile result(report);
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(result.readAll()),
-             QString("listed: Panel\nread-only: bin, images, images/deep\nboxes: 0\nleft: panel.hmi\n"));
+             QString("listed: Panel\nread-only: bin, images, images/deep\nboxes: 0\nleft: \n"));
 #endif
 }
 
-// Started by readOnlyEntriesAreRemoved as another user: starts on its
-// line, makes the extracted project's folders read-only (7-Zip on Linux
+// Started by readOnlyEntriesAreRemoved as another user: starts on its line
+// with the extracted project, makes its folders read-only (7-Zip on Linux
 // does not keep a folder's mode), presses Close, and writes what it saw.
 void CleanupTest::readOnlyProbe()
 {
