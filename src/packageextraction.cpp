@@ -4,7 +4,9 @@
 #include "waitloop.h"
 
 #include <QDir>
-#include <QTemporaryFile>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QThread>
 
 struct PackageExtraction::Package
@@ -127,18 +129,31 @@ void PackageExtraction::startCombinedListing()
         }
         paths.append(QDir::toNativeSeparators(package->path));
     }
-    listFile.reset(new QTemporaryFile(QDir::tempPath() + QStringLiteral("/upload-packages-XXXXXX.txt")));
-    if (!listFile->open() || listFile->write(paths.join(QLatin1Char('\n')).toUtf8() + '\n') < 0 || !listFile->flush()) {
-        listFile.reset();
+    // A file of its own, closed before 7-Zip reads it: a temporary file
+    // that Qt keeps open is refused to 7-Zip on Windows.
+    const QByteArray list = paths.join(QLatin1Char('\n')).toUtf8() + '\n';
+    for (int attempt = 0; attempt < 100 && listFile.isEmpty(); ++attempt) {
+        QFile file(QDir::temp().filePath(QStringLiteral("upload-packages-%1-%2.txt")
+                                              .arg(QCoreApplication::applicationPid())
+                                              .arg(QRandomGenerator::global()->generate())));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        const bool written = file.write(list) == list.size() && file.flush();
+        file.close();
+        if (written)
+            listFile = file.fileName();
+        else
+            file.remove();
+    }
+    if (listFile.isEmpty()) {
         startRuns();
         return;
     }
-    listFile->close();
     combinedListing.reset(new CombinedListing(paths, disk.blockSize));
     combinedJob.reset(new ProgramJob(archiver,
                                      {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-sccUTF-8"),
                                       QStringLiteral("-scsUTF-8"), QStringLiteral("-an"),
-                                      QStringLiteral("-ai@") + QDir::toNativeSeparators(listFile->fileName())},
+                                      QStringLiteral("-ai@") + QDir::toNativeSeparators(listFile)},
                                      runLimits, [this](const QByteArray &output) { combinedListing->addOutput(output); }));
     connect(combinedJob.get(), &ProgramJob::finished, this, &PackageExtraction::combinedListingEnded);
     ++running;
@@ -154,7 +169,8 @@ void PackageExtraction::combinedListingEnded()
         return;
     const ProgramRun run = combinedJob->result();
     combinedJob.release()->deleteLater();
-    listFile.reset();
+    QFile::remove(listFile);
+    listFile.clear();
     --running;
     combinedListing->finish();
     if (!cancelled && run.succeeded() && combinedListing->isCertain()) {

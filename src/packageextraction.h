@@ -91,7 +91,7 @@ private:
     // All packages listed in one run, until it has ended.
     std::unique_ptr<ProgramJob> combinedJob;
     std::unique_ptr<CombinedListing> combinedListing;
-    std::unique_ptr<class QTemporaryFile> listFile;
+    QString listFile;
     class WaitLoop *wait = nullptr;
 };
 

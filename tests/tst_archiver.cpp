@@ -47,15 +47,38 @@ bool runArchiver(const QStringList &arguments, const QString &folder)
 }
 
 // The real archiver behind the stand-in, which records each run and any
-// steps given before it.
+// steps given before it, and notes of each run whether it listed all
+// packages, one alone, or extracted one (see runKinds).
 void recordRealArchiver(HmiFixture &fixture, const QString &record, const QStringList &before = QStringList())
 {
     const QString archiver = "Korvanta/bins/Compressor/7Zip/7z.exe";
     const QString real = "Korvanta/bins/Compressor/7Zip/7z-real.exe";
     fixture.removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiver, HmiFixture::appDir() + "/" + real));
-    fixture.installStandIn(archiver, QStringList{"record " + record} + before
-                                         + QStringList{"run " + HmiFixture::appDir() + "/" + real});
+    fixture.installStandIn(archiver, QStringList{"record " + record, "[-ai@] stamp " + record + ".kind all",
+                                                 "[-ba] stamp " + record + ".kind alone",
+                                                 "[-bsp1] stamp " + record + ".kind extract"}
+                                         + before + QStringList{"run " + HmiFixture::appDir() + "/" + real});
+}
+
+// How many runs of each kind the archiver made, "all 1, extract 3". Each run notes it in a
+// file of its own: runs side by side may lose lines they append to one
+// file under Wine.
+QString runKinds(const QString &record)
+{
+    QMap<QString, int> kinds;
+    const QFileInfo info(record + ".kind");
+    for (const QFileInfo &part : QDir(info.absolutePath()).entryInfoList({info.fileName() + ".*"}, QDir::Files)) {
+        QFile notes(part.absoluteFilePath());
+        if (!notes.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : notes.readAll().trimmed().split('\n'))
+            ++kinds[QString::fromUtf8(line.split(' ').value(1))];
+    }
+    QStringList counted;
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        counted.append(QString("%1 %2").arg(it.key()).arg(it.value()));
+    return counted.join(", ");
 }
 
 // A package of one project folder with its manifest, as a tar.
@@ -137,12 +160,7 @@ void ArchiverTest::oneListingRunForAllPackages()
 
     QVERIFY(recorder.messages().isEmpty());
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), (QList<QStringList>{{"P0"}, {"P1"}, {"P2"}}));
-    const QList<QStringList> runs = recordedRuns(record);
-    QCOMPARE(runs.size(), 1 + names.size());
-    QCOMPARE(runs.first().value(0), QStringLiteral("l"));
-    QVERIFY(runs.first().last().startsWith("-ai@"));
-    for (int i = 1; i < runs.size(); ++i)
-        QCOMPARE(runs.at(i).value(0), QStringLiteral("x"));
+    QCOMPARE(runKinds(record), QStringLiteral("all 1, extract 3"));
 }
 
 // 300 packages, one damaged, one encrypted, one with an entry that
@@ -178,9 +196,7 @@ void ArchiverTest::manyPackagesEachWithItsReason()
     QCOMPARE(WindowProbe::projectTable(window)->rowCount(), 297);
     // The one run for all, then one listing each, and an extraction each
     // of the others.
-    const QList<QStringList> runs = recordedRuns(record);
-    QCOMPARE(runs.size(), 1 + 300 + 297);
-    QVERIFY(runs.first().last().startsWith("-ai@"));
+    QCOMPARE(runKinds(record), QStringLiteral("all 1, alone 300, extract 297"));
 }
 
 // A package laid into the HMI folder while the packages are listed was not
