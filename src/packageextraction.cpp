@@ -3,8 +3,8 @@
 #include "waitbox.h"
 #include "waitloop.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
