@@ -9,6 +9,18 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+namespace {
+
+// 7-Zip reads "*" and "?" in the package names it is given as wildcards
+// (Linux file names may hold them): a package named "*.hmi" would stand
+// for every package, the refused ones too. Each name means that one file.
+QString noWildcards()
+{
+    return QStringLiteral("-spd");
+}
+
+} // namespace
+
 struct PackageExtraction::Package
 {
     // NotExtracted: never extracted because the work was cancelled.
@@ -152,7 +164,7 @@ void PackageExtraction::startCombinedListing()
     combinedListing.reset(new CombinedListing(paths, disk.blockSize));
     combinedJob.reset(new ProgramJob(archiver,
                                      {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-sccUTF-8"),
-                                      QStringLiteral("-scsUTF-8"), QStringLiteral("-an"),
+                                      QStringLiteral("-scsUTF-8"), QStringLiteral("-an"), noWildcards(),
                                       QStringLiteral("-ai@") + QDir::toNativeSeparators(listFile)},
                                      runLimits, [this](const QByteArray &output) { combinedListing->addOutput(output); }));
     connect(combinedJob.get(), &ProgramJob::finished, this, &PackageExtraction::combinedListingEnded);
@@ -237,7 +249,7 @@ void PackageExtraction::startListing(int index)
     // the console's code page, and names with accents would not match.
     package.job.reset(new ProgramJob(archiver,
                                      {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"),
-                                      QStringLiteral("-sccUTF-8"), package.path},
+                                      QStringLiteral("-sccUTF-8"), package.path, noWildcards()},
                                      runLimits, [&package](const QByteArray &output) { package.listing.addOutput(output); }));
     connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
     ++running;
@@ -252,7 +264,8 @@ void PackageExtraction::startExtraction(int index)
     // counts as alive while it moves.
     package.job.reset(new ProgramJob(archiver,
                                      {QStringLiteral("x"), QStringLiteral("-y"), package.path,
-                                      QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath), QStringLiteral("-bsp1")},
+                                      QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath), QStringLiteral("-bsp1"),
+                                      noWildcards()},
                                      runLimits));
     connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
     ++running;

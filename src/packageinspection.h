@@ -21,7 +21,7 @@ struct DiskSpace
 };
 
 // What a package would put into the HMI folder, read from the archiver's
-// technical listing in UTF-8 ("7z l -slt -ba -sccUTF-8 <package>") as it
+// technical listing in UTF-8 ("7z l -slt -ba -sccUTF-8 <package> -spd") as it
 // is printed: entries of "Key = value" lines, separated by blank lines.
 // Paths are taken as the archiver on this system extracts them: without a
 // drive, a leading separator, "." or "..", split at "/" and, on Windows, at
@@ -102,7 +102,7 @@ private:
 };
 
 // The listings of several packages made by one run of the archiver
-// ("7z l -slt -sccUTF-8 -scsUTF-8 -an -ai@<list>", the packages named in a
+// ("7z l -slt -sccUTF-8 -scsUTF-8 -an -spd -ai@<list>", the packages named in a
 // list file): a section a package, which starts with "Listing archive:"
 // and its path, then the archive's own properties up to a line of dashes,
 // then its entries as PackageListing reads them. The run's output is only

@@ -536,6 +536,10 @@ void ArchiverTest::refusedBeforeAnythingIsWritten_data()
     // 7-Zip writes "W\manifest.xml" as one file here, in the HMI folder.
     QTest::newRow("names with backslashes")
         << "backslash" << "it would put files directly into the HMI folder (W\\manifest.xml, P\\planted.hmi)";
+    // Windows file names cannot hold "*" or "?". 7-Zip takes them as
+    // wildcards: "*.hmi" would stand for every package, this one too.
+    QTest::newRow("beside a package named *.hmi")
+        << "wildcard" << "it would put files directly into the HMI folder (loose-top-level.txt)";
 #endif
 }
 
@@ -618,6 +622,15 @@ void ArchiverTest::refusedBeforeAnythingIsWritten()
         tar.addFile("W\\manifest.xml", "<hmiproject/>");
         tar.addFile("P\\planted.hmi", "planted");
         fixture.addFile("Z-hostile.hmi", tar.finish());
+    } else if (kind == "wildcard") {
+        TarWriter tar;
+        tar.addFile("Loose/manifest.xml", HmiFixture::minimalManifest());
+        tar.addFile("loose-top-level.txt", "loose");
+        fixture.addFile("Z-hostile.hmi", tar.finish());
+        TarWriter star;
+        star.addFile("Star/manifest.xml", HmiFixture::minimalManifest());
+        fixture.addFile("*.hmi", star.finish());
+        fixture.addFile("?.hmi", projectPackage("Question"));
     }
     QVERIFY(QFileInfo(hostile).size() > 0);
     const QByteArray hostileBytes = readFile(hostile);
@@ -631,13 +644,20 @@ void ArchiverTest::refusedBeforeAnythingIsWritten()
              QString("These packages were not extracted:\n\nZ-hostile.hmi: " + reason));
     // Nothing of it was written: the genuine package and its project are
     // as they were, byte for byte.
-    QCOMPARE(HmiFixture::entries(fixture.hmiPath()),
-             (QStringList{"A.hmi", "Conveyor", "Conveyor/manifest.xml", "Conveyor/panel.bin", "Z-hostile.hmi",
-                          "upload.lock"}));
+    QStringList entries{"A.hmi", "Conveyor", "Conveyor/manifest.xml", "Conveyor/panel.bin", "Z-hostile.hmi",
+                        "upload.lock"};
+    QList<QStringList> projects{{"Conveyor"}};
+    if (kind == "wildcard") {
+        // The packages named with wildcards are each that one file.
+        entries << "*.hmi" << "?.hmi" << "Question" << "Question/manifest.xml" << "Star" << "Star/manifest.xml";
+        entries.sort();
+        projects = {{"Conveyor"}, {"Question"}, {"Star"}};
+    }
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), entries);
     QCOMPARE(readFile(fixture.path("A.hmi")), genuine);
     QCOMPARE(readFile(hostile), hostileBytes);
     QCOMPARE(readFile(fixture.path("Conveyor/manifest.xml")), HmiFixture::minimalManifest());
-    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Conveyor"}});
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), projects);
 }
 
 // A small file system mounted on the HMI folder, as long as it lives.

@@ -13,17 +13,17 @@ namespace {
 
 const QString archiverPath = QStringLiteral("Korvanta/bins/Compressor/7Zip/7z.exe");
 
-// The four extraction arguments, then the switch that has 7-Zip print its
-// progress.
+// The four extraction arguments, then the switches that have 7-Zip print
+// its progress and take the package's name as it is, without wildcards.
 QStringList expectedArguments(const HmiFixture &fixture, const QString &package)
 {
     return {"x", "-y", fixture.hmiPath() + "/" + package, "-o" + QDir::toNativeSeparators(fixture.hmiPath()),
-            "-bsp1"};
+            "-bsp1", "-spd"};
 }
 
 QStringList listingArguments(const HmiFixture &fixture, const QString &package)
 {
-    return {"l", "-slt", "-ba", "-sccUTF-8", fixture.hmiPath() + "/" + package};
+    return {"l", "-slt", "-ba", "-sccUTF-8", fixture.hmiPath() + "/" + package, "-spd"};
 }
 
 // The archiver's runs that extracted a package, leaving out the listings.
@@ -88,16 +88,16 @@ void ExtractionTest::packagesInNameOrder()
     // then listed alone, then extracted; side by side with others.
     const QList<QStringList> runs = recordedRuns(record);
     QCOMPARE(runs.size(), 7);
-    QCOMPARE(runs.first().mid(0, 5), (QStringList{"l", "-slt", "-sccUTF-8", "-scsUTF-8", "-an"}));
-    QVERIFY2(runs.first().value(5).startsWith("-ai@"), qPrintable(runs.first().join(' ')));
-    QCOMPARE(runs.first().size(), 6);
+    QCOMPARE(runs.first().mid(0, 6), (QStringList{"l", "-slt", "-sccUTF-8", "-scsUTF-8", "-an", "-spd"}));
+    QVERIFY2(runs.first().value(6).startsWith("-ai@"), qPrintable(runs.first().join(' ')));
+    QCOMPARE(runs.first().size(), 7);
     QFile listed(list);
     QVERIFY(listed.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(listed.readAll()),
              QDir::toNativeSeparators(fixture.path("Alpha.HMI") + "\n" + fixture.path("beta.hmi") + "\n"
                                       + fixture.path("gamma.hmi") + "\n"));
     // The list file goes with its run.
-    QVERIFY(!QFile::exists(runs.first().value(5).mid(4)));
+    QVERIFY(!QFile::exists(runs.first().value(6).mid(4)));
     for (const char *package : {"Alpha.HMI", "beta.hmi", "gamma.hmi"}) {
         const int listed = runs.indexOf(listingArguments(fixture, package));
         const int extracted = runs.indexOf(expectedArguments(fixture, package));
@@ -139,7 +139,7 @@ void ExtractionTest::blanksStayInsideOneArgument()
     window.setHmiPath(fixture.hmiPath());
     const QList<QStringList> runs = extractionRuns(record);
     QCOMPARE(runs.size(), 1);
-    QCOMPARE(runs.first().size(), 5);
+    QCOMPARE(runs.first().size(), 6);
     QCOMPARE(runs.first().at(2), fixture.hmiPath() + "/press station.hmi");
     QCOMPARE(runs.first().at(3), "-o" + QDir::toNativeSeparators(fixture.hmiPath()));
 #ifdef Q_OS_WIN

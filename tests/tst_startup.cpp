@@ -83,10 +83,11 @@ void StartupTest::hmiFolderFromCommandLine()
     upload.waitForFinished();
 
     const QStringList run = recordedRuns(record).at(1);
-    QCOMPARE(run.size(), 5);
+    QCOMPARE(run.size(), 6);
     QCOMPARE(run.at(2), hmiPath + "/p.hmi");
     QCOMPARE(run.at(3), "-o" + QDir::toNativeSeparators(hmiPath));
     QCOMPARE(run.at(4), QStringLiteral("-bsp1"));
+    QCOMPARE(run.at(5), QStringLiteral("-spd"));
 }
 
 void StartupTest::secondProgramOnTheLineIsRefused()
