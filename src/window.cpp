@@ -1,19 +1,17 @@
 #include "window.h"
 
-#include "batcharguments.h"
+#include "binaryupload.h"
 #include "folderremoval.h"
 #include "linelock.h"
 #include "packageextraction.h"
 #include "packageinspection.h"
 #include "pictureloading.h"
 #include "programrun.h"
-#include "uploadlog.h"
 #include "waitbox.h"
 #include "waitloop.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -326,8 +324,8 @@ void Window::parseXML(int row, int column)
 
 void Window::upload()
 {
-    UploadRecord record = UploadRecord::now();
-    record.line = argumentName;
+    BinaryUpload upload(hmiPath, argumentName);
+    upload.setLimits(runLimits);
 
     // A row selected with the keyboard was never read: read it now, as a
     // click would, so that the binary sent is the selected project's.
@@ -336,150 +334,21 @@ void Window::upload()
         const QString name = selected.first()->text();
         parseXML(selected.first()->row(), 0);
         if (binaryProject != name) {
-            record.project = name;
-            record.packages = extractedPackages.packagesOf(name);
-            record.result = QStringLiteral("not started: its manifest could not be read");
-            const QString notRecorded = recordUpload(record);
+            const QString notRecorded
+                = upload.refuse({name, QString(), QString(), extractedPackages.packagesOf(name)},
+                                QStringLiteral("its manifest could not be read"));
             if (!notRecorded.isEmpty())
                 showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"), notRecorded, QString());
             return;
         }
     }
-    record.project = binaryProject;
-    record.packages = extractedPackages.packagesOf(binaryProject);
 
-    // Only an existing file is a binary; an empty name would name the folder.
-    const QString binaryPath = QDir(binaryDir).absoluteFilePath(binaryFile);
-    record.binary = QDir::toNativeSeparators(QDir(hmiPath).relativeFilePath(binaryPath));
-    if (!QFileInfo(binaryPath).isFile()) {
-        record.result = QStringLiteral("not started: the binary was not found");
-        showMessage(this, QMessageBox::Critical, QStringLiteral("Upload HMI"),
-                    withRecord(tr("The file %1 was not found. The process was stopped.").arg(binaryFile),
-                               recordUpload(record)),
-                    QString());
-        return;
-    }
-
-    QStringList arguments;
-    arguments << QDir::toNativeSeparators(binaryDir) << binaryFile;
-
-#ifdef Q_OS_WIN
-    // The batch file is started through the command interpreter, which a
-    // manifest's names could otherwise use to run commands.
-    for (const QString &argument : qAsConst(arguments)) {
-        if (!isSafeBatchArgument(argument)) {
-            record.result = QStringLiteral("not started: a name the upload script cannot take safely");
-            showMessage(this, QMessageBox::Critical, QStringLiteral("Upload HMI"),
-                        withRecord(QStringLiteral("The binary's folder or file name holds characters "
-                                                  "that cannot be passed to the upload script "
-                                                  "safely:\n%1")
-                                       .arg(argument),
-                                   recordUpload(record)),
-                        QString());
-            return;
-        }
-    }
-    const QString program = QStringLiteral("\"")
-                            + QDir::toNativeSeparators(QCoreApplication::applicationDirPath()
-                                                       + QStringLiteral("\\connect.bat\""));
-#else
-    // A process is started from a path and an argument vector here, not
-    // from a command line, so the path goes unquoted.
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
-#endif
-
-    WaitBox waitBox(QStringLiteral("Wait while we process the upload..."), QString(), WaitBox::Cancellable);
-
-    // The log says what was handed to the script: the file is read whole
-    // before the script starts, on another thread.
-    const FileDigest digest = digestBinary(binaryPath, waitBox);
-    record.size = digest.size;
-    record.sha256 = digest.sha256;
-    if (waitBox.isCancelled()) {
-        waitBox.finish();
-        record.result = QStringLiteral("cancelled");
-        showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"),
-                    withRecord(QStringLiteral("The upload was cancelled before connect.bat started; nothing "
-                                              "was sent to the panel."),
-                               recordUpload(record)),
-                    QString());
-        return;
-    }
-    waitBox.showProgress(QStringLiteral("connect.bat started."));
-
-    // What the script says it does goes to the waiting box.
-    ProgramRun run;
-    const bool uploaded = runProgram(
-        program, arguments, &run,
-        [&](const ProgramJob &job) {
-            const QString line = job.lastLine();
-            if (!line.isEmpty())
-                waitBox.showProgress(line);
-        },
-        &waitBox);
-
-    waitBox.finish();
-
-    record.setEnding(run);
-    const QString notRecorded = recordUpload(record);
-
-    if (run.ending() == ProgramRun::Cancelled) {
-        // Never a success: the script was stopped wherever it was.
-        showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"),
-                    withRecord(QStringLiteral("The upload was cancelled. The panel may now hold part of the binary: "
-                                              "upload the project again before the panel is used."),
-                               notRecorded),
-                    run.report());
-    } else if (uploaded) {
-        showMessage(this, QMessageBox::Information, QStringLiteral("Upload HMI"),
-                    withRecord(QStringLiteral("HMI uploaded successfully."), notRecorded), QString());
-    } else {
-        showMessage(this, QMessageBox::Critical, QStringLiteral("Upload HMI"),
-                    withRecord(QStringLiteral("An error ocurred during the process."), notRecorded), run.report());
-    }
-}
-
-// Reads the binary whole on another thread while the window stays alive;
-// a binary that takes a while says so in the waiting box, whose Cancel
-// stops the reading.
-FileDigest Window::digestBinary(const QString &path, WaitBox &waitBox)
-{
-    std::atomic<qint64> read(0);
-    std::atomic<bool> cancel(false);
-    const qint64 size = QFileInfo(path).size();
-    QFutureWatcher<FileDigest> reading;
-    WaitLoop wait([&reading] { return reading.isFinished(); });
-    wait.setInputTarget(&waitBox);
-    QElapsedTimer sinceStart;
-    sinceStart.start();
-    wait.setProgress([&] {
-        if (sinceStart.elapsed() >= 200 && size > 0) {
-            waitBox.showProgress(QStringLiteral("Taking the SHA-256 of the binary for the upload log: %1 %")
-                                     .arg(qMin<qint64>(100, read * 100 / size)));
-        }
-    });
-    connect(&reading, &QFutureWatcher<FileDigest>::finished, &wait, &WaitLoop::check);
-    const QMetaObject::Connection cancelling = connect(&waitBox, &WaitBox::cancelled, [&cancel] { cancel = true; });
-    reading.setFuture(QtConcurrent::run([&] { return FileDigest::of(path, &read, &cancel); }));
-    wait.exec();
-    disconnect(cancelling);
-    return reading.result();
-}
-
-// Appends the record to the line's upload log; where it cannot be
-// written, one line for the result box that says so and why.
-QString Window::recordUpload(const UploadRecord &record)
-{
-    const QString path = QDir::cleanPath(hmiPath + QStringLiteral("/../") + UploadLog::fileName());
-    QString error;
-    if (UploadLog::append(path, record, &error))
-        return QString();
-    return QStringLiteral("This upload was not recorded in %1: %2").arg(QDir::toNativeSeparators(path), error);
-}
-
-QString Window::withRecord(const QString &text, const QString &notRecorded)
-{
-    return notRecorded.isEmpty() ? text : text + QStringLiteral("\n\n") + notRecorded;
+    const BinaryUpload::Outcome outcome
+        = upload.run({binaryProject, binaryDir, binaryFile, extractedPackages.packagesOf(binaryProject)});
+    const QMessageBox::Icon icon = outcome.kind == BinaryUpload::Outcome::Uploaded    ? QMessageBox::Information
+                                   : outcome.kind == BinaryUpload::Outcome::Cancelled ? QMessageBox::Warning
+                                                                                      : QMessageBox::Critical;
+    showMessage(this, icon, QStringLiteral("Upload HMI"), outcome.text, outcome.details);
 }
 
 void Window::closeApplication()

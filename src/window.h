@@ -4,7 +4,6 @@
 #include "hmiproject.h"
 #include "packageinspection.h"
 #include "programrun.h"
-#include "uploadlog.h"
 
 #include <QDir>
 #include <QIcon>
@@ -50,10 +49,6 @@ private:
                     const ProgramRun::Progress &progress = ProgramRun::Progress(), WaitBox *box = nullptr);
     void extractPackages();
     void refuseLine();
-
-    FileDigest digestBinary(const QString &path, WaitBox &waitBox);
-    QString recordUpload(const UploadRecord &record);
-    static QString withRecord(const QString &text, const QString &notRecorded);
 
     bool containsManifest(QDir dir);
     void fillProjectList(const QStringList &names);

@@ -1,0 +1,172 @@
+#include "binaryupload.h"
+
+#include "batcharguments.h"
+#include "waitbox.h"
+#include "waitloop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
+#include <atomic>
+
+BinaryUpload::BinaryUpload(const QString &hmiPath, const QString &line)
+    : hmiPath(hmiPath)
+    , record(UploadRecord::now())
+{
+    record.line = line;
+}
+
+BinaryUpload::Outcome BinaryUpload::run(const Project &project)
+{
+    record.project = project.name;
+    record.packages = project.packages;
+
+    // Only an existing file is a binary; an empty name would name the folder.
+    const QString binaryPath = QDir(project.binaryDir).absoluteFilePath(project.binaryFile);
+    record.binary = QDir::toNativeSeparators(QDir(hmiPath).relativeFilePath(binaryPath));
+    if (!QFileInfo(binaryPath).isFile()) {
+        return refused(QStringLiteral("the binary was not found"),
+                       QCoreApplication::translate("Window", "The file %1 was not found. The process was stopped.")
+                           .arg(project.binaryFile));
+    }
+
+    QStringList arguments;
+    arguments << QDir::toNativeSeparators(project.binaryDir) << project.binaryFile;
+
+#ifdef Q_OS_WIN
+    // The batch file is started through the command interpreter, which a
+    // manifest's names could otherwise use to run commands.
+    for (const QString &argument : qAsConst(arguments)) {
+        if (!isSafeBatchArgument(argument)) {
+            return refused(QStringLiteral("a name the upload script cannot take safely"),
+                           QStringLiteral("The binary's folder or file name holds characters that cannot be "
+                                          "passed to the upload script safely:\n%1")
+                               .arg(argument));
+        }
+    }
+    const QString program = QStringLiteral("\"")
+                            + QDir::toNativeSeparators(QCoreApplication::applicationDirPath()
+                                                       + QStringLiteral("\\connect.bat\""));
+#else
+    // A process is started from a path and an argument vector here, not
+    // from a command line, so the path goes unquoted.
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
+#endif
+
+    WaitBox waitBox(QStringLiteral("Wait while we process the upload..."), QString(), WaitBox::Cancellable);
+
+    // The log says what was handed to the script: the file is read whole
+    // before the script starts, on another thread.
+    const FileDigest digest = digestBinary(binaryPath, waitBox);
+    record.size = digest.size;
+    record.sha256 = digest.sha256;
+    if (waitBox.isCancelled()) {
+        waitBox.finish();
+        record.result = QStringLiteral("cancelled");
+        Outcome outcome;
+        outcome.kind = Outcome::Cancelled;
+        outcome.text = withRecord(QStringLiteral("The upload was cancelled before connect.bat started; nothing "
+                                                 "was sent to the panel."),
+                                  recordUpload());
+        return outcome;
+    }
+    waitBox.showProgress(QStringLiteral("connect.bat started."));
+
+    // What the script says it does goes to the waiting box.
+    const ProgramRun run = ProgramRun::run(
+        program, arguments, runLimits, ProgramRun::Output(),
+        [&](const ProgramJob &job) {
+            const QString line = job.lastLine();
+            if (!line.isEmpty())
+                waitBox.showProgress(line);
+        },
+        &waitBox);
+
+    waitBox.finish();
+
+    record.setEnding(run);
+    const QString notRecorded = recordUpload();
+
+    Outcome outcome;
+    if (run.ending() == ProgramRun::Cancelled) {
+        // Never a success: the script was stopped wherever it was.
+        outcome.kind = Outcome::Cancelled;
+        outcome.text = withRecord(QStringLiteral("The upload was cancelled. The panel may now hold part of the "
+                                                 "binary: upload the project again before the panel is used."),
+                                  notRecorded);
+        outcome.details = run.report();
+    } else if (run.succeeded()) {
+        outcome.kind = Outcome::Uploaded;
+        outcome.text = withRecord(QStringLiteral("HMI uploaded successfully."), notRecorded);
+    } else {
+        outcome.kind = Outcome::Failed;
+        outcome.text = withRecord(QStringLiteral("An error ocurred during the process."), notRecorded);
+        outcome.details = run.report();
+    }
+    return outcome;
+}
+
+QString BinaryUpload::refuse(const Project &project, const QString &reason)
+{
+    record.project = project.name;
+    record.packages = project.packages;
+    record.result = QStringLiteral("not started: ") + reason;
+    return recordUpload();
+}
+
+// The script was never started: the record says why, and so does the box.
+BinaryUpload::Outcome BinaryUpload::refused(const QString &result, const QString &text)
+{
+    record.result = QStringLiteral("not started: ") + result;
+    Outcome outcome;
+    outcome.kind = Outcome::Failed;
+    outcome.text = withRecord(text, recordUpload());
+    return outcome;
+}
+
+// Reads the binary whole on another thread while the window stays alive;
+// a binary that takes a while says so in the waiting box, whose Cancel
+// stops the reading.
+FileDigest BinaryUpload::digestBinary(const QString &path, WaitBox &waitBox)
+{
+    std::atomic<qint64> read(0);
+    std::atomic<bool> cancel(false);
+    const qint64 size = QFileInfo(path).size();
+    QFutureWatcher<FileDigest> reading;
+    WaitLoop wait([&reading] { return reading.isFinished(); });
+    wait.setInputTarget(&waitBox);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    wait.setProgress([&] {
+        if (sinceStart.elapsed() >= 200 && size > 0) {
+            waitBox.showProgress(QStringLiteral("Taking the SHA-256 of the binary for the upload log: %1 %")
+                                     .arg(qMin<qint64>(100, read * 100 / size)));
+        }
+    });
+    QObject::connect(&reading, &QFutureWatcher<FileDigest>::finished, &wait, &WaitLoop::check);
+    const QMetaObject::Connection cancelling
+        = QObject::connect(&waitBox, &WaitBox::cancelled, [&cancel] { cancel = true; });
+    reading.setFuture(QtConcurrent::run([&] { return FileDigest::of(path, &read, &cancel); }));
+    wait.exec();
+    QObject::disconnect(cancelling);
+    return reading.result();
+}
+
+// Appends the record to the line's upload log; where it cannot be
+// written, one line for the result box that says so and why.
+QString BinaryUpload::recordUpload()
+{
+    const QString path = QDir::cleanPath(hmiPath + QStringLiteral("/../") + UploadLog::fileName());
+    QString error;
+    if (UploadLog::append(path, record, &error))
+        return QString();
+    return QStringLiteral("This upload was not recorded in %1: %2").arg(QDir::toNativeSeparators(path), error);
+}
+
+QString BinaryUpload::withRecord(const QString &text, const QString &notRecorded)
+{
+    return notRecorded.isEmpty() ? text : text + QStringLiteral("\n\n") + notRecorded;
+}

@@ -1,0 +1,64 @@
+#ifndef BINARYUPLOAD_H
+#define BINARYUPLOAD_H
+
+#include "programrun.h"
+#include "uploadlog.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+class WaitBox;
+
+// The upload of one project's binary to the panel, from the press on
+// Upload to what the user is told: the binary's checks, the SHA-256 taken
+// for the log, connect.bat run behind the waiting box, and the record in
+// the line's upload log. The clock and the record's time start when it
+// is made, at the press.
+class BinaryUpload
+{
+public:
+    // The project as its manifest was read.
+    struct Project
+    {
+        QString name;        // the project folder's name
+        QString binaryDir;   // the binary's folder, as composed from the manifest
+        QString binaryFile;  // the binary's file name, as the manifest gives it
+        QStringList packages; // the packages that made the project's folder
+    };
+
+    // What the user is told: a success, a failure or a warning, with the
+    // text and what "Show Details..." shows.
+    struct Outcome
+    {
+        enum Kind { Uploaded, Failed, Cancelled };
+        Kind kind = Failed;
+        QString text;
+        QString details;
+    };
+
+    // hmiPath: the line's HMI folder; line: the line's name as started.
+    BinaryUpload(const QString &hmiPath, const QString &line);
+
+    // How long connect.bat may run.
+    void setLimits(const RunLimits &limits) { runLimits = limits; }
+
+    // Uploads the project's binary and records how it went.
+    Outcome run(const Project &project);
+
+    // Records an upload that could not start for the reason given; on a
+    // failure to record it, the line that says so, else an empty text.
+    QString refuse(const Project &project, const QString &reason);
+
+private:
+    Outcome refused(const QString &result, const QString &text);
+    FileDigest digestBinary(const QString &path, WaitBox &waitBox);
+    QString recordUpload();
+    static QString withRecord(const QString &text, const QString &notRecorded);
+
+    QString hmiPath;
+    RunLimits runLimits;
+    UploadRecord record;
+};
+
+#endif // BINARYUPLOAD_H
