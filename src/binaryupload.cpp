@@ -16,6 +16,7 @@ BinaryUpload::BinaryUpload(const QString &hmiPath, const QString &line)
     : hmiPath(hmiPath)
     , record(UploadRecord::now())
 {
+    sincePress.start();
     record.line = line;
 }
 
@@ -23,14 +24,42 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
 {
     record.project = project.name;
     record.packages = project.packages;
-
-    // Only an existing file is a binary; an empty name would name the folder.
     const QString binaryPath = QDir(project.binaryDir).absoluteFilePath(project.binaryFile);
     record.binary = QDir::toNativeSeparators(QDir(hmiPath).relativeFilePath(binaryPath));
+
+    // A package whose extraction failed or was cancelled may have left any
+    // file of the project short or empty, the binary too.
+    if (!project.extractedInPart.isEmpty()) {
+        QStringList packages;
+        QStringList reasons;
+        for (const PackageChecks::PartExtraction &part : project.extractedInPart) {
+            if (!record.packages.contains(part.package))
+                record.packages.append(part.package);
+            packages.append(part.package);
+            reasons.append(QStringLiteral("%1: it was not extracted whole: %2").arg(part.package, part.reason));
+        }
+        return refused(QStringLiteral("%1 not extracted whole").arg(packages.join(QStringLiteral(", "))),
+                       QStringLiteral("The project %1 cannot be uploaded:\n\n%2\n\nThe process was stopped.")
+                           .arg(project.name, reasons.join(QLatin1Char('\n'))));
+    }
+
+    // Only an existing file is a binary; an empty name would name the folder.
     if (!QFileInfo(binaryPath).isFile()) {
         return refused(QStringLiteral("the binary was not found"),
                        QCoreApplication::translate("Window", "The file %1 was not found. The process was stopped.")
                            .arg(project.binaryFile));
+    }
+
+    // The manifest comes with the package and may name any file of the
+    // computer ("/etc/hostname", "../../.."), also through a link: only a
+    // file inside the project's own folder goes to the panel.
+    const QString resolved = QFileInfo(binaryPath).canonicalFilePath();
+    if (!liesInside(resolved, QFileInfo(project.folder).canonicalFilePath())) {
+        return refused(QStringLiteral("the binary lies outside its project's folder"),
+                       QStringLiteral("The file %1 lies outside the project's folder %2; only a binary inside it "
+                                      "is sent to the panel. The process was stopped.")
+                           .arg(QDir::toNativeSeparators(resolved.isEmpty() ? binaryPath : resolved),
+                                QDir::toNativeSeparators(project.folder)));
     }
 
     QStringList arguments;
@@ -127,6 +156,19 @@ BinaryUpload::Outcome BinaryUpload::refused(const QString &result, const QString
     return outcome;
 }
 
+// Whether a path, with its links resolved, lies inside a folder, itself
+// resolved. Paths compare as the file system compares names.
+bool BinaryUpload::liesInside(const QString &path, const QString &folder)
+{
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    return !path.isEmpty() && !folder.isEmpty()
+           && path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'), names);
+}
+
 // Reads the binary whole on another thread while the window stays alive;
 // a binary that takes a while says so in the waiting box, whose Cancel
 // stops the reading.
@@ -159,6 +201,7 @@ FileDigest BinaryUpload::digestBinary(const QString &path, WaitBox &waitBox)
 // written, one line for the result box that says so and why.
 QString BinaryUpload::recordUpload()
 {
+    record.seconds = sincePress.elapsed() / 1000.0;
     const QString path = QDir::cleanPath(hmiPath + QStringLiteral("/../") + UploadLog::fileName());
     QString error;
     if (UploadLog::append(path, record, &error))

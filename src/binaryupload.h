@@ -1,6 +1,7 @@
 #ifndef BINARYUPLOAD_H
 #define BINARYUPLOAD_H
 
+#include "packageinspection.h"
 #include "programrun.h"
 #include "uploadlog.h"
 
@@ -22,9 +23,12 @@ public:
     struct Project
     {
         QString name;        // the project folder's name
+        QString folder;      // its path
         QString binaryDir;   // the binary's folder, as composed from the manifest
         QString binaryFile;  // the binary's file name, as the manifest gives it
         QStringList packages; // the packages that made the project's folder
+        // The packages whose extraction into it did not end well, and why.
+        QList<PackageChecks::PartExtraction> extractedInPart;
     };
 
     // What the user is told: a success, a failure or a warning, with the
@@ -52,6 +56,7 @@ public:
 
 private:
     Outcome refused(const QString &result, const QString &text);
+    static bool liesInside(const QString &path, const QString &folder);
     FileDigest digestBinary(const QString &path, WaitBox &waitBox);
     QString recordUpload();
     static QString withRecord(const QString &text, const QString &notRecorded);
@@ -59,6 +64,8 @@ private:
     QString hmiPath;
     RunLimits runLimits;
     UploadRecord record;
+    // From the press on Upload: the record's seconds.
+    QElapsedTimer sincePress;
 };
 
 #endif // BINARYUPLOAD_H

@@ -296,6 +296,8 @@ void PackageExtraction::runEnded(int index)
         package.failure = archiverFailure(run);
         package.failureDetails = run.report();
         package.stage = Package::Done;
+        // What it wrote stays, but its projects are not whole.
+        checks.extractedInPart(package.name, package.listing, package.failure);
     }
     startRuns();
     if (wait)

@@ -403,6 +403,17 @@ void PackageChecks::extracted(const QString &package, const PackageListing &list
     }
 }
 
+void PackageChecks::extractedInPart(const QString &package, const PackageListing &listing, const QString &reason)
+{
+    for (const QString &folder : listing.topLevelFolders())
+        folderParts[folderKey(folder)].append({package, reason});
+}
+
+QList<PackageChecks::PartExtraction> PackageChecks::extractedInPartInto(const QString &folder) const
+{
+    return folderParts.value(folderKey(folder));
+}
+
 QStringList PackageChecks::mergedFolders() const
 {
     QStringList merged;

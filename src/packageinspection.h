@@ -154,6 +154,9 @@ public:
                   qint64 freeBytes, qint64 neededBytes = -1);
     // The package was extracted: its folders count for mergedFolders().
     void extracted(const QString &package, const PackageListing &listing);
+    // The package's extraction did not end well (a failure, a cancel): its
+    // folders may hold part of it, for the reason given.
+    void extractedInPart(const QString &package, const PackageListing &listing, const QString &reason);
 
     // "package: reason" for each package refused, in order.
     QStringList refusals() const { return refused; }
@@ -163,11 +166,20 @@ public:
     // The extracted packages that hold a project folder, in the order they
     // were extracted.
     QStringList packagesOf(const QString &folder) const;
+    // The packages extracted into a project folder only in part, each with
+    // the reason, in the order their runs ended.
+    struct PartExtraction
+    {
+        QString package;
+        QString reason;
+    };
+    QList<PartExtraction> extractedInPartInto(const QString &folder) const;
 
 private:
     QStringList refused;
     QMap<QString, QStringList> folderPackages;
     QMap<QString, QString> folderNames;
+    QMap<QString, QList<PartExtraction>> folderParts;
 };
 
 // Why a listing run cannot be used, or an empty text: 7-Zip ends a listing

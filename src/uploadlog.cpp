@@ -102,7 +102,6 @@ UploadRecord UploadRecord::now()
 
 void UploadRecord::setEnding(const ProgramRun &run)
 {
-    seconds = run.elapsed() / 1000.0;
     exitCode = run.ending() == ProgramRun::Exited ? QString::number(run.exitCode()) : QString();
     switch (run.ending()) {
     case ProgramRun::Exited:

@@ -24,12 +24,12 @@ struct UploadRecord
     QString sha256;      // lower-case hex; empty: not read
     QString result;      // "uploaded", "failed", "cancelled", "not started: ...", how it was cut off
     QString exitCode;    // empty where the script did not end by itself
-    double seconds = 0;
+    double seconds = 0;  // from the press on Upload to the end
     QString version;
 
     // The record with the time, user, computer and version of now.
     static UploadRecord now();
-    // The result, exit code and seconds of the upload script's run.
+    // The result and exit code of the upload script's run.
     void setEnding(const ProgramRun &run);
 };
 

@@ -289,9 +289,7 @@ void Window::parseXML(int row, int column)
     if (!item)
         return;
     const QString name = item->text();
-    const QString projectPath = QCoreApplication::applicationDirPath() + QStringLiteral("/")
-                                + argumentName + QStringLiteral("/Hmi/") + name;
-    const QDir projectDir(projectPath);
+    const QDir projectDir(projectFolder(name));
 
     QFile file(projectDir.filePath(QStringLiteral("manifest.xml")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -335,7 +333,8 @@ void Window::upload()
         parseXML(selected.first()->row(), 0);
         if (binaryProject != name) {
             const QString notRecorded
-                = upload.refuse({name, QString(), QString(), extractedPackages.packagesOf(name)},
+                = upload.refuse({name, projectFolder(name), QString(), QString(), extractedPackages.packagesOf(name),
+                                 extractedPackages.extractedInPartInto(name)},
                                 QStringLiteral("its manifest could not be read"));
             if (!notRecorded.isEmpty())
                 showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"), notRecorded, QString());
@@ -344,7 +343,8 @@ void Window::upload()
     }
 
     const BinaryUpload::Outcome outcome
-        = upload.run({binaryProject, binaryDir, binaryFile, extractedPackages.packagesOf(binaryProject)});
+        = upload.run({binaryProject, projectFolder(binaryProject), binaryDir, binaryFile,
+                      extractedPackages.packagesOf(binaryProject), extractedPackages.extractedInPartInto(binaryProject)});
     const QMessageBox::Icon icon = outcome.kind == BinaryUpload::Outcome::Uploaded    ? QMessageBox::Information
                                    : outcome.kind == BinaryUpload::Outcome::Cancelled ? QMessageBox::Warning
                                                                                       : QMessageBox::Critical;
@@ -384,6 +384,13 @@ void Window::closeApplication()
     waitBox.finish();
     lineLock.reset();
     close();
+}
+
+// A project's folder, from the application folder and the line as started.
+QString Window::projectFolder(const QString &name) const
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/") + argumentName + QStringLiteral("/Hmi/")
+           + name;
 }
 
 void Window::enableUpload()

@@ -50,6 +50,8 @@ private:
     void extractPackages();
     void refuseLine();
 
+    QString projectFolder(const QString &name) const;
+
     bool containsManifest(QDir dir);
     void fillProjectList(const QStringList &names);
 

@@ -7,6 +7,7 @@
 #include "uploadlog.h"
 #include "uploadversion.h"
 #include "removetree.h"
+#include "tarwriter.h"
 #include "windowprobe.h"
 
 #include <QAbstractButton>
@@ -56,6 +57,7 @@ private slots:
     void uploadLeavesItsRecord_data();
     void uploadLeavesItsRecord();
     void largeBinaryIsReadFirst();
+    void cancelledWhileTheBinaryIsRead();
     void recordAfterOneCutShort_data();
     void recordAfterOneCutShort();
     void logThatCannotBeWritten_data();
@@ -63,6 +65,10 @@ private slots:
     void missingBinary_data();
     void missingBinary();
     void absoluteBinaryFile();
+    void binaryMustLieInsideItsProject_data();
+    void binaryMustLieInsideItsProject();
+    void projectNotExtractedWhole_data();
+    void projectNotExtractedWhole();
     void argumentsArriveVerbatim_data();
     void argumentsArriveVerbatim();
     void keyboardSelectionUploadsThatProject();
@@ -78,6 +84,7 @@ private slots:
 
 private:
     void start();
+    QStringList lastLogRecord();
     QString startOnPanel();
     void clickRow(int row);
     void pressUpload();
@@ -108,6 +115,17 @@ void UploadTest::start()
 {
     window = startWindow(*fixture);
     recorder->clear();
+}
+
+// The last record of the line's upload log, as a CSV reader reads it.
+QStringList UploadTest::lastLogRecord()
+{
+    QFile log(fixture->linePath() + "/upload-log.csv");
+    if (!log.open(QIODevice::ReadOnly))
+        return QStringList();
+    QString error;
+    const QList<QStringList> records = readCsv(log.readAll(), &error);
+    return error.isEmpty() ? records.value(records.size() - 1) : QStringList{"unreadable: " + error};
 }
 
 // The project Panel with its binary, and the window started on it.
@@ -506,6 +524,49 @@ void UploadTest::largeBinaryIsReadFirst()
     QCOMPARE(record.value(8), QStringLiteral("9acca8e8c22201155389f65abbf6bc9723edc7384ead80503839f49dcc56d767"));
 }
 
+// Cancel while the binary is read for its digest: the script never starts,
+// and the record counts its seconds from the press on Upload.
+void UploadTest::cancelledWhileTheBinaryIsRead()
+{
+    installRecordingStandIn(0);
+    fixture->addProject("Panel", manifest("bin", "panel.bin"));
+    QFile binary(fixture->addFile("Panel/bin/panel.bin"));
+    QVERIFY(binary.open(QIODevice::ReadWrite));
+    // Zeros without taking the disk, read for seconds.
+    QVERIFY(binary.resize(qint64(8) * 1024 * 1024 * 1024));
+    binary.close();
+    start();
+    clickRow(0);
+
+    QElapsedTimer sincePress;
+    qint64 cancelledAfter = -1;
+    QTimer cancelWhileReading;
+    connect(&cancelWhileReading, &QTimer::timeout, this, [&] {
+        QMessageBox *box = recorder->visibleWaitingBox();
+        if (cancelledAfter >= 0 || !box || !box->informativeText().startsWith("Taking the SHA-256"))
+            return;
+        cancelledAfter = sincePress.elapsed();
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    cancelWhileReading.start(20);
+    sincePress.start();
+    pressUpload();
+    const qint64 whole = sincePress.elapsed();
+
+    QVERIFY(cancelledAfter >= 200);
+    QVERIFY(!QFile::exists(record));
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().icon, QMessageBox::Warning);
+    QCOMPARE(recorder->messages().first().text, QStringLiteral("The upload was cancelled before connect.bat started; "
+                                                               "nothing was sent to the panel."));
+    const QStringList logged = lastLogRecord();
+    QCOMPARE(logged.value(9), QStringLiteral("cancelled"));
+    QCOMPARE(logged.value(8), QString());
+    const double seconds = logged.value(11).toDouble();
+    QVERIFY2(seconds * 1000 >= cancelledAfter - 100 && seconds * 1000 <= whole + 100,
+             qPrintable(QString("%1 s, cancelled after %2 ms").arg(logged.value(11)).arg(cancelledAfter)));
+}
+
 void UploadTest::recordAfterOneCutShort_data()
 {
     QTest::addColumn<QByteArray>("cutShort"); // how the earlier log ends
@@ -626,14 +687,186 @@ void UploadTest::missingBinary()
 
 void UploadTest::absoluteBinaryFile()
 {
+    // Tested as it stands, whatever the folder says; the script gets both.
     installRecordingStandIn(0);
-    const QString binary = fixture->addFile("elsewhere/panel.bin", "binary");
+    const QString binary = fixture->addFile("Panel/firmware/panel.bin", "binary");
     const QString project = fixture->addProject("Panel", manifest("bin/", binary.toUtf8()));
     start();
     clickRow(0);
     pressUpload();
     QCOMPARE(recordedRuns(record), (QList<QStringList>{{QDir::toNativeSeparators(project + "/bin/"), binary}}));
     QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+}
+
+void UploadTest::binaryMustLieInsideItsProject_data()
+{
+    // {line} stands for the line's folder, {project} for the project's.
+    QTest::addColumn<QString>("bindir");
+    QTest::addColumn<QString>("binfile");
+    QTest::addColumn<QString>("link");    // "link -> target" made in the project first, if any
+    QTest::addColumn<QString>("resolved"); // where the binary really lies; empty: inside, uploaded
+
+    QTest::newRow("folder steps that stay inside") << "bin/../bin" << "panel.bin" << "" << "";
+    QTest::newRow("an absolute name inside") << "bin" << "{project}/bin/panel.bin" << "" << "";
+    QTest::newRow("an absolute name outside") << "bin" << "{line}/secret.txt" << "" << "{line}/secret.txt";
+    QTest::newRow("an absolute folder outside") << "{line}" << "secret.txt" << "" << "{line}/secret.txt";
+    QTest::newRow("folder steps up and out") << "../.." << "secret.txt" << "" << "{line}/secret.txt";
+    QTest::newRow("steps up in the file name") << "bin" << "../../../secret.txt" << "" << "{line}/secret.txt";
+    QTest::newRow("the binary of a neighbouring project") << "../Other/bin" << "other.bin" << ""
+                                                          << "{line}/Hmi/Other/bin/other.bin";
+    // Its name starts as the project's does: inside by the letters only.
+    QTest::newRow("a folder named like the project") << "../Panel2" << "panel.bin" << ""
+                                                     << "{line}/Hmi/Panel2/panel.bin";
+#ifdef Q_OS_WIN
+    QTest::newRow("backslash steps up and out") << "..\\.." << "secret.txt" << "" << "{line}/secret.txt";
+#else
+    // Wine 8 makes no links that Qt resolves; Windows would follow them too.
+    QTest::newRow("a link in the project to a file outside")
+        << "bin" << "panel.bin" << "bin/panel.bin -> {line}/secret.txt" << "{line}/secret.txt";
+    QTest::newRow("a link in the project to a folder outside")
+        << "out" << "secret.txt" << "out -> {line}" << "{line}/secret.txt";
+    QTest::newRow("a link in the project to a file in it") << "bin" << "link.bin" << "bin/link.bin -> {project}/bin/panel.bin"
+                                                           << "";
+#endif
+}
+
+// A manifest comes from outside with its package: it may name any file of
+// the computer as the binary, also through a link. Only a file inside the
+// project's own folder is handed to the script.
+void UploadTest::binaryMustLieInsideItsProject()
+{
+    QFETCH(QString, bindir);
+    QFETCH(QString, binfile);
+    QFETCH(QString, link);
+    QFETCH(QString, resolved);
+    const QString project = fixture->path("Panel");
+    const auto expand = [&](QString text) {
+        return text.replace("{line}", fixture->linePath()).replace("{project}", project);
+    };
+    installRecordingStandIn(0);
+    fixture->addProject("Panel", manifest(xmlText(expand(bindir)).toUtf8(), xmlText(expand(binfile)).toUtf8()));
+    fixture->addFile("Panel/bin/panel.bin", "binary");
+    fixture->addProject("Other", manifest("bin", "other.bin"));
+    fixture->addFile("Other/bin/other.bin", "other");
+    fixture->addFile("Panel2/panel.bin", "not this one");
+    QFile secret(fixture->linePath() + "/secret.txt");
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    if (!link.isEmpty()) {
+        const QString linkPath = project + "/" + link.section(" -> ", 0, 0);
+        QFile::remove(linkPath);
+        QVERIFY(QFile::link(expand(link.section(" -> ", 1)), linkPath));
+    }
+    start();
+    clickRow(tableRows(WindowProbe::projectTable(*window)).indexOf({"Panel"}));
+    QCOMPARE(WindowProbe::descriptionView(*window)->toPlainText(), QStringLiteral("D"));
+    pressUpload();
+
+    const QList<ShownBox> messages = recorder->messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Upload HMI"));
+    if (resolved.isEmpty()) {
+        QCOMPARE(recordedRuns(record).size(), 1);
+        QCOMPARE(messages.first().text, QStringLiteral("HMI uploaded successfully."));
+        QCOMPARE(lastLogRecord().value(9), QStringLiteral("uploaded"));
+        return;
+    }
+    QVERIFY(!QFile::exists(record));
+    QCOMPARE(recorder->waitingBoxes().size(), 0);
+    QCOMPARE(messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(messages.first().text,
+             QString("The file %1 lies outside the project's folder %2; only a binary inside it is sent to the "
+                     "panel. The process was stopped.")
+                 .arg(QDir::toNativeSeparators(QFileInfo(expand(resolved)).canonicalFilePath()),
+                      QDir::toNativeSeparators(project)));
+    const QStringList logged = lastLogRecord();
+    QCOMPARE(logged.value(4), QStringLiteral("Panel"));
+    QCOMPARE(logged.value(9), QStringLiteral("not started: the binary lies outside its project's folder"));
+    QCOMPARE(logged.value(8), QString());
+}
+
+void UploadTest::projectNotExtractedWhole_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason"); // as the box gives it
+
+    // 7-Zip drops a link with ".." in it, even one that stays inside.
+    QTest::newRow("a link 7-Zip refuses") << "link" << "damaged or incomplete";
+    QTest::newRow("an error part-way") << "error" << "damaged or incomplete";
+    QTest::newRow("ended part-way by the cancel") << "cancel" << "ended part-way by the cancel";
+}
+
+// A package whose extraction did not end well may have left any file of its
+// project short or empty, the binary too: the project stays in the list,
+// but is not uploaded. A project of a package that extracted well beside it
+// is.
+void UploadTest::projectNotExtractedWhole()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    const QByteArray partManifest = manifest("bin", "part.bin");
+    if (how == "link") {
+        TarWriter part;
+        part.addFolder("Part");
+        part.addFile("Part/manifest.xml", partManifest);
+        part.addFile("Part/bin/part.bin", "binary");
+        part.addSymLink("Part/bin/manifest-link", "../manifest.xml");
+        fixture->addFile("Part.hmi", part.finish());
+        TarWriter good;
+        good.addFile("Good/manifest.xml", manifest("bin", "good.bin"));
+        good.addFile("Good/bin/good.bin", "good");
+        fixture->addFile("Good.hmi", good.finish());
+    } else {
+        const QStringList writes{"[-bsp1] write {name}/manifest.xml " + QString::fromUtf8(manifest("bin", "{name}.bin")).simplified(),
+                                 "[-bsp1] write {name}/bin/{name}.bin half"};
+        QStringList steps{"[-slt] say Path = {name}/manifest.xml"};
+        steps << writes;
+        if (how == "error")
+            steps << "[Part.hmi][-bsp1] say ERROR: Data Error : Part/bin/Part.bin" << "[Part.hmi][-bsp1] exit 2";
+        else
+            steps << "[Part.hmi][-bsp1] sleep 30000";
+        fixture->installStandIn("Korvanta/bins/Compressor/7Zip/7z.exe", steps);
+        fixture->addFile("Good.hmi", "package");
+        fixture->addFile("Part.hmi", "package");
+    }
+    QTimer cancelWhenPartWritten;
+    connect(&cancelWhenPartWritten, &QTimer::timeout, this, [&] {
+        QMessageBox *box = recorder->visibleWaitingBox();
+        if (how != "cancel" || !box || !box->informativeText().startsWith("1 of 2 packages done")
+            || !QFile::exists(fixture->path("Part/bin/Part.bin")))
+            return;
+        cancelWhenPartWritten.stop();
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    cancelWhenPartWritten.start(20);
+    installRecordingStandIn(0);
+    start();
+    QCOMPARE(recorder->messages().size(), 0); // the extraction's box came before
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), (QList<QStringList>{{"Good"}, {"Part"}}));
+
+    clickRow(1);
+    pressUpload();
+    QVERIFY(!QFile::exists(record));
+    QCOMPARE(recorder->messages().size(), 1);
+    const ShownBox box = recorder->messages().first();
+    QCOMPARE(box.title, QStringLiteral("Upload HMI"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, "The project Part cannot be uploaded:\n\nPart.hmi: it was not extracted whole: " + reason
+                           + "\n\nThe process was stopped.");
+    QStringList logged = lastLogRecord();
+    QCOMPARE(logged.value(4), QStringLiteral("Part"));
+    QCOMPARE(logged.value(5), QStringLiteral("Part.hmi"));
+    QCOMPARE(logged.value(9), QStringLiteral("not started: Part.hmi not extracted whole"));
+
+    clickRow(0);
+    pressUpload();
+    QCOMPARE(recordedRuns(record).size(), 1);
+    QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+    logged = lastLogRecord();
+    QCOMPARE(logged.value(4), QStringLiteral("Good"));
+    QCOMPARE(logged.value(9), QStringLiteral("uploaded"));
 }
 
 void UploadTest::argumentsArriveVerbatim_data()
