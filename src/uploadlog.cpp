@@ -4,16 +4,21 @@
 #include "sha256.h"
 #include "uploadversion.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSysInfo>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
+#include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -57,17 +62,90 @@ QString csvField(QString text)
 
 // What has to come before a record so that it starts a line of its own
 // after a write that was cut short: the end of a quoted field the cut
-// left open, and a line end.
+// left open, and the line end, or what of it is missing.
 QByteArray closingOf(QFile &file)
 {
-    // Every record is one line: only the last one can have been cut.
-    const qint64 tail = qMin<qint64>(file.size(), 64 * 1024);
-    file.seek(file.size() - tail);
-    const QByteArray end = file.read(tail);
-    if (end.endsWith('\n'))
+    const qint64 size = file.size();
+    file.seek(size - 1);
+    char last = 0;
+    if (!file.getChar(&last) || last == '\n')
         return QByteArray();
-    const QByteArray lastLine = end.mid(end.lastIndexOf('\n') + 1);
-    return (lastLine.count('"') % 2 ? QByteArray("\"") : QByteArray()) + QByteArray("\r\n");
+    // Every record is one line: only the last one can have been cut. Its
+    // quotes are counted back to its start, however long it is.
+    int quotes = 0;
+    for (qint64 end = size; end > 0;) {
+        const qint64 piece = qMin<qint64>(end, 64 * 1024);
+        file.seek(end - piece);
+        const QByteArray bytes = file.read(piece);
+        const int lineStart = bytes.lastIndexOf('\n') + 1;
+        quotes += bytes.mid(lineStart).count('"');
+        if (lineStart > 0 || bytes.size() != piece)
+            break;
+        end -= piece;
+    }
+    if (quotes % 2)
+        return QByteArrayLiteral("\"\r\n");
+    // Cut between the carriage return and the line feed.
+    return last == '\r' ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
+}
+
+// Opens the log for reading and writing, creating it where it is missing,
+// but never through a link: in a line folder that every technician may
+// write, a link there would send one's records into a file of another's
+// choosing. Only a plain file is a log.
+bool openLog(QFile &file, const QString &path, QString *error)
+{
+#ifdef Q_OS_WIN
+    HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *error = qt_error_string(int(GetLastError()));
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool plain = GetFileInformationByHandle(handle, &info)
+                       && !(info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY));
+    const int descriptor = plain ? ::_open_osfhandle(intptr_t(handle), _O_RDWR | _O_BINARY) : -1;
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        *error = plain ? qt_error_string() : QStringLiteral("it is a link, which is never followed");
+        return false;
+    }
+#else
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        *error = errno == ELOOP ? QStringLiteral("it is a link, which is never followed") : qt_error_string(errno);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        *error = QStringLiteral("it is not a file");
+        return false;
+    }
+#endif
+    // Unbuffered: the record goes to the system in one write.
+    if (!file.open(descriptor, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Writes all of the bytes: where the disk fills part-way, the next write
+// gives the system's reason.
+bool writeAll(QFile &file, const QByteArray &bytes, QString *error)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            *error = file.errorString();
+            return false;
+        }
+        written += count;
+    }
+    return true;
 }
 
 const QLatin1String lineEnd("\r\n");
@@ -183,28 +261,27 @@ QString UploadLog::recordLine(const UploadRecord &record)
 
 bool UploadLog::append(const QString &path, const UploadRecord &record, QString *error)
 {
-    QFile file(path);
-    // Unbuffered: the record goes to the system in one write.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        *error = file.errorString();
+    QFile file;
+    if (!openLog(file, path, error))
         return false;
-    }
+    const qint64 start = file.size();
     QByteArray text;
-    if (file.size() == 0) {
+    if (start == 0) {
         text = "\xEF\xBB\xBF" + (headerLine() + lineEnd).toUtf8();
     } else {
         // A record cut short by a crash or a power loss keeps its own line.
         text = closingOf(file);
     }
     text += (recordLine(record) + lineEnd).toUtf8();
-    file.seek(file.size());
-    if (file.write(text) != text.size()) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!flushToDisk(file)) {
+    file.seek(start);
+    bool written = writeAll(file, text, error);
+    if (written && !flushToDisk(file)) {
         *error = qt_error_string();
-        return false;
+        written = false;
     }
-    return true;
+    // A record is in the log whole or not at all: a disk that filled
+    // part-way leaves no piece of it for the next record to follow.
+    if (!written)
+        file.resize(start);
+    return written;
 }

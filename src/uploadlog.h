@@ -51,8 +51,10 @@ struct FileDigest
 // it (commas, double quotes where a field needs them, CRLF line ends), in
 // UTF-8 with a byte order mark, one record a line under a header line.
 // Nothing ever removes it. A record is appended in one write and flushed
-// to the disk; where an earlier write was cut short, the new record starts
-// on a line of its own.
+// to the disk, whole or not at all (a disk that fills part-way leaves no
+// piece of it); where an earlier write was cut short, the new record
+// starts on a line of its own. A link in the log's place is never
+// followed: the record is then not written.
 class UploadLog
 {
 public:

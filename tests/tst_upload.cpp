@@ -572,6 +572,11 @@ void UploadTest::recordAfterOneCutShort_data()
     QTest::addColumn<QByteArray>("cutShort"); // how the earlier log ends
     QTest::newRow("in a plain field") << QByteArray("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,Pan");
     QTest::newRow("inside a quoted field") << QByteArray("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,\"Pa,n");
+    QTest::newRow("between the carriage return and the line feed")
+        << QByteArray("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,Panel,panel.hmi,Panel\\bin\\panel.bin,6,"
+                      "9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd,uploaded,0,1.2,1.3.0\r");
+    QTest::newRow("in a quoted field opened more than 64 KiB back")
+        << QByteArray("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,\"Pa,n") + QByteArray(70000, 'n');
 }
 
 // A crash or a power loss cut the last record of the log short: the new
@@ -610,6 +615,10 @@ void UploadTest::logThatCannotBeWritten_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("a folder in its place") << "folder";
     QTest::newRow("held by another program") << "held";
+    // Another technician's way to have one's records written into a file
+    // of theirs, or to make one.
+    QTest::newRow("a link to another file") << "link";
+    QTest::newRow("a link to no file") << "dangling link";
 }
 
 // The log never stops an upload: the upload succeeds, and its box says in
@@ -621,7 +630,7 @@ void UploadTest::logThatCannotBeWritten()
     QScopedPointer<FileHolder> holder;
     if (how == "folder") {
         QVERIFY(QDir().mkpath(path));
-    } else {
+    } else if (how == "held") {
         QFile log(path);
         QVERIFY(log.open(QIODevice::WriteOnly));
         log.write("\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n");
@@ -630,6 +639,16 @@ void UploadTest::logThatCannotBeWritten()
         if (!holder->held)
             QSKIP("the stand-in cannot hold a file here (on Linux that needs root and a file system with "
                   "immutable files)");
+    } else {
+        QFile other(fixture->linePath() + "/other.csv");
+        if (how == "link") {
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("theirs\r\n");
+            other.close();
+        }
+        fixture->addSymLink(other.fileName(), "../upload-log.csv");
+        if (!QFileInfo(path).isSymLink())
+            QSKIP("no link to a file could be made here (Wine 8 makes none)");
     }
     installRecordingStandIn(0);
     startOnPanel();
@@ -645,6 +664,16 @@ void UploadTest::logThatCannotBeWritten()
     QVERIFY2(messages.first().text.startsWith(told), qPrintable(messages.first().text));
     const QString reason = messages.first().text.mid(told.size());
     QVERIFY2(!reason.isEmpty() && !reason.contains('\n'), qPrintable(reason));
+    if (how.endsWith("link")) {
+        QCOMPARE(reason, QStringLiteral("it is a link, which is never followed"));
+        QFile other(fixture->linePath() + "/other.csv");
+        if (how == "link") {
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            QCOMPARE(other.readAll(), QByteArray("theirs\r\n"));
+        } else {
+            QVERIFY(!other.exists());
+        }
+    }
 }
 
 void UploadTest::missingBinary_data()

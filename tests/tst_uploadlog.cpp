@@ -2,8 +2,16 @@
 #include "uploadlog.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <unistd.h>
+#endif
 
 Q_DECLARE_METATYPE(Sha256::Implementation)
 
@@ -17,6 +25,7 @@ private slots:
     void sha256AnyLengthAnyPieces_data();
     void sha256AnyLengthAnyPieces();
     void fieldsAreQuotedWhereNeeded();
+    void diskThatFillsPartWay();
 };
 
 void UploadLogTest::sha256KnownDigests_data()
@@ -98,6 +107,47 @@ void UploadLogTest::fieldsAreQuotedWhereNeeded()
     QCOMPARE(UploadLog::recordLine(record),
              QStringLiteral("2026-03-29T01:30:05-05:30,anna,PC-7,Line 4,\"Pa,n\"\"el\",\"a.hmi; b,c.hmi\","
                             "\"Pa,n\"\"el\\bin\\panel.bin\",0,e3b0,not started: the binary was not found,,12.2,1.4.0"));
+}
+
+// A record that fills the disk part-way is not in the log at all, and the
+// reason is the system's.
+void UploadLogTest::diskThatFillsPartWay()
+{
+#ifdef Q_OS_WIN
+    QSKIP("a disk of a few kilobytes is made with a tmpfs mount, on Linux as root only");
+#else
+    if (::geteuid() != 0)
+        QSKIP("a disk of a few kilobytes is made with a tmpfs mount, as root only");
+    QTemporaryDir folder;
+    QCOMPARE(QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=8k", "tmpfs", folder.path()}), 0);
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {folder.path()}); });
+
+    // A first record of nearly a block, then the disk filled up: the next
+    // record gets part of its bytes into that block, and no more.
+    UploadRecord record;
+    record.time = QDateTime::currentDateTime();
+    record.project = QString(3900, 'p');
+    record.result = "uploaded";
+    const QString log = folder.filePath("upload-log.csv");
+    QString error;
+    QVERIFY2(UploadLog::append(log, record, &error), qPrintable(error));
+    QFile filler(folder.filePath("filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(512, 'f')) > 0) {
+    }
+    filler.close();
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY2(before.size() < 4096 && before.size() > 4000, qPrintable(QString::number(before.size())));
+
+    record.project = QStringLiteral("Second");
+    QVERIFY2(!UploadLog::append(log, record, &error), "the second record was written");
+    QCOMPARE(error, qt_error_string(ENOSPC));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+#endif
 }
 
 QTEST_GUILESS_MAIN(UploadLogTest)
