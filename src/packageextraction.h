@@ -54,6 +54,8 @@ public:
     // ended part-way are among the failures.
     QStringList cancelledPackages() const;
     QStringList mergedFolders() const { return checks.mergedFolders(); }
+    // The user cancelled the work.
+    bool isCancelled() const { return cancelled; }
     // The checks, which know which packages made each project folder.
     const PackageChecks &packageChecks() const { return checks; }
 

@@ -1,7 +1,10 @@
 #include "window.h"
 
 #include "binaryupload.h"
+#include "elidinglabel.h"
+#include "extractionreport.h"
 #include "folderremoval.h"
+#include "inputguard.h"
 #include "linelock.h"
 #include "packageextraction.h"
 #include "packageinspection.h"
@@ -52,13 +55,18 @@ void setUpVariableTable(QTableWidget *table)
     allowRowHeight(table);
 }
 
+// How a message comes: on its own, or right after the user cancelled work,
+// when the keys that cancelled it may still come.
+enum MessageCause { OnItsOwn, AfterCancel };
+
 // A modal message with the single button Ok, as QMessageBox's static
 // functions show it, and details the user can open ("Show Details...").
 void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-                 const QString &details)
+                 const QString &details, MessageCause cause = OnItsOwn)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setDetailedText(details);
+    QScopedPointer<InputGuard> guard(cause == AfterCancel ? new InputGuard(&box) : nullptr);
     box.exec();
 }
 
@@ -115,7 +123,8 @@ Window::Window(QWidget *parent)
     connect(uploadButton, SIGNAL(clicked()), this, SLOT(upload()));
     connect(closeButton, SIGNAL(clicked()), this, SLOT(closeApplication()));
 
-    folderLabel = new QLabel;
+    // A long path is shown with its middle left out, whole in the tooltip.
+    folderLabel = new ElidingLabel;
 
     createProjectTable();
     createInputTable();
@@ -179,6 +188,7 @@ void Window::setHmiPath(QString path)
 {
     hmiPath = path;
     folderLabel->setText(QDir::toNativeSeparators(path));
+    folderLabel->setToolTip(folderLabel->text());
     lineLock.reset(new LineLock(path));
     if (lineLock->isHeldElsewhere()) {
         refuseLine();
@@ -239,32 +249,10 @@ void Window::extractPackages()
     waitBox.finish();
     extractedPackages = extraction.packageChecks();
 
-    // A package that could not be extracted may have left a partial
-    // project behind that looks complete, so failures are reported, each
-    // with why, and in the details how the archiver ended and what it said.
-    QStringList sections;
-    if (!extraction.failures().isEmpty()) {
-        sections.append(QStringLiteral("These packages could not be extracted completely; "
-                                       "their projects may be missing or incomplete:\n\n%1")
-                            .arg(extraction.failures().join(QLatin1Char('\n'))));
-    }
-    if (!extraction.cancelledPackages().isEmpty()) {
-        sections.append(QStringLiteral("The extraction was cancelled; these packages were not extracted:\n\n%1")
-                            .arg(extraction.cancelledPackages().join(QLatin1Char('\n'))));
-    }
-    if (!extraction.refusals().isEmpty()) {
-        sections.append(QStringLiteral("These packages were not extracted:\n\n%1")
-                            .arg(extraction.refusals().join(QLatin1Char('\n'))));
-    }
-    if (!extraction.mergedFolders().isEmpty()) {
-        sections.append(QStringLiteral("These project folders are each made of more than one package; "
-                                       "where the packages overlap, the one named last was extracted "
-                                       "last and its files were kept:\n\n%1")
-                            .arg(extraction.mergedFolders().join(QLatin1Char('\n'))));
-    }
-    if (!sections.isEmpty()) {
-        showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"),
-                    sections.join(QStringLiteral("\n\n")), extraction.details());
+    const ExtractionReport report(extraction);
+    if (!report.isEmpty()) {
+        showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"), report.text(), report.details(),
+                    report.followsCancel() ? AfterCancel : OnItsOwn);
     }
 }
 
@@ -348,7 +336,8 @@ void Window::upload()
     const QMessageBox::Icon icon = outcome.kind == BinaryUpload::Outcome::Uploaded    ? QMessageBox::Information
                                    : outcome.kind == BinaryUpload::Outcome::Cancelled ? QMessageBox::Warning
                                                                                       : QMessageBox::Critical;
-    showMessage(this, icon, QStringLiteral("Upload HMI"), outcome.text, outcome.details);
+    showMessage(this, icon, QStringLiteral("Upload HMI"), outcome.text, outcome.details,
+                outcome.kind == BinaryUpload::Outcome::Cancelled ? AfterCancel : OnItsOwn);
 }
 
 void Window::closeApplication()

@@ -51,6 +51,7 @@ private slots:
     void progressIsShownAndKeepsTheRunAlive();
     void failedPackagesAreReported_data();
     void failedPackagesAreReported();
+    void cancelledExtraction_data();
     void cancelledExtraction();
     void packagesThatFitOnlyOneAtATime();
     void foldersDifferingOnlyInCase();
@@ -323,8 +324,16 @@ void ExtractionTest::failedPackagesAreReported()
 // first is extracted. No run starts after that, those going on are
 // ended, and the box says which packages were ended part-way and which
 // were not extracted.
+void ExtractionTest::cancelledExtraction_data()
+{
+    QTest::addColumn<bool>("escapeAgain"); // Escape pressed again 200 ms after the warning shows
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Cancel, then Escape 200 ms later") << true;
+}
+
 void ExtractionTest::cancelledExtraction()
 {
+    QFETCH(bool, escapeAgain);
     HmiFixture fixture;
     const QString pids = fixture.linePath() + "/pids.txt";
     fixture.installStandIn(archiverPath, {"pid " + pids, "[-slt] say Path = {name}/manifest.xml",
@@ -345,12 +354,34 @@ void ExtractionTest::cancelledExtraction()
         QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
     });
     cancelWhenADone.start(20);
+    // A key meant for the waiting box does not answer the warning that
+    // follows it: the recorder answers it after a second.
+    QElapsedTimer sinceWarning;
+    qint64 stayed = -1;
+    if (escapeAgain) {
+        recorder.answerAfter = 1000;
+        recorder.onShown = [&](const ShownBox &box) {
+            if (box.isWaitingBox())
+                return;
+            sinceWarning.start();
+            QTimer::singleShot(200, this, [] {
+                if (QWidget *warning = QApplication::activeModalWidget())
+                    QTest::keyClick(warning->windowHandle(), Qt::Key_Escape);
+            });
+        };
+        recorder.onHidden = [&](const ShownBox &box) {
+            if (!box.isWaitingBox())
+                stayed = sinceWarning.elapsed();
+        };
+    }
     QElapsedTimer start;
     start.start();
     Window window;
     window.setHmiPath(fixture.hmiPath());
     QVERIFY(cancelled);
-    QVERIFY2(start.elapsed() < 10000, qPrintable(QString::number(start.elapsed())));
+    QVERIFY2(start.elapsed() < 10000 + qMax<qint64>(0, stayed), qPrintable(QString::number(start.elapsed())));
+    if (escapeAgain)
+        QVERIFY2(stayed >= 1000, qPrintable(QString::number(stayed)));
 
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"a"}});
     QCOMPARE(recorder.messages().size(), 1);

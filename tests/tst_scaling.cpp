@@ -1,4 +1,5 @@
 #include "displayscaling.h"
+#include "elidinglabel.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
 #include "windowprobe.h"
@@ -28,6 +29,8 @@ private slots:
     void windowAtThisScale();
     void windowGrowsWithTheScale_data();
     void windowGrowsWithTheScale();
+    void staysOnTheScreen_data();
+    void staysOnTheScreen();
 
 private:
     QString runAtScale(qreal scale, QString *output);
@@ -241,6 +244,92 @@ void ScalingTest::windowGrowsWithTheScale()
              qPrintable(atOne + " / " + atScale));
     // The texts shown whole at 100 % are shown whole here too.
     QCOMPARE(atScale.section('\n', 1), atOne.section('\n', 1));
+}
+
+void ScalingTest::staysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("the window of a line named with 300 characters") << "long line name";
+    QTest::newRow("the box after a start-up of 300 packages, cancelled") << "many packages";
+}
+
+// Whatever a line's name or a package's number, the window and its boxes
+// fit on the screen, their buttons with them.
+void ScalingTest::staysOnTheScreen()
+{
+    QFETCH(QString, what);
+    HmiFixture fixture("Screen");
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(new Window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    const QRect available = window->screen()->availableGeometry();
+
+    if (what == "long line name") {
+        // In folders, as a name may be; no such line lies there.
+        QStringList folders;
+        for (int i = 0; i < 6; ++i)
+            folders.append(QString("Plant%1-").arg(i) + QString(42, QChar('a' + i)));
+        const QString line = folders.join('/') + "z";
+        QCOMPARE(line.size(), 300);
+        const QString hmiPath = QCoreApplication::applicationDirPath() + "/" + line + "/Hmi";
+        window->setArgumentName(line);
+        window->setHmiPath(hmiPath);
+        QCoreApplication::processEvents();
+        // The size of the window of a short name, which fits the screen's
+        // width (on this screen, not its height: windowAtThisScale shows
+        // how it is moved so that Upload and Close stay on the screen).
+        Window shortName;
+        shortName.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shortName));
+        shortName.setArgumentName("Line4");
+        shortName.setHmiPath(QCoreApplication::applicationDirPath() + "/Line4/Hmi");
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), shortName.size());
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(frame.width() <= available.width(),
+                 qPrintable(QString("window %1,%2 %3 x %4 on a screen of %5 x %6")
+                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                .arg(available.width()).arg(available.height())));
+        auto *label = qobject_cast<ElidingLabel *>(WindowProbe::folderLabel(*window));
+        QVERIFY(label);
+        const QString path = QDir::toNativeSeparators(hmiPath);
+        QCOMPARE(label->text(), path);
+        QCOMPARE(label->toolTip(), path);
+        // Its beginning and its end, the middle left out, within the label.
+        const QString shown = label->shownText();
+        QVERIFY2(shown.contains(QChar(0x2026)) && shown.endsWith(QDir::toNativeSeparators("/Hmi"))
+                     && path.startsWith(shown.section(QChar(0x2026), 0, 0)) && shown.size() > 20,
+                 qPrintable(shown));
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        return;
+    }
+
+    for (int i = 0; i < 300; ++i)
+        fixture.addFile(QString("package-%1.hmi").arg(i, 3, 10, QLatin1Char('0')), "package");
+    fixture.installStandIn("Korvanta/bins/Compressor/7Zip/7z.exe", {"sleep 60000"});
+    QTimer cancelAtOnce;
+    connect(&cancelAtOnce, &QTimer::timeout, this, [&] {
+        if (QMessageBox *box = recorder.visibleWaitingBox())
+            QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    cancelAtOnce.start(20);
+    window->setArgumentName(fixture.line());
+    window->setHmiPath(fixture.hmiPath());
+    cancelAtOnce.stop();
+
+    QCOMPARE(recorder.messages().size(), 1);
+    const ShownBox box = recorder.messages().first();
+    QVERIFY2(available.contains(box.frame), qPrintable(QString("box %1 x %2 on a screen of %3 x %4")
+                                                           .arg(box.frame.width()).arg(box.frame.height())
+                                                           .arg(available.width()).arg(available.height())));
+    QCOMPARE(box.text, QStringLiteral("The extraction was cancelled; these packages were not extracted:\n\n"
+                                      "package-000.hmi\npackage-001.hmi\npackage-002.hmi\npackage-003.hmi\n"
+                                      "package-004.hmi\nand 295 more, listed in the details"));
+    // Every one of them behind "Show Details...".
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(box.details.contains(QString("\npackage-%1.hmi\n").arg(i, 3, 10, QLatin1Char('0'))) || i == 299);
+    QVERIFY(box.details.contains("\npackage-299.hmi"));
 }
 
 int main(int argc, char **argv)

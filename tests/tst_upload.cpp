@@ -335,8 +335,12 @@ void UploadTest::windowStaysAliveDuringUpload()
 void UploadTest::cancelledUpload_data()
 {
     QTest::addColumn<bool>("escape"); // the Escape key, or a click on Cancel
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("Escape") << true;
+    QTest::addColumn<QString>("then"); // keys that follow the cancel
+    QTest::newRow("Cancel") << false << "";
+    QTest::newRow("Escape") << true << "";
+    // The warning is not dismissed unseen by what came for the waiting box.
+    QTest::newRow("Escape twice, 200 ms apart") << true << "again";
+    QTest::newRow("Escape held, repeated by the keyboard") << true << "held";
 }
 
 // A transfer script that retries for ever, stopped by the technician after
@@ -345,6 +349,7 @@ void UploadTest::cancelledUpload_data()
 void UploadTest::cancelledUpload()
 {
     QFETCH(bool, escape);
+    QFETCH(QString, then);
     const QString scriptPid = fixture->linePath() + "/script.pid";
     const QString tool = fixture->linePath() + "/tool";
     installRecordingStandIn(0, {"pid " + scriptPid, "child 60000 " + tool, "every 100 1000000 retrying..."});
@@ -363,12 +368,51 @@ void UploadTest::cancelledUpload()
         else
             QTest::mouseClick(cancel, Qt::LeftButton);
     });
+    // The keys that follow reach the warning, which stays for half a second
+    // at least; a key pressed anew after that answers it.
+    QElapsedTimer sinceWarning;
+    qint64 stayed = -1;
+    qint64 answeredAfter = -1;
+    QTimer keys;
+    if (!then.isEmpty()) {
+        recorder->answerAfter = 5000;
+        recorder->onShown = [&](const ShownBox &box) {
+            if (!box.isWaitingBox())
+                sinceWarning.start();
+        };
+        recorder->onHidden = [&](const ShownBox &box) {
+            if (!box.isWaitingBox())
+                stayed = sinceWarning.elapsed();
+        };
+        connect(&keys, &QTimer::timeout, this, [&] {
+            QWidget *warning = QApplication::activeModalWidget();
+            if (!sinceWarning.isValid() || !warning || recorder->visibleWaitingBox())
+                return;
+            QWidget *focus = warning->focusWidget() ? warning->focusWidget() : warning;
+            const qint64 since = sinceWarning.elapsed();
+            if (then == "again" && since >= 200 && since < 230) {
+                QTest::keyClick(warning->windowHandle(), Qt::Key_Escape);
+            } else if (then == "held" && since < 800) {
+                QTest::simulateEvent(focus, true, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+                QTest::simulateEvent(focus, false, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+            } else if (since >= 900 && answeredAfter < 0) {
+                answeredAfter = since;
+                QTest::keyClick(warning->windowHandle(), Qt::Key_Escape);
+            }
+        });
+        keys.start(10);
+    }
     QElapsedTimer upload;
     upload.start();
     pressUpload();
     QVERIFY(cancelShown);
+    if (!then.isEmpty()) {
+        // Answered by the key after 900 ms, not by the recorder.
+        QVERIFY2(answeredAfter >= 900 && stayed >= answeredAfter && stayed < 2000,
+                 qPrintable(QString("answered after %1 ms, shown for %2 ms").arg(answeredAfter).arg(stayed)));
+    }
     // Ended by the cancel, long before any limit.
-    QVERIFY2(upload.elapsed() < 5000, qPrintable(QString::number(upload.elapsed())));
+    QVERIFY2(upload.elapsed() < 5000 + qMax<qint64>(0, stayed), qPrintable(QString::number(upload.elapsed())));
 
     const QList<ShownBox> messages = recorder->messages();
     QCOMPARE(messages.size(), 1);

@@ -88,6 +88,8 @@ bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
     record.modal = box->windowModality() != Qt::NonModal;
     shown.append(record);
     shownBoxes.append(box);
+    shownSince.append(QElapsedTimer());
+    shownSince.last().start();
     if (onShown)
         onShown(record);
     return false;
@@ -110,6 +112,12 @@ void MessageBoxRecorder::closeModalBox()
     QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || box->buttons().isEmpty() || box->standardButtons() == QMessageBox::Cancel)
         return;
+    const int index = shownBoxes.lastIndexOf(box);
+    if (index >= 0) {
+        if (shownSince.at(index).elapsed() < answerAfter)
+            return;
+        shown[index].frame = box->frameGeometry();
+    }
     QAbstractButton *button = box->button(QMessageBox::Ok);
     if (!button)
         button = box->buttons().constFirst();

@@ -1,10 +1,12 @@
 #ifndef MESSAGEBOXRECORDER_H
 #define MESSAGEBOXRECORDER_H
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,8 @@ struct ShownBox
     QMessageBox::StandardButtons buttons;
     bool modal = false;
     bool hiddenAgain = false;
+    // Where it stood on the screen, frame included, when it was answered.
+    QRect frame;
     // A box that asks to wait: no button, or Cancel alone.
     bool isWaitingBox() const;
 };
@@ -49,7 +53,11 @@ public:
     {
         shown.clear();
         shownBoxes.clear();
+        shownSince.clear();
     }
+
+    // How long a box that asks for an answer stays before it gets one.
+    int answerAfter = 0;
 
     // Called as each box is shown, and as it is hidden again.
     std::function<void(const ShownBox &)> onShown;
@@ -65,6 +73,7 @@ private slots:
 private:
     QList<ShownBox> shown;
     QList<QPointer<QMessageBox>> shownBoxes;
+    QList<QElapsedTimer> shownSince;
 };
 
 #endif // MESSAGEBOXRECORDER_H
