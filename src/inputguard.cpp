@@ -7,6 +7,7 @@
 InputGuard::InputGuard(QWidget *box)
     : guarded(box)
 {
+    clock.start();
     qApp->installEventFilter(this);
 }
 
@@ -29,10 +30,17 @@ bool InputGuard::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        if (static_cast<QKeyEvent *>(event)->isAutoRepeat())
+    case QEvent::ShortcutOverride: {
+        const QKeyEvent *key = static_cast<QKeyEvent *>(event);
+        if (key->isAutoRepeat())
             return true;
+        if (event->type() == QEvent::KeyRelease) {
+            released.insert(key->key(), clock.elapsed());
+        } else if (released.contains(key->key()) && clock.elapsed() - released.value(key->key()) <= repeatGap) {
+            return true;
+        }
         break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

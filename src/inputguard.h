@@ -2,6 +2,7 @@
 #define INPUTGUARD_H
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -13,13 +14,17 @@ QT_END_NAMESPACE
 // it. A technician who holds Escape, or presses it twice, to cancel work
 // would otherwise dismiss the warning that the Cancel brings before it was
 // read. While the guard lives, the box takes no key and no click for the
-// first settleTime after it shows, and never a key the keyboard repeats.
+// first settleTime after it shows, and never a key the keyboard repeats:
+// one flagged as repeated, or pressed again within repeatGap of its
+// release (X sends a held key as releases and presses, and Qt does not
+// tell every one of them as a repeat).
 class InputGuard : public QObject
 {
     Q_OBJECT
 
 public:
     static const int settleTime = 500;
+    static const int repeatGap = 30;
 
     explicit InputGuard(QWidget *box);
     ~InputGuard() override;
@@ -30,6 +35,9 @@ protected:
 private:
     QPointer<QWidget> guarded;
     QElapsedTimer sinceShown;
+    QElapsedTimer clock;
+    // When each key was last released, by the clock.
+    QHash<int, qint64> released;
 };
 
 #endif // INPUTGUARD_H

@@ -553,6 +553,30 @@ void EndToEndTest::typicalRun()
     pressReturnUntilGone("Upload HMI");
     // The click on Close did nothing, then or after.
     QCOMPARE(windows("Select HMI").size(), 1);
+
+    // Escape pressed twice, 200 ms apart, and Escape held: the first press
+    // cancels, and what follows of it does not dismiss the warning unseen.
+    for (const QStringList &keys : {QStringList{"key", "--delay", "200", "Escape", "Escape"},
+                                    QStringList{"keydown", "Escape", "sleep", "1.5", "keyup", "Escape"}}) {
+        click(main, main.width() - uploadFromBottomRight.x(), main.height() - uploadFromBottomRight.y());
+        QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 2, 60000);
+        // A key sent before the box has the keyboard on a busy machine is
+        // lost: the keys go again while the waiting box stays.
+        QElapsedTimer pressing;
+        pressing.start();
+        while (windows("Upload HMI").isEmpty() && pressing.elapsed() < 60000) {
+            run("xdotool", keys);
+            QElapsedTimer sinceKeys;
+            sinceKeys.start();
+            while (windows("Upload HMI").isEmpty() && sinceKeys.elapsed() < 3000)
+                QTest::qWait(100);
+        }
+        QVERIFY2(!windows("Upload HMI").isEmpty(), qPrintable(keys.join(' ')));
+        QTest::qWait(700);
+        QVERIFY2(!windows("Upload HMI").isEmpty(), qPrintable("dismissed by " + keys.join(' ')));
+        pressReturnUntilGone("Upload HMI");
+    }
+    QCOMPARE(windows("Select HMI").size(), 1);
     QCOMPARE(upload.state(), QProcess::Running);
     QVERIFY(QFileInfo::exists(appDir + "/Line4/Hmi/Conveyor/manifest.xml"));
     if (!wine) {
@@ -566,11 +590,11 @@ void EndToEndTest::typicalRun()
     QString error;
     const QList<QStringList> records = readCsv(log.readAll(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.size(), 5);
     QFile binary(appDir + "/delivered/conveyor.bin");
     QVERIFY(binary.open(QIODevice::ReadOnly));
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(binary.readAll(), QCryptographicHash::Sha256).toHex());
-    for (int i = 1; i <= 2; ++i) {
+    for (int i = 1; i <= 4; ++i) {
         QCOMPARE(records.at(i).mid(3, 3), (QStringList{"Line4", "Conveyor", "Conveyor.hmi"}));
         QCOMPARE(records.at(i).at(8), digest);
         QVERIFY(!records.at(i).at(1).isEmpty());
@@ -578,6 +602,8 @@ void EndToEndTest::typicalRun()
     }
     QCOMPARE(records.at(1).at(9), QStringLiteral("uploaded"));
     QCOMPARE(records.at(2).at(9), QStringLiteral("cancelled"));
+    QCOMPARE(records.at(3).at(9), QStringLiteral("cancelled"));
+    QCOMPARE(records.at(4).at(9), QStringLiteral("cancelled"));
 
     // Close: the extracted folder goes, the program ends with 0.
     click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());
