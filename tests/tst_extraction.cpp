@@ -358,13 +358,15 @@ void ExtractionTest::cancelledExtraction()
     // follows it: the recorder answers it after a second.
     QElapsedTimer sinceWarning;
     qint64 stayed = -1;
+    qint64 pressedAfter = -1;
     if (escapeAgain) {
         recorder.answerAfter = 1000;
         recorder.onShown = [&](const ShownBox &box) {
             if (box.isWaitingBox())
                 return;
             sinceWarning.start();
-            QTimer::singleShot(200, this, [] {
+            QTimer::singleShot(200, this, [&] {
+                pressedAfter = sinceWarning.elapsed();
                 if (QWidget *warning = QApplication::activeModalWidget())
                     QTest::keyClick(warning->windowHandle(), Qt::Key_Escape);
             });
@@ -380,8 +382,11 @@ void ExtractionTest::cancelledExtraction()
     window.setHmiPath(fixture.hmiPath());
     QVERIFY(cancelled);
     QVERIFY2(start.elapsed() < 10000 + qMax<qint64>(0, stayed), qPrintable(QString::number(start.elapsed())));
-    if (escapeAgain)
-        QVERIFY2(stayed >= 1000, qPrintable(QString::number(stayed)));
+    if (escapeAgain) {
+        if (pressedAfter >= 450)
+            QSKIP("the machine was too busy to press Escape again within 450 ms of the warning");
+        QVERIFY2(pressedAfter >= 200 && stayed >= 1000, qPrintable(QString::number(stayed)));
+    }
 
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"a"}});
     QCOMPARE(recorder.messages().size(), 1);

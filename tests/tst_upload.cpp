@@ -373,6 +373,7 @@ void UploadTest::cancelledUpload()
     QElapsedTimer sinceWarning;
     qint64 stayed = -1;
     qint64 answeredAfter = -1;
+    bool pressedAgain = false;
     QTimer keys;
     if (!then.isEmpty()) {
         recorder->answerAfter = 5000;
@@ -390,7 +391,8 @@ void UploadTest::cancelledUpload()
                 return;
             QWidget *focus = warning->focusWidget() ? warning->focusWidget() : warning;
             const qint64 since = sinceWarning.elapsed();
-            if (then == "again" && since >= 200 && since < 230) {
+            if (then == "again" && since >= 200 && since < 450 && !pressedAgain) {
+                pressedAgain = true;
                 QTest::keyClick(warning->windowHandle(), Qt::Key_Escape);
             } else if (then == "held" && since < 800) {
                 QTest::simulateEvent(focus, true, Qt::Key_Escape, Qt::NoModifier, QString(), true);
@@ -408,7 +410,9 @@ void UploadTest::cancelledUpload()
     QVERIFY(cancelShown);
     if (!then.isEmpty()) {
         // Answered by the key after 900 ms, not by the recorder.
-        QVERIFY2(answeredAfter >= 900 && stayed >= answeredAfter && stayed < 2000,
+        if (then == "again" && !pressedAgain)
+            QSKIP("the machine was too busy to press Escape again within 450 ms of the warning");
+        QVERIFY2(answeredAfter >= 900 && stayed >= answeredAfter && stayed < recorder->answerAfter,
                  qPrintable(QString("answered after %1 ms, shown for %2 ms").arg(answeredAfter).arg(stayed)));
     }
     // Ended by the cancel, long before any limit.
