@@ -105,14 +105,18 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
     waitBox.showProgress(QStringLiteral("connect.bat started."));
 
     // What the script says it does goes to the waiting box.
-    const ProgramRun run = ProgramRun::run(
-        program, arguments, runLimits, ProgramRun::Output(),
-        [&](const ProgramJob &job) {
-            const QString line = job.lastLine();
-            if (!line.isEmpty())
-                waitBox.showProgress(line);
-        },
-        &waitBox);
+    ProgramJob script(program, arguments, runLimits);
+    WaitLoop wait([&script] { return script.isFinished(); });
+    wait.setBox(&waitBox, [&script] { script.cancel(); });
+    wait.setProgress([&] {
+        const QString line = script.lastLine();
+        if (!line.isEmpty())
+            waitBox.showProgress(line);
+    });
+    wait.checkOn(&script, &ProgramJob::finished);
+    script.start();
+    wait.exec();
+    const ProgramRun run = script.result();
 
     waitBox.finish();
 
@@ -179,7 +183,7 @@ FileDigest BinaryUpload::digestBinary(const QString &path, WaitBox &waitBox)
     const qint64 size = QFileInfo(path).size();
     QFutureWatcher<FileDigest> reading;
     WaitLoop wait([&reading] { return reading.isFinished(); });
-    wait.setInputTarget(&waitBox);
+    wait.setBox(&waitBox, [&cancel] { cancel = true; });
     QElapsedTimer sinceStart;
     sinceStart.start();
     wait.setProgress([&] {
@@ -188,12 +192,9 @@ FileDigest BinaryUpload::digestBinary(const QString &path, WaitBox &waitBox)
                                      .arg(qMin<qint64>(100, read * 100 / size)));
         }
     });
-    QObject::connect(&reading, &QFutureWatcher<FileDigest>::finished, &wait, &WaitLoop::check);
-    const QMetaObject::Connection cancelling
-        = QObject::connect(&waitBox, &WaitBox::cancelled, [&cancel] { cancel = true; });
+    wait.checkOn(&reading, &QFutureWatcher<FileDigest>::finished);
     reading.setFuture(QtConcurrent::run([&] { return FileDigest::of(path, &read, &cancel); }));
     wait.exec();
-    QObject::disconnect(cancelling);
     return reading.result();
 }
 

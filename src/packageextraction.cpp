@@ -1,8 +1,5 @@
 #include "packageextraction.h"
 
-#include "waitbox.h"
-#include "waitloop.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -55,16 +52,13 @@ PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmi
 
 PackageExtraction::~PackageExtraction() = default;
 
-void PackageExtraction::run(const std::function<void(const QString &)> &progress, WaitBox *box)
+void PackageExtraction::start()
 {
-    WaitLoop loop([this] { return isDone(); });
-    if (progress)
-        loop.setProgress([this, &progress] { progress(progressText()); });
-    if (box && box->standardButtons() != QMessageBox::NoButton) {
-        loop.setInputTarget(box);
-        connect(box, &WaitBox::cancelled, this, &PackageExtraction::cancel);
+    // Cancelled before it started: nothing is started at all.
+    if (cancelled) {
+        finishIfDone();
+        return;
     }
-    wait = &loop;
     // Measured once: the checks count the space each accepted package
     // will take against what was free before any was extracted.
     disk = measureDisk(hmiPath);
@@ -72,8 +66,16 @@ void PackageExtraction::run(const std::function<void(const QString &)> &progress
         startCombinedListing();
     else
         startRuns();
-    loop.exec();
-    wait = nullptr;
+    finishIfDone();
+}
+
+// Says finished() once, when the last run has ended and nothing is left.
+void PackageExtraction::finishIfDone()
+{
+    if (finished || !isDone())
+        return;
+    finished = true;
+    emit done();
 }
 
 QStringList PackageExtraction::failures() const
@@ -113,8 +115,7 @@ void PackageExtraction::cancel()
             || package->stage == Package::Accepted)
             package->stage = Package::NotExtracted;
     }
-    if (wait)
-        wait->check();
+    finishIfDone();
 }
 
 QString PackageExtraction::details() const
@@ -195,8 +196,7 @@ void PackageExtraction::combinedListingEnded()
     }
     combinedListing.reset();
     startRuns();
-    if (wait)
-        wait->check();
+    finishIfDone();
 }
 
 // Fills the free places: an extraction that may start, the earliest
@@ -300,8 +300,7 @@ void PackageExtraction::runEnded(int index)
         checks.extractedInPart(package.name, package.listing, package.failure);
     }
     startRuns();
-    if (wait)
-        wait->check();
+    finishIfDone();
 }
 
 // The checks in name order, as far as the packages have been listed, each

@@ -12,8 +12,6 @@
 #include <functional>
 #include <memory>
 
-class WaitBox;
-
 // Lists and extracts the packages of a line with 7-Zip, as many runs at a
 // time as the machine has cores, the packages first listed all in one run
 // (each alone where that run cannot be read with certainty), with the result on disk of extracting one
@@ -39,10 +37,12 @@ public:
     // Where the HMI folder's free space comes from.
     void setDiskSpace(const std::function<DiskSpace(const QString &)> &measure) { measureDisk = measure; }
 
-    // Runs everything to its end while the window stays alive; progress
-    // is called now and then with a line for the waiting box. A box with a
-    // Cancel button cancels the work when the user asks it to.
-    void run(const std::function<void(const QString &)> &progress, WaitBox *box = nullptr);
+    // Starts the work; done() says when everything has ended.
+    void start();
+    bool isFinished() const { return finished; }
+    // How the work goes, for the waiting box: "3 of 12 packages done;
+    // extracting Conveyor.hmi: 45 %, listing Press.hmi".
+    QString progressText() const;
 
     // For the warning: "package: reason" for each package that could not be
     // extracted, and the details of each such run, in name order; what the
@@ -63,6 +63,10 @@ public slots:
     // No run starts any more, and the runs going on are ended.
     void cancel();
 
+signals:
+    // Every package has been extracted, refused or left out.
+    void done();
+
 private:
     struct Package;
 
@@ -75,7 +79,7 @@ private:
     void startExtraction(int index);
     void runEnded(int index);
     bool isDone() const;
-    QString progressText() const;
+    void finishIfDone();
 
     QString archiver;
     QString hmiPath;
@@ -94,7 +98,7 @@ private:
     std::unique_ptr<ProgramJob> combinedJob;
     std::unique_ptr<CombinedListing> combinedListing;
     QString listFile;
-    class WaitLoop *wait = nullptr;
+    bool finished = false;
 };
 
 #endif // PACKAGEEXTRACTION_H

@@ -1,7 +1,6 @@
 #include "programrun.h"
 
 #include "batcharguments.h"
-#include "waitbox.h"
 #include "waitloop.h"
 
 #include <QProcess>
@@ -190,17 +189,11 @@ QString commandText(const QString &program, const QStringList &arguments)
 } // namespace
 
 ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments, const RunLimits &limits,
-                           const Output &output, const Progress &progress, WaitBox *box)
+                           const Output &output)
 {
     ProgramJob job(program, arguments, limits, output);
     WaitLoop wait([&job] { return job.isFinished(); });
-    QObject::connect(&job, &ProgramJob::finished, &wait, &WaitLoop::check);
-    if (box && box->standardButtons() != QMessageBox::NoButton) {
-        wait.setInputTarget(box);
-        QObject::connect(box, &WaitBox::cancelled, &job, &ProgramJob::cancel);
-    }
-    if (progress)
-        wait.setProgress([&] { progress(job); });
+    wait.checkOn(&job, &ProgramJob::finished);
     job.start();
     wait.exec();
     return job.result();
@@ -229,6 +222,9 @@ ProgramJob::~ProgramJob()
 
 void ProgramJob::start()
 {
+    // Cancelled before it started.
+    if (done)
+        return;
     process = new ProcessTree;
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
@@ -335,8 +331,13 @@ void ProgramJob::watchLimits()
 
 void ProgramJob::cancel()
 {
-    if (done || !process)
+    if (done)
         return;
+    // Not started yet: it never will be.
+    if (!process) {
+        finish(ProgramRun::Cancelled);
+        return;
+    }
     endProcess();
     readOutput();
     finish(ProgramRun::Cancelled);

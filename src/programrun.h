@@ -11,8 +11,6 @@
 #include <functional>
 
 class ProcessTree;
-class ProgramJob;
-class WaitBox;
 
 // How long an outside program may run. A program is cut off when it has
 // printed nothing new for the limit on silence (7-Zip prints its progress,
@@ -53,15 +51,11 @@ public:
 
     // Output receives all the program prints, piece by piece, as it comes.
     using Output = std::function<void(const QByteArray &)>;
-    // Progress is shown from the running job now and then (see WaitLoop).
-    using Progress = std::function<void(const ProgramJob &)>;
 
     // Runs the program to its end while the window stays alive (see
-    // WaitLoop). A waiting box with a Cancel button ends the run as a
-    // cut-off does when the user cancels it.
+    // WaitLoop); work behind a waiting box runs a ProgramJob instead.
     static ProgramRun run(const QString &program, const QStringList &arguments,
-                          const RunLimits &limits = RunLimits(), const Output &output = Output(),
-                          const Progress &progress = Progress(), WaitBox *box = nullptr);
+                          const RunLimits &limits = RunLimits(), const Output &output = Output());
 
     // Started, ended by itself within the limits, with exit code 0.
     bool succeeded() const { return runEnding == Exited && runExitCode == 0; }

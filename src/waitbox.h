@@ -22,6 +22,7 @@ public:
     // The work is over: the box goes, and is no longer cancelled.
     void finish();
     bool isCancelled() const { return cancelledByUser; }
+    bool isCancellable() const { return standardButtons() != QMessageBox::NoButton; }
 
 signals:
     void cancelled();

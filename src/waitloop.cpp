@@ -1,5 +1,7 @@
 #include "waitloop.h"
 
+#include "waitbox.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -10,6 +12,20 @@ WaitLoop::WaitLoop(std::function<bool()> done, QObject *parent)
     : QObject(parent)
     , isDone(std::move(done))
 {
+}
+
+void WaitLoop::setBox(WaitBox *box, std::function<void()> cancel)
+{
+    if (!box->isCancellable())
+        return;
+    inputTarget = box;
+    if (!cancel)
+        return;
+    // A click that came while the box was being shown, before the work
+    // was handed over, counts as well.
+    if (box->isCancelled())
+        cancel();
+    connect(box, &WaitBox::cancelled, this, std::move(cancel));
 }
 
 void WaitLoop::exec()

@@ -9,14 +9,20 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
-// Waits for long work (outside programs, removing folders) while the
-// window stays alive: paint, timer and window-system events are handled
-// as usual, so the boxes repaint and Windows never marks the program as not
-// responding, but user input is held back. What the user did meanwhile is
-// delivered once the work is done, while the waiting box still blocks the
-// window, so no click lands in the middle of a step, nor after it. Where
-// the waiting box takes input (its Cancel button), input reaches that box
-// alone and everything else's is dropped as it comes.
+class WaitBox;
+
+// Waits for long work (outside programs, extraction, the binary's digest,
+// removing folders) while the window stays alive: paint, timer and
+// window-system events are handled as usual, so the boxes repaint and
+// Windows never marks the program as not responding, but user input is
+// held back. What the user did meanwhile is delivered once the work is
+// done, while the waiting box still blocks the window, so no click lands
+// in the middle of a step, nor after it.
+//
+// The one place where the work meets its waiting box: the box shows the
+// progress, and where it has a Cancel button, user input reaches that box
+// alone (everything else's is dropped as it comes) and Cancel calls what
+// the work is cancelled with. The work itself knows no box.
 class WaitLoop : public QObject
 {
     Q_OBJECT
@@ -30,14 +36,22 @@ public:
     // Called every progressInterval while the loop waits.
     void setProgress(std::function<void()> progress) { showProgress = std::move(progress); }
 
-    // User input reaches this widget and its children only, at once.
-    void setInputTarget(QWidget *widget) { inputTarget = widget; }
+    // The waiting box, and what its Cancel does (nothing where it has none).
+    void setBox(WaitBox *box, std::function<void()> cancel = std::function<void()>());
+
+    // Looks at done() again whenever the sender emits the signal: the
+    // work's finished signal.
+    template <typename Sender, typename Signal>
+    void checkOn(const Sender *sender, Signal signal)
+    {
+        connect(sender, signal, this, &WaitLoop::check);
+    }
 
     // Returns once done() is true.
     void exec();
 
 public slots:
-    // Looks at done() again: connect the work's finished signals here.
+    // Looks at done() again.
     void check();
 
 protected:
@@ -47,6 +61,7 @@ private:
     std::function<bool()> isDone;
     std::function<void()> showProgress;
     class QEventLoop *loop = nullptr;
+    // Where user input goes while the loop waits: a box with Cancel.
     QWidget *inputTarget = nullptr;
 };
 

@@ -217,10 +217,9 @@ void Window::refuseLine()
 // Runs an outside program and waits for it, within its limits, while the
 // window stays alive. A program counts as successful only when it ended by
 // itself with exit code 0; how it ended goes to report, for the user.
-bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report,
-                        const ProgramRun::Progress &progress, WaitBox *box)
+bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report)
 {
-    const ProgramRun run = ProgramRun::run(program, arguments, runLimits, ProgramRun::Output(), progress, box);
+    const ProgramRun run = ProgramRun::run(program, arguments, runLimits);
     if (report)
         *report = run;
     return run.succeeded();
@@ -244,7 +243,12 @@ void Window::extractPackages()
     PackageExtraction extraction(archiver, hmiPath, packages);
     extraction.setLimits(runLimits);
     extraction.setDiskSpace(measureDisk);
-    extraction.run([&waitBox](const QString &progress) { waitBox.showProgress(progress); }, &waitBox);
+    WaitLoop wait([&extraction] { return extraction.isFinished(); });
+    wait.setBox(&waitBox, [&extraction] { extraction.cancel(); });
+    wait.setProgress([&] { waitBox.showProgress(extraction.progressText()); });
+    wait.checkOn(&extraction, &PackageExtraction::done);
+    extraction.start();
+    wait.exec();
 
     waitBox.finish();
     extractedPackages = extraction.packageChecks();
@@ -360,7 +364,8 @@ void Window::closeApplication()
         // alive; one folder at a time, so that its failure box comes in order.
         QFutureWatcher<FolderRemoval> removal;
         WaitLoop wait([&removal] { return removal.isFinished(); });
-        connect(&removal, &QFutureWatcher<FolderRemoval>::finished, &wait, &WaitLoop::check);
+        wait.setBox(&waitBox);
+        wait.checkOn(&removal, &QFutureWatcher<FolderRemoval>::finished);
         removal.setFuture(QtConcurrent::run(&FolderRemoval::remove, dir.filePath(folders.at(i))));
         wait.exec();
         waitBox.showProgress(foldersLeft(folders.size() - i - 1));

@@ -15,7 +15,6 @@
 #include <functional>
 
 class LineLock;
-class WaitBox;
 struct ProjectPicture;
 
 QT_BEGIN_NAMESPACE
@@ -45,8 +44,7 @@ private slots:
     void enableUpload();
 
 private:
-    bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr,
-                    const ProgramRun::Progress &progress = ProgramRun::Progress(), WaitBox *box = nullptr);
+    bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr);
     void extractPackages();
     void refuseLine();
 

@@ -1,6 +1,9 @@
 #include "hmifixture.h"
 #include "processcheck.h"
+#include "packageextraction.h"
 #include "programrun.h"
+#include "waitbox.h"
+#include "waitloop.h"
 #include "windowprobe.h"
 
 #include <QElapsedTimer>
@@ -49,6 +52,7 @@ private slots:
     void jobEndsOnceWithItsReason();
     void runEndedBeforeItsGroupIsKnown();
     void groupProbe();
+    void cancelledBeforeItStarts();
 };
 
 void RunnerTest::result_data()
@@ -423,6 +427,39 @@ void RunnerTest::groupProbe()
         job.start();
         QCOMPARE(job.result().ending(), ProgramRun::NotStarted);
     }
+}
+
+// A Cancel that came before the work was handed over (a click while the
+// waiting box was being shown) stops it all the same: nothing starts.
+void RunnerTest::cancelledBeforeItStarts()
+{
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    const QString program = fixture.installStandIn("tool.exe", recordingSteps(record));
+    WaitBox box(QStringLiteral("Wait while we work."), QString(), WaitBox::Cancellable);
+    QTest::mouseClick(box.button(QMessageBox::Cancel), Qt::LeftButton);
+    QVERIFY(box.isCancelled());
+
+    ProgramJob job(program, QStringList(), RunLimits());
+    WaitLoop wait([&job] { return job.isFinished(); });
+    wait.setBox(&box, [&job] { job.cancel(); });
+    wait.checkOn(&job, &ProgramJob::finished);
+    job.start();
+    wait.exec();
+    QCOMPARE(job.result().ending(), ProgramRun::Cancelled);
+
+    fixture.addFile("a.hmi", "package");
+    fixture.addFile("b.hmi", "package");
+    PackageExtraction extraction(program, fixture.hmiPath(), {"a.hmi", "b.hmi"});
+    WaitLoop extracting([&extraction] { return extraction.isFinished(); });
+    extracting.setBox(&box, [&extraction] { extraction.cancel(); });
+    extracting.checkOn(&extraction, &PackageExtraction::done);
+    extraction.start();
+    extracting.exec();
+    QCOMPARE(extraction.cancelledPackages(), (QStringList{"a.hmi", "b.hmi"}));
+
+    // Had either started, it would have recorded its run before it ended.
+    QVERIFY(!QFile::exists(record));
 }
 
 QTEST_MAIN(RunnerTest)
