@@ -212,7 +212,7 @@ void ExtractionTest::progressIsShownAndKeepsTheRunAlive()
     HmiFixture fixture;
     const QString record = fixture.linePath() + "/record.txt";
     QStringList steps{"record " + record};
-    for (const char *step : {"progress 20", "sleep 600", "progress 45", "sleep 600", "progress 80", "sleep 600",
+    for (const char *step : {"progress 20", "sleep 2500", "progress 45", "sleep 2500", "progress 80", "sleep 1000",
                              "output {name}/manifest.xml"})
         steps << QString("[-bsp1] ") + step;
     fixture.installStandIn(archiverPath, steps);
@@ -221,7 +221,7 @@ void ExtractionTest::progressIsShownAndKeepsTheRunAlive()
 
     MessageBoxRecorder recorder;
     Window window;
-    WindowProbe::setRunLimits(window, RunLimits{1000, RunLimits().overall});
+    WindowProbe::setRunLimits(window, RunLimits{shortLimit, RunLimits().overall});
     window.setHmiPath(fixture.hmiPath());
 
     QCOMPARE(extractionRuns(record).size(), 2);
@@ -473,12 +473,12 @@ void ExtractionTest::silentArchiverIsCutOff_data()
     QTest::addColumn<int>("silence");      // the limit, in ms
     QTest::addColumn<QString>("told");
 
-    QTest::newRow("listing") << "-slt" << 1000
-                             << "These packages were not extracted:\n\nslow.hmi: cut off after 1 seconds without any "
+    QTest::newRow("listing") << "-slt" << shortLimit
+                             << "These packages were not extracted:\n\nslow.hmi: cut off after 5 seconds without any "
                                 "output";
-    QTest::newRow("extracting") << "-bsp1" << 1000
+    QTest::newRow("extracting") << "-bsp1" << shortLimit
                                 << "These packages could not be extracted completely; their projects may be missing "
-                                   "or incomplete:\n\nslow.hmi: cut off after 1 seconds without any output";
+                                   "or incomplete:\n\nslow.hmi: cut off after 5 seconds without any output";
     QTest::newRow("listing, at the real limit")
         << "-slt" << RunLimits().silence
         << "These packages were not extracted:\n\nslow.hmi: cut off after 10 seconds without any output";

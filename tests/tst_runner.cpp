@@ -140,11 +140,11 @@ void RunnerTest::silentProgramIsCutOff_data()
     QTest::addColumn<QString>("reported");
 
     QTest::newRow("silent from the start, at the real limit of 10 seconds")
-        << 10000 << QStringList{"say still working", "sleep 15000"} << 10000
+        << 10000 << QStringList{"say still working", "sleep 30000"} << 10000
         << "Ended: cut off after 10 seconds without any output\nLast output:\nstill working";
-    QTest::newRow("silent after its progress, 1 second after the last")
-        << 1000 << QStringList{"every 200 5 extracting", "sleep 15000"} << 1800
-        << "Ended: cut off after 1 seconds without any output\nLast output:\nextracting 1\n"
+    QTest::newRow("silent after its progress, 5 seconds after the last")
+        << shortLimit << QStringList{"every 200 5 extracting", "sleep 30000"} << 800 + shortLimit
+        << "Ended: cut off after 5 seconds without any output\nLast output:\nextracting 1\n"
            "extracting 2\nextracting 3\nextracting 4\nextracting 5";
 }
 
@@ -165,7 +165,9 @@ void RunnerTest::silentProgramIsCutOff()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!WindowProbe::runProgram(window, script, QStringList(), &run));
-    QVERIFY2(timer.elapsed() >= cutOffAfter - 100 && timer.elapsed() < cutOffAfter + 2000,
+    // Cut off, long before it would have ended by itself; a slow start
+    // comes on top.
+    QVERIFY2(timer.elapsed() >= cutOffAfter - 100 && timer.elapsed() < cutOffAfter + 10000,
              qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(run.ending(), ProgramRun::CutOff);
     QCOMPARE(run.cutOffBy(), ProgramRun::Silence);
@@ -179,37 +181,38 @@ void RunnerTest::silentProgramIsCutOff()
 
 void RunnerTest::programThatKeepsPrintingRunsOn()
 {
-    // Three times the limit on silence, printing all along: 7-Zip on a
-    // large package, or an upload script that says what it does.
+    // Twice the limit on silence, printing all along: 7-Zip on a large
+    // package, or an upload script that says what it does.
     HmiFixture fixture;
-    const QString script = fixture.installStandIn("busy.exe", {"every 250 12 working", "exit 0"});
+    const QString script = fixture.installStandIn("busy.exe", {"every 1000 11 working", "exit 0"});
     Window window;
-    WindowProbe::setRunLimits(window, RunLimits{1000, RunLimits().overall});
+    WindowProbe::setRunLimits(window, RunLimits{shortLimit, RunLimits().overall});
     ProgramRun run;
     QElapsedTimer timer;
     timer.start();
     QVERIFY2(WindowProbe::runProgram(window, script, QStringList(), &run), qPrintable(run.report()));
-    QVERIFY(timer.elapsed() >= 2900);
+    QVERIFY(timer.elapsed() >= 2 * shortLimit);
     QCOMPARE(run.ending(), ProgramRun::Exited);
 }
 
 void RunnerTest::overallLimitEndsEveryRun()
 {
     HmiFixture fixture;
-    // It would end by itself after 8 seconds: a limit that fails to cut it
-    // off shows within that time.
-    const QString script = fixture.installStandIn("endless.exe", {"every 100 80 still going", "exit 0"});
+    // It would end by itself after 20 seconds: a limit that fails to cut
+    // it off shows within that time.
+    const QString script = fixture.installStandIn("endless.exe", {"every 100 200 still going", "exit 0"});
     Window window;
-    WindowProbe::setRunLimits(window, RunLimits{1000, 2000});
+    WindowProbe::setRunLimits(window, RunLimits{RunLimits().silence, shortLimit});
     ProgramRun run;
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!WindowProbe::runProgram(window, script, QStringList(), &run));
-    QVERIFY2(timer.elapsed() >= 1900 && timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() >= shortLimit - 100 && timer.elapsed() < shortLimit + 10000,
+             qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(run.ending(), ProgramRun::CutOff);
     QCOMPARE(run.cutOffBy(), ProgramRun::Overall);
-    QVERIFY2(run.report().contains("Ended: cut off after 2 seconds in all\nLast output:\n"), qPrintable(run.report()));
-    QVERIFY2(run.report().contains("still going 1"), qPrintable(run.report()));
+    QVERIFY2(run.report().contains("Ended: cut off after 5 seconds in all\nLast output:\n"), qPrintable(run.report()));
+    QVERIFY2(run.report().contains(QRegularExpression("\nstill going \\d+\n")), qPrintable(run.report()));
 }
 
 void RunnerTest::programReadingInputSeesItsEnd()
@@ -232,20 +235,22 @@ void RunnerTest::programReadingInputSeesItsEnd()
 void RunnerTest::everythingItStartedEndsWhenCutOff()
 {
     // The child would deliver after the user was told that the run failed.
+    // The program goes silent once its child runs, and is cut off.
     HmiFixture fixture;
     const QString marker = fixture.path("delivered-late");
-    const QString script = fixture.installStandIn("parent.exe", {"child 2000 " + marker, "sleep 5000", "exit 0"});
+    const QString script = fixture.installStandIn(
+        "parent.exe", {"child 60000 " + marker, "await " + marker + ".pid", "say the child runs", "sleep 60000"});
     Window window;
-    WindowProbe::setRunLimits(window, RunLimits{1000, 2000});
-    QElapsedTimer timer;
-    timer.start();
-    QVERIFY(!WindowProbe::runProgram(window, script, QStringList()));
+    WindowProbe::setRunLimits(window, RunLimits{shortLimit, RunLimits().overall});
+    ProgramRun run;
+    QVERIFY(!WindowProbe::runProgram(window, script, QStringList(), &run));
+    QCOMPARE(run.ending(), ProgramRun::CutOff);
+    QVERIFY2(run.report().contains("the child runs"), qPrintable(run.report()));
 
     const qint64 child = readPid(marker + ".pid");
     QVERIFY(child > 0);
+    // Ended with the program: it never writes its file.
     QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(child), 5000);
-    // Past the moment the child would have written its file.
-    QTest::qWait(int(qMax<qint64>(0, 3000 - timer.elapsed())));
     QVERIFY(!QFile::exists(marker));
 }
 
@@ -346,10 +351,15 @@ void RunnerTest::jobEndsOnceWithItsReason_data()
     QTest::newRow("ran to its end") << QStringList{"exit 3"} << RunLimits() << ProgramRun::Exited
                                     << "ran to exit code 3";
     QTest::newRow("crashed") << QStringList{"crash"} << RunLimits() << ProgramRun::Crashed << "crashed";
-    QTest::newRow("silent, cut off") << QStringList{"say listing", "sleep 15000"} << RunLimits{1000, 60000}
-                                     << ProgramRun::CutOff << "cut off after 1 seconds without any output";
-    QTest::newRow("cut off in all") << QStringList{"every 100 1000 going"} << RunLimits{1000, 1500}
-                                    << ProgramRun::CutOff << "cut off after 1.5 seconds in all";
+    QTest::newRow("silent, cut off") << QStringList{"say listing", "sleep 30000"}
+                                     << RunLimits{shortLimit, RunLimits().overall} << ProgramRun::CutOff
+                                     << "cut off after 5 seconds without any output";
+    QTest::newRow("cut off in all") << QStringList{"every 100 1000 going"}
+                                    << RunLimits{RunLimits().silence, shortLimit} << ProgramRun::CutOff
+                                    << "cut off after 5 seconds in all";
+    // Silent up to the overall limit: the limit that ends it all is told.
+    QTest::newRow("both limits at once") << QStringList{"sleep 30000"} << RunLimits{shortLimit, shortLimit}
+                                         << ProgramRun::CutOff << "cut off after 5 seconds in all";
     QTest::newRow("not started") << QStringList() << RunLimits() << ProgramRun::NotStarted << "could not start: ";
 }
 

@@ -190,7 +190,7 @@ void UploadTest::failedUpload_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("ending"); // as the box's details tell it
     QTest::newRow("script fails") << "fails" << "Ended: ran to exit code 1";
-    QTest::newRow("script silent past the limit") << "slow" << "Ended: cut off after 1 seconds without any output";
+    QTest::newRow("script silent past the limit") << "slow" << "Ended: cut off after 5 seconds without any output";
     QTest::newRow("script missing") << "missing" << "Ended: could not start: ";
 }
 
@@ -201,13 +201,14 @@ void UploadTest::failedUpload()
     if (how == "fails")
         installRecordingStandIn(1);
     else if (how == "slow")
-        installRecordingStandIn(0, {"sleep 15000"});
+        installRecordingStandIn(0, {"sleep 30000"});
     else
         fixture->removeAppFile("connect.bat");
     startOnPanel();
-    // A second of silence instead of ten; the runner's tests keep one run
-    // at the real limit.
-    WindowProbe::setRunLimits(*window, RunLimits{1000, RunLimits().overall});
+    // Five seconds of silence instead of ten; the runner's tests keep one
+    // run at the real limit.
+    if (how == "slow")
+        WindowProbe::setRunLimits(*window, RunLimits{shortLimit, RunLimits().overall});
     clickRow(0);
     pressUpload();
 
@@ -284,9 +285,9 @@ void UploadTest::scriptThatSaysWhatItDoesRunsOn()
 {
     // Longer than the limit on silence in all, with a line now and then:
     // the waiting box shows the line the script printed last.
-    installRecordingStandIn(0, {"every 400 6 sending block"});
+    installRecordingStandIn(0, {"every 2000 4 sending block"});
     startOnPanel();
-    WindowProbe::setRunLimits(*window, RunLimits{1000, RunLimits().overall});
+    WindowProbe::setRunLimits(*window, RunLimits{shortLimit, RunLimits().overall});
     clickRow(0);
     pressUpload();
 
@@ -295,8 +296,8 @@ void UploadTest::scriptThatSaysWhatItDoesRunsOn()
     QCOMPARE(boxes.at(1).text, QStringLiteral("HMI uploaded successfully."));
     const QStringList progress = boxes.at(0).progress;
     QCOMPARE(progress.value(0), QStringLiteral("connect.bat started."));
-    QVERIFY2(progress.contains("sending block 3"), qPrintable(progress.join(" | ")));
-    QCOMPARE(progress.constLast(), QStringLiteral("sending block 6"));
+    QVERIFY2(progress.contains("sending block 2"), qPrintable(progress.join(" | ")));
+    QCOMPARE(progress.constLast(), QStringLiteral("sending block 4"));
 }
 
 void UploadTest::windowStaysAliveDuringUpload()
@@ -352,22 +353,29 @@ void UploadTest::cancelledUpload()
     QFETCH(QString, then);
     const QString scriptPid = fixture->linePath() + "/script.pid";
     const QString tool = fixture->linePath() + "/tool";
-    installRecordingStandIn(0, {"pid " + scriptPid, "child 60000 " + tool, "every 100 1000000 retrying..."});
+    installRecordingStandIn(0, {"pid " + scriptPid, "child 60000 " + tool, "await " + tool + ".pid",
+                                "every 100 1000000 retrying..."});
     startOnPanel();
     clickRow(0);
 
+    // Cancelled once the script retries, which it does once its tool runs.
+    QElapsedTimer upload;
+    qint64 cancelledAt = -1;
     bool cancelShown = false;
-    QTimer::singleShot(1000, this, [&] {
+    QTimer cancelWhenRetrying;
+    connect(&cancelWhenRetrying, &QTimer::timeout, this, [&] {
         QMessageBox *box = recorder->visibleWaitingBox();
         QAbstractButton *cancel = box ? box->button(QMessageBox::Cancel) : nullptr;
-        cancelShown = cancel && cancel->isVisible();
-        if (!cancelShown)
+        if (cancelShown || !cancel || !cancel->isVisible() || !box->informativeText().startsWith("retrying"))
             return;
+        cancelShown = true;
+        cancelledAt = upload.elapsed();
         if (escape)
             QTest::keyClick(box, Qt::Key_Escape);
         else
             QTest::mouseClick(cancel, Qt::LeftButton);
     });
+    cancelWhenRetrying.start(20);
     // The keys that follow reach the warning, which stays for half a second
     // at least; a key pressed anew after that answers it.
     QElapsedTimer sinceWarning;
@@ -404,7 +412,6 @@ void UploadTest::cancelledUpload()
         });
         keys.start(10);
     }
-    QElapsedTimer upload;
     upload.start();
     pressUpload();
     QVERIFY(cancelShown);
@@ -415,8 +422,10 @@ void UploadTest::cancelledUpload()
         QVERIFY2(answeredAfter >= 900 && stayed >= answeredAfter && stayed < recorder->answerAfter,
                  qPrintable(QString("answered after %1 ms, shown for %2 ms").arg(answeredAfter).arg(stayed)));
     }
-    // Ended by the cancel, long before any limit.
-    QVERIFY2(upload.elapsed() < 5000 + qMax<qint64>(0, stayed), qPrintable(QString::number(upload.elapsed())));
+    // Ended by the cancel, long before any limit: the script would retry
+    // for fifteen minutes.
+    const qint64 ended = upload.elapsed() - qMax<qint64>(0, stayed);
+    QVERIFY2(ended - cancelledAt < 5000, qPrintable(QString("%1 ms after the cancel").arg(ended - cancelledAt)));
 
     const QList<ShownBox> messages = recorder->messages();
     QCOMPARE(messages.size(), 1);
@@ -433,13 +442,14 @@ void UploadTest::cancelledUpload()
              qPrintable(details));
     QVERIFY(!recorder->boxes().first().progress.isEmpty());
 
-    // The script and the tool it started are gone.
-    QFile pid(scriptPid);
-    QVERIFY(pid.open(QIODevice::ReadOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(pid.readAll().trimmed().toLongLong()), 5000);
-    QFile toolPid(tool + ".pid");
-    QVERIFY(toolPid.open(QIODevice::ReadOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(toolPid.readAll().trimmed().toLongLong()), 5000);
+    // The script and the tool it started are gone. Each wrote its id as it
+    // started, and the script went on only once the tool ran.
+    const qint64 scriptId = processIdIn(scriptPid);
+    const qint64 toolId = processIdIn(tool + ".pid");
+    QVERIFY(scriptId > 0);
+    QVERIFY(toolId > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(scriptId), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(toolId), 5000);
     QVERIFY(window->isVisible());
 }
 
@@ -452,7 +462,7 @@ void UploadTest::uploadLeavesItsRecord_data()
 
     QTest::newRow("uploaded") << QStringList{"exit 0"} << true << "uploaded" << "0";
     QTest::newRow("failed") << QStringList{"exit 3"} << true << "failed" << "3";
-    QTest::newRow("cut off") << QStringList{"sleep 15000"} << true << "cut off after 1 seconds without any output"
+    QTest::newRow("cut off") << QStringList{"sleep 30000"} << true << "cut off after 5 seconds without any output"
                              << "";
     QTest::newRow("not started: the binary is missing")
         << QStringList{"exit 0"} << false << "not started: the binary was not found" << "";
@@ -492,7 +502,8 @@ void UploadTest::uploadLeavesItsRecord()
     else
         installRecordingStandIn(0, script);
     start();
-    WindowProbe::setRunLimits(*window, RunLimits{1000, RunLimits().overall});
+    if (result.startsWith("cut off"))
+        WindowProbe::setRunLimits(*window, RunLimits{shortLimit, RunLimits().overall});
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{project}});
     clickRow(0);
     QElapsedTimer pressed;

@@ -27,6 +27,8 @@
 //                        as a shell's "&" does: the child writes its
 //                        process id to <file>.pid, sleeps <ms>, then
 //                        writes <file>
+//   await <file>         wait until the file is there and not empty (a
+//                        child's <file>.pid: it runs), for a minute at most
 //   output <path>        create a file under the folder named by the
 //                        argument "-o<folder>", if there is one
 //   write <path> <text>  write the text, replacing what was there, into a
@@ -313,6 +315,9 @@ int main(int argc, char **argv)
             char buffer[256];
             if (!std::fgets(buffer, sizeof buffer, stdin))
                 std::fprintf(stderr, "stand-in: no input\n");
+        } else if (step == QLatin1String("await")) {
+            for (int waited = 0; waited < 60000 && QFileInfo(rest).size() == 0; waited += 20)
+                QThread::msleep(20);
         } else if (step == QLatin1String("child")) {
             startChild(rest.section(QLatin1Char(' '), 0, 0).toULong(), rest.section(QLatin1Char(' '), 1));
         } else if (step == QLatin1String("output") && !outputFolder.isEmpty()) {

@@ -1,10 +1,10 @@
 #include "processcheck.h"
 
+#include <QFile>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <QFile>
-
 #include <cerrno>
 #include <csignal>
 #endif
@@ -34,4 +34,10 @@ bool isProcessRunning(qint64 pid)
     }
     return true;
 #endif
+}
+
+qint64 processIdIn(const QString &file)
+{
+    QFile ids(file);
+    return ids.open(QIODevice::ReadOnly) ? ids.readLine().trimmed().toLongLong() : 0;
 }

@@ -43,6 +43,12 @@ public:
 
 class HmiFixture;
 
+// A limit on an outside program shorter than the real ones, for the tests
+// about a limit. The limits count from the program's start, so it is
+// longer than the slowest start: cmd.exe under Wine on a busy machine
+// takes seconds. Every other test runs with the real limits.
+const int shortLimit = 5000;
+
 // The rows of a table as text, one list of cell texts per row.
 QList<QStringList> tableRows(const QTableWidget *table);
 
