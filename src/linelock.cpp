@@ -32,7 +32,14 @@ bool processRuns(qint64 pid)
 #endif
 }
 
+std::function<void()> takeOverPause;
+
 } // namespace
+
+void LineLock::setTakeOverPause(const std::function<void()> &pause)
+{
+    takeOverPause = pause;
+}
 
 LineLock::LineLock(const QString &hmiPath)
 {
@@ -91,6 +98,8 @@ void LineLock::takeOverLeftBehind(const QString &path)
         lockState = HeldElsewhere;
         return;
     }
+    if (takeOverPause)
+        takeOverPause();
     qint64 pidNow = 0;
     QString hostNow;
     if (!lock->getLockInfo(&pidNow, &hostNow, &application) || pidNow != pid || hostNow != host) {

@@ -4,6 +4,8 @@
 #include <QScopedPointer>
 #include <QString>
 
+#include <functional>
+
 QT_BEGIN_NAMESPACE
 class QLockFile;
 QT_END_NAMESPACE
@@ -35,6 +37,12 @@ public:
     bool isHeldElsewhere() const { return lockState != Held; }
     // For the user, when the line is not held here: why.
     QString explanation() const { return why; }
+
+    // Called while the take-over of a left-behind lock holds the guard of
+    // its removal, before the lock is read again: the moment at which a
+    // program that starts on the line writes a lock of its own. Tests
+    // write one there.
+    static void setTakeOverPause(const std::function<void()> &pause);
 
 private:
     void takeOverLeftBehind(const QString &path);

@@ -170,6 +170,7 @@ void PackageExtraction::startCombinedListing()
                                      runLimits, [this](const QByteArray &output) { combinedListing->addOutput(output); }));
     connect(combinedJob.get(), &ProgramJob::finished, this, &PackageExtraction::combinedListingEnded);
     ++running;
+    ++started;
     combinedJob->start();
 }
 
@@ -253,6 +254,7 @@ void PackageExtraction::startListing(int index)
                                      runLimits, [&package](const QByteArray &output) { package.listing.addOutput(output); }));
     connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
     ++running;
+    ++started;
     package.job->start();
 }
 
@@ -269,6 +271,7 @@ void PackageExtraction::startExtraction(int index)
                                      runLimits));
     connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
     ++running;
+    ++started;
     package.job->start();
 }
 

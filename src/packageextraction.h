@@ -56,6 +56,8 @@ public:
     QStringList mergedFolders() const { return checks.mergedFolders(); }
     // The user cancelled the work.
     bool isCancelled() const { return cancelled; }
+    // How many runs of the archiver were started.
+    int runsStarted() const { return started; }
     // The checks, which know which packages made each project folder.
     const PackageChecks &packageChecks() const { return checks; }
 
@@ -93,6 +95,7 @@ private:
     int decided = 0;
     DiskSpace disk;
     int running = 0;
+    int started = 0;
     bool cancelled = false;
     // All packages listed in one run, until it has ended.
     std::unique_ptr<ProgramJob> combinedJob;

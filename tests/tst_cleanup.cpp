@@ -104,6 +104,7 @@ private slots:
     void removesEveryFolderAndKeepsTheRest();
     void linksInsideAreRemovedNotFollowed();
     void folderThatCannotBeRemoved();
+    void readOnlyEntriesAreRemoved_data();
     void readOnlyEntriesAreRemoved();
     void readOnlyProbe();
     void passingHoldIsWaitedFor_data();
@@ -262,13 +263,26 @@ void CleanupTest::folderThatCannotBeRemoved()
     QVERIFY(!window->isVisible());
 }
 
+void CleanupTest::readOnlyEntriesAreRemoved_data()
+{
+    // The HMI folder itself read-only as well: what is made writable lies
+    // inside a project folder, never the HMI folder (Linux).
+    QTest::addColumn<bool>("hmiFolderReadOnly");
+    QTest::newRow("the project's entries") << false;
+#ifndef Q_OS_WIN
+    QTest::newRow("the HMI folder too") << true;
+#endif
+}
+
 // A package whose files and folders are read-only, as a Windows checkout
 // leaves them, is extracted, listed and removed whole at Close. On Linux
 // root may remove anything, so there the program runs as another user
 // (nobody), in a process of its own (readOnlyProbe).
 void CleanupTest::readOnlyEntriesAreRemoved()
 {
+    QFETCH(bool, hmiFolderReadOnly);
 #ifdef Q_OS_WIN
+    Q_UNUSED(hmiFolderReadOnly);
     QVERIFY(makeReadOnlyPackage(fixture->path("panel.hmi")));
     start();
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), (QList<QStringList>{{"Panel"}}));
@@ -307,15 +321,21 @@ void CleanupTest::readOnlyEntriesAreRemoved()
     QVERIFY(::chmod(QFile::encodeName(report).constData(), 0666) == 0);
 
     QByteArray said;
-    QVERIFY2(runTestAsAnotherUser("readOnlyProbe",
-                                  {{"UPLOAD_TEST_READONLY_LINE", hmi}, {"UPLOAD_TEST_READONLY_REPORT", report}},
-                                  line.path(), &said),
-             said.constData());
+    QMap<QString, QString> environment{{"UPLOAD_TEST_READONLY_LINE", hmi}, {"UPLOAD_TEST_READONLY_REPORT", report}};
+    if (hmiFolderReadOnly)
+        environment.insert("UPLOAD_TEST_READONLY_HMI", "1");
+    QVERIFY2(runTestAsAnotherUser("readOnlyProbe", environment, line.path(), &said), said.constData());
 
     QFile result(report);
     QVERIFY(result.open(QIODevice::ReadOnly));
+    // With the HMI folder read-only, the project's folder cannot go, and
+    // the HMI folder stays as it was; the lock stays with it.
     QCOMPARE(QString::fromUtf8(result.readAll()),
-             QString("listed: Panel\nread-only: bin, images, images/deep\nboxes: 0\nleft: \n"));
+             hmiFolderReadOnly ? QString("listed: Panel\nread-only: bin, images, images/deep\nboxes: 1\n"
+                                         "left: Panel, upload.lock\nHMI folder: 555\n")
+                               : QString("listed: Panel\nread-only: bin, images, images/deep\nboxes: 0\nleft: \n"
+                                         "HMI folder: 755\n"));
+    QProcess::execute("chmod", {"-R", "u+w", hmi});
 #endif
 }
 
@@ -339,9 +359,16 @@ void CleanupTest::readOnlyProbe()
             readOnly.append(folder);
     }
     seen += "read-only: " + readOnly.join(", ") + "\n";
+    if (qEnvironmentVariableIsSet("UPLOAD_TEST_READONLY_HMI"))
+        markReadOnly(hmi);
     pressClose();
     seen += QString("boxes: %1\n").arg(recorder->messages().size());
     seen += "left: " + HmiFixture::entries(hmi).join(", ") + "\n";
+#ifndef Q_OS_WIN
+    struct stat info;
+    if (::stat(QFile::encodeName(hmi).constData(), &info) == 0)
+        seen += QString("HMI folder: %1\n").arg(info.st_mode & 0777, 3, 8);
+#endif
     QFile report(qEnvironmentVariable("UPLOAD_TEST_READONLY_REPORT"));
     QVERIFY(report.open(QIODevice::WriteOnly | QIODevice::Truncate));
     report.write(seen.toUtf8());

@@ -1,4 +1,5 @@
 #include "hmifixture.h"
+#include "packageextraction.h"
 #include "packageinspection.h"
 #include "messageboxrecorder.h"
 #include "processcheck.h"
@@ -68,6 +69,10 @@ private slots:
     void listingFindsWhatRefusesAPackage();
     void oneListingOfManyPackages_data();
     void oneListingOfManyPackages();
+    void oneListingRunIsTakenAsItEnded_data();
+    void oneListingRunIsTakenAsItEnded();
+    void cancelDuringTheOneListingStartsNothingMore();
+    void leftoverLargerThanItsPackage();
     void checksInOrder();
 };
 
@@ -785,6 +790,18 @@ void ExtractionTest::listingFindsWhatRefusesAPackage()
         QVERIFY(overlong.hasOverlongLine());
         QCOMPARE(overlong.topLevelFileCount(), 0);
     }
+    // A size that is no number counts as more than any disk holds, never
+    // as nothing.
+    for (const QByteArray &size : {QByteArray("12abc"), QByteArray("-5"), QByteArray("0x10"), QByteArray(" ")}) {
+        PackageListing unreadable;
+        unreadable.addOutput("Path = P/manifest.xml\nSize = 2\n\nPath = P/big.bin\nSize = " + size + "\n");
+        unreadable.finish();
+        QVERIFY2(unreadable.diskSize() == PackageListing::tooLarge, size.constData());
+        PackageChecks checks;
+        QCOMPARE(checks.check("p.hmi", QString(), unreadable, -1),
+                 QStringLiteral("it declares a size larger than any disk holds"));
+    }
+
     // Just within the bound, the name is read.
     PackageListing longName;
     longName.addOutput("Path = " + QByteArray(PackageListing::maxLineLength - 7, 'n') + "\nSize = 1\n");
@@ -816,6 +833,11 @@ void ExtractionTest::oneListingOfManyPackages_data()
         << banner + a + b + "Listing archive: /elsewhere/c.hmi\n\n--\n----------\nPath = C/x\n" << false;
     QTest::newRow("an error between sections") << banner + a + "ERROR: c.hmi : Cannot open the file as archive\n" + b
                                                << false;
+    QTest::newRow("an error before the first section")
+        << banner + "ERROR: c.hmi : Cannot open the file as archive\n\n" + a + b << false;
+    QTest::newRow("an error in a package's header")
+        << banner + a + QByteArray(b).replace("Type = tar\n", "Type = tar\nERROR: Unexpected end of archive\n")
+        << false;
     QTest::newRow("a warning in a package's header")
         << banner + a + QByteArray(b).replace("Type = tar\n", "Type = tar\nWARNINGS:\nThere are data after the end\n")
         << false;
@@ -842,6 +864,113 @@ void ExtractionTest::oneListingOfManyPackages()
     QCOMPARE(combined.listing(1).topLevelFolders(), QStringList{"B"});
     QCOMPARE(combined.listing(1).unpackedSize(), qint64(5000));
     QCOMPARE(combined.listing(1).topLevelFileCount(), 0);
+}
+
+void ExtractionTest::oneListingRunIsTakenAsItEnded_data()
+{
+    QTest::addColumn<QString>("ending"); // of the one listing run: its exit code, or cancelled
+    QTest::addColumn<int>("alone");      // packages listed alone after it
+    QTest::addColumn<int>("extracted");
+
+    QTest::newRow("ended with 0") << "0" << 0 << 2;
+    // 7-Zip's fatal error: whatever it printed is not taken.
+    QTest::newRow("ended with 2, its sections whole") << "2" << 2 << 2;
+    QTest::newRow("ended with 1, a warning") << "1" << 2 << 2;
+    QTest::newRow("cancelled while it runs") << "cancel" << 0 << 0;
+}
+
+// The one run that lists all packages is taken only where it ended well;
+// after a cancel nothing else is started.
+void ExtractionTest::oneListingRunIsTakenAsItEnded()
+{
+    QFETCH(QString, ending);
+    QFETCH(int, alone);
+    QFETCH(int, extracted);
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    QStringList steps{"record " + record};
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b")}) {
+        fixture.addFile(name + ".hmi", "package");
+        steps << "[-ai@] say Listing archive: " + QDir::toNativeSeparators(fixture.path(name + ".hmi"))
+              << "[-ai@] say ----------" << "[-ai@] say Path = " + name.toUpper() + "/manifest.xml"
+              << "[-ai@] say Size = 2" << "[-ai@] say";
+    }
+    steps << (ending == "cancel" ? QString("[-ai@] sleep 30000") : "[-ai@] exit " + ending)
+          << "[-ba] say Path = {name}/manifest.xml" << "[-bsp1] output {name}/manifest.xml";
+    fixture.installStandIn(archiverPath, steps);
+
+    MessageBoxRecorder recorder;
+    QTimer cancelWhileListing;
+    connect(&cancelWhileListing, &QTimer::timeout, this, [&] {
+        QMessageBox *box = recorder.visibleWaitingBox();
+        if (ending == "cancel" && box && box->informativeText().contains("listing 2 packages")
+            && QFile::exists(record)) {
+            cancelWhileListing.stop();
+            QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        }
+    });
+    cancelWhileListing.start(20);
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    const QList<QStringList> runs = recordedRuns(record);
+    QVERIFY(!runs.isEmpty());
+    QVERIFY2(runs.first().last().startsWith("-ai@"), qPrintable(runs.first().join(' ')));
+    const auto count = [&runs](const QString &argument) {
+        return int(std::count_if(runs.cbegin(), runs.cend(),
+                                 [&](const QStringList &run) { return run.contains(argument); }));
+    };
+    QCOMPARE(count("-ba"), alone);
+    QCOMPARE(count("-bsp1"), extracted);
+    QCOMPARE(runs.size(), 1 + alone + extracted);
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)).size(), extracted);
+}
+
+// A cancel while all packages are listed in one run starts no other run,
+// not even one ended at once.
+void ExtractionTest::cancelDuringTheOneListingStartsNothingMore()
+{
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    const QString archiver = fixture.installStandIn(archiverPath, {"record " + record, "[-ai@] sleep 30000"});
+    for (const char *name : {"a.hmi", "b.hmi", "c.hmi"})
+        fixture.addFile(name, "package");
+    PackageExtraction extraction(archiver, fixture.hmiPath(), {"a.hmi", "b.hmi", "c.hmi"});
+    extraction.start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
+    extraction.cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(extraction.isFinished(), 10000);
+    QCOMPARE(extraction.runsStarted(), 1);
+    QCOMPARE(extraction.cancelledPackages(), (QStringList{"a.hmi", "b.hmi", "c.hmi"}));
+}
+
+// A leftover file larger than what the package puts in its place gives
+// back no more than the package takes: the space it frees comes only once
+// the package is extracted, while the next one may already be.
+void ExtractionTest::leftoverLargerThanItsPackage()
+{
+    HmiFixture fixture;
+    fixture.installStandIn(archiverPath, {"[-ba][a.hmi] say Path = A/big.bin", "[-ba][a.hmi] say Size = 1000000",
+                                          "[-ba][b.hmi] say Path = B/x.bin", "[-ba][b.hmi] say Size = 50000000"});
+    fixture.addFile("a.hmi", "package");
+    fixture.addFile("b.hmi", "package");
+    QFile leftover(fixture.addFile("A/big.bin"));
+    QVERIFY(leftover.open(QIODevice::ReadWrite));
+    QVERIFY(leftover.resize(60 * 1000 * 1000));
+    leftover.close();
+
+    MessageBoxRecorder recorder;
+    Window window;
+    WindowProbe::setDiskSpace(window, [](const QString &) {
+        DiskSpace space;
+        space.bytesAvailable = PackageChecks::freeSpaceMargin + 10 * 1000 * 1000;
+        return space;
+    });
+    window.setHmiPath(fixture.hmiPath());
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text,
+             QStringLiteral("These packages were not extracted:\n\nb.hmi: it needs 50.0 MB on the disk unpacked, and "
+                            "110.0 MB are free (100.0 MB are kept free)"));
 }
 
 void ExtractionTest::checksInOrder()

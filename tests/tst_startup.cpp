@@ -1,4 +1,5 @@
 #include "hmifixture.h"
+#include "linelock.h"
 #include "messageboxrecorder.h"
 #include "otheruser.h"
 #include "windowprobe.h"
@@ -191,20 +192,24 @@ void StartupTest::lockLeftByAnotherUser_data()
     QTest::addColumn<QString>("holder");      // the program the lock names: ended, running, elsewhere
     QTest::addColumn<bool>("folderWritable"); // by every user, as a line's HMI folder is
     QTest::addColumn<bool>("beingTakenOver"); // another program holds the guard of its removal
+    QTest::addColumn<bool>("newLock");        // a program that starts writes its lock between the two reads
     QTest::addColumn<QString>("told");        // the box, or empty when the line was taken over
 
     const QString openElsewhere = "The line %1 is already open in another window of this program.";
-    QTest::newRow("taken over") << "ended" << true << false << QString();
+    QTest::newRow("taken over") << "ended" << true << false << false << QString();
     QTest::newRow("cannot be removed, and told so")
-        << "ended" << false << false
+        << "ended" << false << false << false
         << "The line %1 cannot be opened.\n\nThe lock file %1/upload.lock was left by a program that has ended "
            "(process %2 on %3), and it could not be taken over: ";
     // The other program will hold the line: this one leaves the lock alone.
-    QTest::newRow("another program is taking it over now") << "ended" << true << true << openElsewhere;
+    QTest::newRow("another program is taking it over now") << "ended" << true << true << false << openElsewhere;
     // Its process answers, but refuses this user's signal: it runs.
-    QTest::newRow("its program runs, as another user") << "running" << true << false << openElsewhere;
+    QTest::newRow("its program runs, as another user") << "running" << true << false << false << openElsewhere;
     // Whether a program of another computer runs cannot be told from here.
-    QTest::newRow("its program is on another computer") << "elsewhere" << true << false << openElsewhere;
+    QTest::newRow("its program is on another computer") << "elsewhere" << true << false << false << openElsewhere;
+    // Read again once the guard is held: the new program's lock stays.
+    QTest::newRow("a new program's lock, written after it was read")
+        << "ended" << true << false << true << openElsewhere;
 }
 
 // User 12345's program was killed and left its lock; the program starts as
@@ -217,6 +222,7 @@ void StartupTest::lockLeftByAnotherUser()
     QFETCH(QString, holder);
     QFETCH(bool, folderWritable);
     QFETCH(bool, beingTakenOver);
+    QFETCH(bool, newLock);
     QFETCH(QString, told);
     if (!canRunAsAnotherUser())
         QSKIP("needs root, to start the program as a second user");
@@ -253,9 +259,13 @@ void StartupTest::lockLeftByAnotherUser()
     QFile(report).open(QIODevice::WriteOnly);
     QVERIFY(::chmod(QFile::encodeName(report).constData(), 0666) == 0);
     QByteArray said;
-    QVERIFY2(runTestAsAnotherUser("lockProbe", {{"UPLOAD_TEST_LOCK_LINE", hmi}, {"UPLOAD_TEST_LOCK_REPORT", report}},
-                                  line.path(), &said),
-             said.constData());
+    // The new program: this test's own process, which runs.
+    QMap<QString, QString> environment{{"UPLOAD_TEST_LOCK_LINE", hmi}, {"UPLOAD_TEST_LOCK_REPORT", report}};
+    const QByteArray newLockText = QByteArray::number(QCoreApplication::applicationPid()) + "\nupload\n"
+                                   + QSysInfo::machineHostName().toUtf8() + "\n";
+    if (newLock)
+        environment.insert("UPLOAD_TEST_LOCK_NEW", QString::fromUtf8(newLockText));
+    QVERIFY2(runTestAsAnotherUser("lockProbe", environment, line.path(), &said), said.constData());
 
     QFile result(report);
     QVERIFY(result.open(QIODevice::ReadOnly));
@@ -267,7 +277,12 @@ void StartupTest::lockLeftByAnotherUser()
         if (expected.contains("%2"))
             expected = expected.arg(pid).arg(host);
         QVERIFY2(seen.startsWith("not held\n" + expected), qPrintable(seen));
-        QVERIFY(QFileInfo(lock.fileName()).ownerId() == 12345);
+        if (newLock) {
+            QVERIFY(lock.open(QIODevice::ReadOnly));
+            QCOMPARE(lock.readAll(), newLockText);
+        } else {
+            QVERIFY(QFileInfo(lock.fileName()).ownerId() == 12345);
+        }
     }
     program.kill();
     program.waitForFinished();
@@ -281,9 +296,21 @@ void StartupTest::lockProbe()
     const QString hmi = qEnvironmentVariable("UPLOAD_TEST_LOCK_LINE");
     if (hmi.isEmpty())
         QSKIP("lockLeftByAnotherUser starts this as a second user");
+    // A program that starts while this one takes the line over: it finds
+    // no lock once this one's read is done, and writes its own.
+    const QByteArray newLock = qEnvironmentVariable("UPLOAD_TEST_LOCK_NEW").toUtf8();
+    if (!newLock.isEmpty()) {
+        LineLock::setTakeOverPause([&] {
+            QFile::remove(hmi + "/upload.lock");
+            QFile written(hmi + "/upload.lock");
+            if (written.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                written.write(newLock);
+        });
+    }
     MessageBoxRecorder recorder;
     Window window;
     window.setHmiPath(hmi);
+    LineLock::setTakeOverPause(nullptr);
     QFile lock(hmi + "/upload.lock");
     const bool held = lock.open(QIODevice::ReadOnly)
                       && lock.readLine().trimmed().toLongLong() == QCoreApplication::applicationPid();
