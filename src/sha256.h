@@ -4,32 +4,27 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-// SHA-256 as FIPS 180-4 defines it, fed piece by piece. Where the processor
-// has the SHA extensions (x86 processors since about 2017), the blocks
-// are hashed with them, several times faster than in plain code; the
-// upload log takes the digest of every binary before it is sent.
+#include <memory>
+
+// SHA-256 as FIPS 180-4 defines it, fed piece by piece, from the library
+// that the system keeps and audits for it: Windows' own CNG (bcrypt.dll,
+// FIPS-validated) there, OpenSSL's libcrypto elsewhere. Both use the
+// processor's SHA instructions where it has them; the upload log takes the
+// digest of every binary before it is sent.
 class Sha256
 {
 public:
-    enum Implementation { Fastest, Plain };
-
-    explicit Sha256(Implementation implementation = Fastest);
+    Sha256();
+    ~Sha256();
 
     void addData(const char *data, qint64 size);
     // The 32 bytes of the digest; the hash takes no more data after it.
+    // Empty where the system's library could not be used.
     QByteArray result();
 
-    // Whether Fastest uses the processor's SHA extensions here.
-    static bool hasProcessorSupport();
-
 private:
-    void hashBlocks(const uchar *blocks, qint64 count);
-
-    quint32 state[8];
-    uchar pending[64];
-    int pendingSize = 0;
-    quint64 length = 0;
-    bool accelerated;
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 #endif // SHA256_H

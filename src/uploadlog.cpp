@@ -228,8 +228,13 @@ FileDigest FileDigest::of(const QString &path, std::atomic<qint64> *done, const 
         if (done)
             *done = total;
     }
+    const QByteArray sha256 = hash.result();
+    if (sha256.isEmpty()) {
+        digest.error = QStringLiteral("the system's SHA-256 could not be used");
+        return digest;
+    }
     digest.size = total;
-    digest.sha256 = QString::fromLatin1(hash.result().toHex());
+    digest.sha256 = QString::fromLatin1(sha256.toHex());
     return digest;
 }
 

@@ -13,8 +13,6 @@
 #include <unistd.h>
 #endif
 
-Q_DECLARE_METATYPE(Sha256::Implementation)
-
 class UploadLogTest : public QObject
 {
     Q_OBJECT
@@ -22,7 +20,6 @@ class UploadLogTest : public QObject
 private slots:
     void sha256KnownDigests_data();
     void sha256KnownDigests();
-    void sha256AnyLengthAnyPieces_data();
     void sha256AnyLengthAnyPieces();
     void fieldsAreQuotedWhereNeeded();
     void diskThatFillsPartWay();
@@ -30,50 +27,31 @@ private slots:
 
 void UploadLogTest::sha256KnownDigests_data()
 {
-    QTest::addColumn<Sha256::Implementation>("implementation");
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QByteArray>("digest");
 
     // FIPS 180-4's examples, and a million times "a".
-    const QList<QPair<QByteArray, QByteArray>> known{
-        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-        {QByteArray(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
-    };
-    for (const auto implementation : {Sha256::Plain, Sha256::Fastest}) {
-        for (const auto &pair : known) {
-            QTest::addRow("%s, %d bytes", implementation == Sha256::Plain ? "plain" : "fastest", pair.first.size())
-                << implementation << pair.first << pair.second;
-        }
-    }
+    QTest::newRow("empty") << QByteArray() << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    QTest::newRow("abc") << QByteArray("abc") << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    QTest::newRow("two blocks") << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+                                << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    QTest::newRow("a million a") << QByteArray(1000000, 'a')
+                                 << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 void UploadLogTest::sha256KnownDigests()
 {
-    QFETCH(Sha256::Implementation, implementation);
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, digest);
-    if (implementation == Sha256::Fastest && !Sha256::hasProcessorSupport())
-        qInfo("this processor has no SHA extensions: the fastest way is the plain one here");
-    Sha256 hash(implementation);
+    Sha256 hash;
     hash.addData(message.constData(), message.size());
     QCOMPARE(hash.result().toHex(), digest);
-}
-
-void UploadLogTest::sha256AnyLengthAnyPieces_data()
-{
-    QTest::addColumn<Sha256::Implementation>("implementation");
-    QTest::newRow("plain") << Sha256::Plain;
-    QTest::newRow("fastest") << Sha256::Fastest;
 }
 
 // Every length around the block and padding boundaries, fed whole and in
 // pieces of every size from 1 to 130 bytes, against Qt's own digest.
 void UploadLogTest::sha256AnyLengthAnyPieces()
 {
-    QFETCH(Sha256::Implementation, implementation);
     QRandomGenerator random(2026);
     QByteArray data(300, Qt::Uninitialized);
     random.fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
@@ -81,7 +59,7 @@ void UploadLogTest::sha256AnyLengthAnyPieces()
         const QByteArray message = data.left(length);
         const QByteArray expected = QCryptographicHash::hash(message, QCryptographicHash::Sha256);
         for (int piece = 1; piece <= 130; piece += (length < 130 ? 1 : 43)) {
-            Sha256 hash(implementation);
+            Sha256 hash;
             for (int at = 0; at < length; at += piece)
                 hash.addData(message.constData() + at, qMin(piece, length - at));
             QVERIFY2(hash.result() == expected, qPrintable(QString("%1 bytes in pieces of %2").arg(length).arg(piece)));
