@@ -1,7 +1,7 @@
 #ifndef BINARYUPLOAD_H
 #define BINARYUPLOAD_H
 
-#include "packageinspection.h"
+#include "packagechecks.h"
 #include "programrun.h"
 #include "uploadlog.h"
 

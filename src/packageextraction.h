@@ -1,7 +1,9 @@
 #ifndef PACKAGEEXTRACTION_H
 #define PACKAGEEXTRACTION_H
 
-#include "packageinspection.h"
+#include "diskspace.h"
+#include "packagechecks.h"
+#include "packagelisting.h"
 #include "programrun.h"
 
 #include <QList>

@@ -1,17 +1,10 @@
 #include "programrun.h"
 
 #include "batcharguments.h"
+#include "processtree.h"
 #include "waitloop.h"
 
-#include <QProcess>
 #include <QTextCodec>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <csignal>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -19,104 +12,6 @@ namespace {
 const int reportedLines = 15;
 
 } // namespace
-
-// A process that can be ended together with every process it started.
-//
-// On Windows the program starts suspended and is put into a job object
-// before it runs; the job is terminated as a whole. On other systems the
-// program leads a process group of its own, which is killed as a whole. A
-// process that leaves the group on purpose (a new session, a job
-// breakaway) is beyond reach. What a program that ends by itself leaves
-// running (a transfer tool it started on purpose) goes on.
-class ProcessTree : public QProcess
-{
-public:
-    ProcessTree();
-    ~ProcessTree() override;
-
-    // Takes in the started program; call at once after it has started.
-    void adopt();
-    // Kills the program and all it started, and waits for the program.
-    void endAll();
-
-protected:
-    void setupChildProcess() override;
-
-private:
-#ifdef Q_OS_WIN
-    HANDLE job = nullptr;
-#else
-    qint64 group = 0;
-#endif
-};
-
-#ifdef Q_OS_WIN
-
-ProcessTree::ProcessTree()
-{
-    job = CreateJobObjectW(nullptr, nullptr);
-    // Suspended, so that it starts nothing before it is in the job.
-    setCreateProcessArgumentsModifier(
-        [](QProcess::CreateProcessArguments *arguments) { arguments->flags |= CREATE_SUSPENDED; });
-}
-
-ProcessTree::~ProcessTree()
-{
-    if (job)
-        CloseHandle(job);
-}
-
-void ProcessTree::adopt()
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    const PROCESS_INFORMATION *info = pid();
-    QT_WARNING_POP
-    if (!info)
-        return;
-    AssignProcessToJobObject(job, info->hProcess);
-    ResumeThread(info->hThread);
-}
-
-void ProcessTree::endAll()
-{
-    TerminateJobObject(job, 1);
-    // Also a program that never got into the job.
-    kill();
-    waitForFinished(-1);
-}
-
-void ProcessTree::setupChildProcess() {}
-
-#else
-
-ProcessTree::ProcessTree() = default;
-
-ProcessTree::~ProcessTree() = default;
-
-void ProcessTree::adopt()
-{
-    group = processId();
-    // Also from this side, in case the child has not got that far yet.
-    ::setpgid(pid_t(group), pid_t(group));
-}
-
-void ProcessTree::endAll()
-{
-    // Only a group the program really leads: before adopt() there is none,
-    // and group 0 would be this program's own.
-    if (group > 0)
-        ::kill(-pid_t(group), SIGKILL);
-    kill();
-    waitForFinished(-1);
-}
-
-void ProcessTree::setupChildProcess()
-{
-    ::setpgid(0, 0);
-}
-
-#endif
 
 namespace {
 

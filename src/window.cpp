@@ -7,7 +7,6 @@
 #include "inputguard.h"
 #include "linelock.h"
 #include "packageextraction.h"
-#include "packageinspection.h"
 #include "pictureloading.h"
 #include "programrun.h"
 #include "waitbox.h"

@@ -2,7 +2,8 @@
 #define WINDOW_H
 
 #include "hmiproject.h"
-#include "packageinspection.h"
+#include "diskspace.h"
+#include "packagechecks.h"
 #include "programrun.h"
 
 #include <QDir>

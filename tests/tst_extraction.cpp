@@ -1,6 +1,7 @@
 #include "hmifixture.h"
 #include "packageextraction.h"
-#include "packageinspection.h"
+#include "packagechecks.h"
+#include "packagelisting.h"
 #include "messageboxrecorder.h"
 #include "processcheck.h"
 #include "removetree.h"

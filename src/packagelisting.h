@@ -1,24 +1,16 @@
-#ifndef PACKAGEINSPECTION_H
-#define PACKAGEINSPECTION_H
+#ifndef PACKAGELISTING_H
+#define PACKAGELISTING_H
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
-#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-class ProgramRun;
-
-// What a folder's disk has free, in bytes (-1: the system cannot tell), and
-// the unit it hands space out in.
-struct DiskSpace
-{
-    qint64 bytesAvailable = -1;
-    qint64 blockSize = 4096;
-    static DiskSpace of(const QString &folder);
-};
+// A name as the HMI folder's file system compares it: without case on
+// Windows ("Conveyor" and "conveyor" are one folder), as it is elsewhere.
+QString landingKey(const QString &name);
 
 // What a package would put into the HMI folder, read from the archiver's
 // technical listing in UTF-8 ("7z l -slt -ba -sccUTF-8 <package> -spd") as it
@@ -134,62 +126,4 @@ private:
     bool uncertain = false;
 };
 
-// The checks made on the packages of one start-up, one after the other in
-// the order they are extracted: what is refused and why, and which project
-// folders are made of more than one extracted package.
-class PackageChecks
-{
-public:
-    // Disk space that extracting never takes: what the line's disk keeps
-    // free for the program itself and everything else on it.
-    static const qint64 freeSpaceMargin = qint64(100) * 1000 * 1000;
-
-    // The reason not to extract the package, or an empty text to extract
-    // it. listingFailure says why the listing could not be finished (see
-    // listingFailure()), empty when it was; freeBytes is the space free on
-    // the HMI folder's disk now, or -1 when the system cannot tell, and
-    // neededBytes what extracting the package takes of it (-1: its whole
-    // disk size). A listing that ended well is used also when it is empty.
-    QString check(const QString &package, const QString &listingFailure, const PackageListing &listing,
-                  qint64 freeBytes, qint64 neededBytes = -1);
-    // The package was extracted: its folders count for mergedFolders().
-    void extracted(const QString &package, const PackageListing &listing);
-    // The package's extraction did not end well (a failure, a cancel): its
-    // folders may hold part of it, for the reason given.
-    void extractedInPart(const QString &package, const PackageListing &listing, const QString &reason);
-
-    // "package: reason" for each package refused, in order.
-    QStringList refusals() const { return refused; }
-    // "folder: package, package, ..." for each project folder that more
-    // than one extracted package holds, in name order of the folders.
-    QStringList mergedFolders() const;
-    // The extracted packages that hold a project folder, in the order they
-    // were extracted.
-    QStringList packagesOf(const QString &folder) const;
-    // The packages extracted into a project folder only in part, each with
-    // the reason, in the order their runs ended.
-    struct PartExtraction
-    {
-        QString package;
-        QString reason;
-    };
-    QList<PartExtraction> extractedInPartInto(const QString &folder) const;
-
-private:
-    QStringList refused;
-    QMap<QString, QStringList> folderPackages;
-    QMap<QString, QString> folderNames;
-    QMap<QString, QList<PartExtraction>> folderParts;
-};
-
-// Why a listing run cannot be used, or an empty text: 7-Zip ends a listing
-// it could not finish with an error code of 2 or more (1 is a warning), or
-// it crashed or was cut off.
-QString listingFailure(const ProgramRun &run);
-
-// Why a run of the archiver failed, in a few plain words for the user:
-// "needs a password", "damaged or incomplete", "no space left on the disk",
-// how it was cut off, or 7-Zip's own last line.
-QString archiverFailure(const ProgramRun &run);
-
-#endif // PACKAGEINSPECTION_H
+#endif // PACKAGELISTING_H

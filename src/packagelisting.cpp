@@ -1,32 +1,40 @@
-#include "packageinspection.h"
-
-#include "programrun.h"
+#include "packagelisting.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
-#include <QStorageInfo>
 
 #include <limits>
 
 namespace {
 
-// How many names of top-level files a refusal quotes.
+// How many names of top-level files and links a listing keeps.
 const int quotedNames = 3;
+
+// Windows' path rules, as 7-Zip extracts there: "\" separates as "/"
+// does, a drive makes a link's target absolute, and names compare without
+// case. Elsewhere 7-Zip writes "a\b" as one file of that name, and case
+// counts. The one place where the two systems part.
+#ifdef Q_OS_WIN
+const bool backslashSeparates = true;
+const bool drivesExist = true;
+const Qt::CaseSensitivity nameCase = Qt::CaseInsensitive;
+#else
+const bool backslashSeparates = false;
+const bool drivesExist = false;
+const Qt::CaseSensitivity nameCase = Qt::CaseSensitive;
+#endif
+
+QString withSlashes(const QString &path)
+{
+    return backslashSeparates ? QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')) : path;
+}
 
 // The components of an entry's path as the archiver on this system
 // extracts it: a drive, empty components, "." and ".." are dropped.
 QStringList landingComponents(const QString &path)
 {
-#ifdef Q_OS_WIN
-    // Both separators split a name on Windows.
-    const QString name = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
-#else
-    // Elsewhere 7-Zip writes "a\b" as one file of that name.
-    const QString &name = path;
-#endif
     QStringList components;
-    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList parts = withSlashes(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (int i = 0; i < parts.size(); ++i) {
         const QString &part = parts.at(i);
         if (part == QLatin1String(".") || part == QLatin1String("..")
@@ -35,17 +43,6 @@ QStringList landingComponents(const QString &path)
         components.append(part);
     }
     return components;
-}
-
-// Folder names as the HMI folder's file system compares them.
-QString folderKey(const QString &name)
-{
-#ifdef Q_OS_WIN
-    // Windows file names ignore case: Conveyor and conveyor are one folder.
-    return name.toLower();
-#else
-    return name;
-#endif
 }
 
 // Sizes come from outside and may be anything: sums stop at the largest
@@ -60,30 +57,18 @@ qint64 saturatingMultiply(qint64 count, qint64 unit)
     return count > PackageListing::tooLarge / unit ? PackageListing::tooLarge : count * unit;
 }
 
-// Names quoted in a refusal: a few of them, and how many more there are.
-QString someNames(const QStringList &names, int count)
+// A package's path as the archiver prints it back, compared as the file
+// system compares names.
+QString pathKey(const QByteArray &path)
 {
-    QString text = names.join(QStringLiteral(", "));
-    if (count > names.size())
-        text += QStringLiteral(" and %1 more").arg(count - names.size());
-    return text;
-}
-
-QString dataSize(qint64 bytes)
-{
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+    return landingKey(QDir::cleanPath(QDir::fromNativeSeparators(QString::fromUtf8(path).trimmed())));
 }
 
 } // namespace
 
-DiskSpace DiskSpace::of(const QString &folder)
+QString landingKey(const QString &name)
 {
-    const QStorageInfo storage(folder);
-    DiskSpace space;
-    space.bytesAvailable = storage.isValid() ? storage.bytesAvailable() : -1;
-    if (storage.isValid() && storage.blockSize() > 0)
-        space.blockSize = storage.blockSize();
-    return space;
+    return nameCase == Qt::CaseInsensitive ? name.toLower() : name;
 }
 
 const qint64 PackageListing::tooLarge = std::numeric_limits<qint64>::max();
@@ -97,7 +82,7 @@ QStringList PackageListing::topLevelFolderKeys() const
 {
     QStringList keys;
     for (const QString &folder : folders)
-        keys.append(folderKey(folder));
+        keys.append(landingKey(folder));
     return keys;
 }
 
@@ -175,13 +160,9 @@ qint64 PackageListing::blocksOf(qint64 bytes) const
 // leaves the package's own folders, would point anywhere once extracted.
 void PackageListing::checkLink(const QStringList &components, const QString &linkText)
 {
-#ifdef Q_OS_WIN
-    const QString target = QString(linkText).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const bool absolute = target.startsWith(QLatin1Char('/')) || (target.size() >= 2 && target.at(1) == QLatin1Char(':'));
-#else
-    const QString &target = linkText;
-    const bool absolute = target.startsWith(QLatin1Char('/'));
-#endif
+    const QString target = withSlashes(linkText);
+    const bool absolute = target.startsWith(QLatin1Char('/'))
+                          || (drivesExist && target.size() >= 2 && target.at(1) == QLatin1Char(':'));
     bool leadsOut = absolute;
     QStringList way = components.mid(0, components.size() - 1);
     const QStringList parts = target.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -192,7 +173,7 @@ void PackageListing::checkLink(const QStringList &components, const QString &lin
             way.append(parts.at(i));
     }
     if (!leadsOut)
-        leadsOut = way.isEmpty() || !topLevelFolderKeys().contains(folderKey(way.first()));
+        leadsOut = way.isEmpty() || !topLevelFolderKeys().contains(landingKey(way.first()));
     if (!leadsOut)
         return;
     ++linksOutSeen;
@@ -267,17 +248,6 @@ void PackageListing::endEntry()
     entrySize = 0;
     linkTarget = QString();
 }
-
-namespace {
-
-// A package's path as the archiver prints it back, compared as the file
-// system compares names.
-QString pathKey(const QByteArray &path)
-{
-    return folderKey(QDir::cleanPath(QDir::fromNativeSeparators(QString::fromUtf8(path).trimmed())));
-}
-
-} // namespace
 
 CombinedListing::CombinedListing(const QStringList &paths, qint64 blockSize)
 {
@@ -360,115 +330,4 @@ void CombinedListing::addLine(const QByteArray &rawLine)
     if (!line.isEmpty() && !line.contains(" = "))
         uncertain = true;
     listings[current].addOutput(line + '\n');
-}
-
-QString PackageChecks::check(const QString &package, const QString &listingFailure, const PackageListing &listing,
-                             qint64 freeBytes, qint64 neededBytes)
-{
-    if (neededBytes < 0)
-        neededBytes = listing.diskSize();
-    QString reason;
-    // A listing that 7-Zip could not finish is no listing: the package is
-    // damaged or cut short, and extracting it would go unchecked.
-    if (!listingFailure.isEmpty()) {
-        reason = listingFailure;
-    } else if (listing.hasOverlongLine()) {
-        reason = QStringLiteral("it holds a name longer than any file system takes");
-    } else if (listing.antiItemCount() > 0) {
-        reason = QStringLiteral("holds entries that delete files");
-    } else if (listing.topLevelFileCount() > 0) {
-        reason = QStringLiteral("it would put files directly into the HMI folder (%1)")
-                     .arg(someNames(listing.topLevelFiles(), listing.topLevelFileCount()));
-    } else if (listing.linkLeadingOutCount() > 0) {
-        reason = QStringLiteral("it holds links that lead out of its folders (%1)")
-                     .arg(someNames(listing.linksLeadingOut(), listing.linkLeadingOutCount()));
-    } else if (listing.diskSize() == PackageListing::tooLarge) {
-        // Whatever the disk: a declared size like this is no package's.
-        reason = QStringLiteral("it declares a size larger than any disk holds");
-    } else if (freeBytes >= 0 && neededBytes > 0 && neededBytes > freeBytes - freeSpaceMargin) {
-        reason = QStringLiteral("it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)")
-                     .arg(dataSize(neededBytes), dataSize(qMax<qint64>(0, freeBytes)), dataSize(freeSpaceMargin));
-    }
-    if (!reason.isEmpty())
-        refused.append(package + QStringLiteral(": ") + reason);
-    return reason;
-}
-
-void PackageChecks::extracted(const QString &package, const PackageListing &listing)
-{
-    for (const QString &folder : listing.topLevelFolders()) {
-        const QString key = folderKey(folder);
-        folderNames.insert(key, folder);
-        folderPackages[key].append(package);
-    }
-}
-
-void PackageChecks::extractedInPart(const QString &package, const PackageListing &listing, const QString &reason)
-{
-    for (const QString &folder : listing.topLevelFolders())
-        folderParts[folderKey(folder)].append({package, reason});
-}
-
-QList<PackageChecks::PartExtraction> PackageChecks::extractedInPartInto(const QString &folder) const
-{
-    return folderParts.value(folderKey(folder));
-}
-
-QStringList PackageChecks::mergedFolders() const
-{
-    QStringList merged;
-    for (auto it = folderPackages.cbegin(); it != folderPackages.cend(); ++it) {
-        if (it.value().size() > 1)
-            merged.append(folderNames.value(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", ")));
-    }
-    return merged;
-}
-
-QStringList PackageChecks::packagesOf(const QString &folder) const
-{
-    return folderPackages.value(folderKey(folder));
-}
-
-QString listingFailure(const ProgramRun &run)
-{
-    if (run.ending() == ProgramRun::Exited && run.exitCode() < 2)
-        return QString();
-    return archiverFailure(run);
-}
-
-QString archiverFailure(const ProgramRun &run)
-{
-    switch (run.ending()) {
-    case ProgramRun::NotStarted:
-        return QStringLiteral("7-Zip could not be started (%1)").arg(run.errorString());
-    case ProgramRun::Crashed:
-        return QStringLiteral("7-Zip crashed");
-    case ProgramRun::CutOff:
-        return run.endingText();
-    case ProgramRun::Cancelled:
-        return QStringLiteral("ended part-way by the cancel");
-    case ProgramRun::Exited:
-        break;
-    }
-    const QStringList lines = run.outputLines();
-    const QString output = lines.join(QLatin1Char('\n'));
-    // 7-Zip has no input to read a password from: it asks, and gives up.
-    if (output.contains(QLatin1String("password"), Qt::CaseInsensitive))
-        return QStringLiteral("needs a password");
-    if (output.contains(QLatin1String("No space left"), Qt::CaseInsensitive)
-        || output.contains(QLatin1String("not enough space"), Qt::CaseInsensitive))
-        return QStringLiteral("no space left on the disk");
-    for (const char *damage : {"Unexpected end", "Data Error", "CRC Failed", "Headers Error", "Cannot open the file as",
-                               "is not archive", "Is not archive", "truncated", "Unconfirmed start"}) {
-        if (output.contains(QLatin1String(damage), Qt::CaseInsensitive))
-            return QStringLiteral("damaged or incomplete");
-    }
-    // 7-Zip's fatal error, which a listing with -ba gives without a word.
-    if (run.exitCode() == 2)
-        return QStringLiteral("damaged or incomplete");
-    for (int i = lines.size() - 1; i >= 0; --i) {
-        if (!lines.at(i).trimmed().isEmpty())
-            return QStringLiteral("7-Zip said: %1").arg(lines.at(i).trimmed());
-    }
-    return QStringLiteral("7-Zip ended with exit code %1").arg(run.exitCode());
 }

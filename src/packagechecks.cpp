@@ -1,0 +1,135 @@
+#include "packagechecks.h"
+
+#include "packagelisting.h"
+#include "programrun.h"
+
+#include <QLocale>
+
+namespace {
+
+// Names quoted in a refusal: a few of them, and how many more there are.
+QString someNames(const QStringList &names, int count)
+{
+    QString text = names.join(QStringLiteral(", "));
+    if (count > names.size())
+        text += QStringLiteral(" and %1 more").arg(count - names.size());
+    return text;
+}
+
+QString dataSize(qint64 bytes)
+{
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+} // namespace
+
+QString PackageChecks::check(const QString &package, const QString &listingFailure, const PackageListing &listing,
+                             qint64 freeBytes, qint64 neededBytes)
+{
+    if (neededBytes < 0)
+        neededBytes = listing.diskSize();
+    QString reason;
+    // A listing that 7-Zip could not finish is no listing: the package is
+    // damaged or cut short, and extracting it would go unchecked.
+    if (!listingFailure.isEmpty()) {
+        reason = listingFailure;
+    } else if (listing.hasOverlongLine()) {
+        reason = QStringLiteral("it holds a name longer than any file system takes");
+    } else if (listing.antiItemCount() > 0) {
+        reason = QStringLiteral("holds entries that delete files");
+    } else if (listing.topLevelFileCount() > 0) {
+        reason = QStringLiteral("it would put files directly into the HMI folder (%1)")
+                     .arg(someNames(listing.topLevelFiles(), listing.topLevelFileCount()));
+    } else if (listing.linkLeadingOutCount() > 0) {
+        reason = QStringLiteral("it holds links that lead out of its folders (%1)")
+                     .arg(someNames(listing.linksLeadingOut(), listing.linkLeadingOutCount()));
+    } else if (listing.diskSize() == PackageListing::tooLarge) {
+        // Whatever the disk: a declared size like this is no package's.
+        reason = QStringLiteral("it declares a size larger than any disk holds");
+    } else if (freeBytes >= 0 && neededBytes > 0 && neededBytes > freeBytes - freeSpaceMargin) {
+        reason = QStringLiteral("it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)")
+                     .arg(dataSize(neededBytes), dataSize(qMax<qint64>(0, freeBytes)), dataSize(freeSpaceMargin));
+    }
+    if (!reason.isEmpty())
+        refused.append(package + QStringLiteral(": ") + reason);
+    return reason;
+}
+
+void PackageChecks::extracted(const QString &package, const PackageListing &listing)
+{
+    for (const QString &folder : listing.topLevelFolders()) {
+        const QString key = landingKey(folder);
+        folderNames.insert(key, folder);
+        folderPackages[key].append(package);
+    }
+}
+
+void PackageChecks::extractedInPart(const QString &package, const PackageListing &listing, const QString &reason)
+{
+    for (const QString &folder : listing.topLevelFolders())
+        folderParts[landingKey(folder)].append({package, reason});
+}
+
+QList<PackageChecks::PartExtraction> PackageChecks::extractedInPartInto(const QString &folder) const
+{
+    return folderParts.value(landingKey(folder));
+}
+
+QStringList PackageChecks::mergedFolders() const
+{
+    QStringList merged;
+    for (auto it = folderPackages.cbegin(); it != folderPackages.cend(); ++it) {
+        if (it.value().size() > 1)
+            merged.append(folderNames.value(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", ")));
+    }
+    return merged;
+}
+
+QStringList PackageChecks::packagesOf(const QString &folder) const
+{
+    return folderPackages.value(landingKey(folder));
+}
+
+QString listingFailure(const ProgramRun &run)
+{
+    if (run.ending() == ProgramRun::Exited && run.exitCode() < 2)
+        return QString();
+    return archiverFailure(run);
+}
+
+QString archiverFailure(const ProgramRun &run)
+{
+    switch (run.ending()) {
+    case ProgramRun::NotStarted:
+        return QStringLiteral("7-Zip could not be started (%1)").arg(run.errorString());
+    case ProgramRun::Crashed:
+        return QStringLiteral("7-Zip crashed");
+    case ProgramRun::CutOff:
+        return run.endingText();
+    case ProgramRun::Cancelled:
+        return QStringLiteral("ended part-way by the cancel");
+    case ProgramRun::Exited:
+        break;
+    }
+    const QStringList lines = run.outputLines();
+    const QString output = lines.join(QLatin1Char('\n'));
+    // 7-Zip has no input to read a password from: it asks, and gives up.
+    if (output.contains(QLatin1String("password"), Qt::CaseInsensitive))
+        return QStringLiteral("needs a password");
+    if (output.contains(QLatin1String("No space left"), Qt::CaseInsensitive)
+        || output.contains(QLatin1String("not enough space"), Qt::CaseInsensitive))
+        return QStringLiteral("no space left on the disk");
+    for (const char *damage : {"Unexpected end", "Data Error", "CRC Failed", "Headers Error", "Cannot open the file as",
+                               "is not archive", "Is not archive", "truncated", "Unconfirmed start"}) {
+        if (output.contains(QLatin1String(damage), Qt::CaseInsensitive))
+            return QStringLiteral("damaged or incomplete");
+    }
+    // 7-Zip's fatal error, which a listing with -ba gives without a word.
+    if (run.exitCode() == 2)
+        return QStringLiteral("damaged or incomplete");
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        if (!lines.at(i).trimmed().isEmpty())
+            return QStringLiteral("7-Zip said: %1").arg(lines.at(i).trimmed());
+    }
+    return QStringLiteral("7-Zip ended with exit code %1").arg(run.exitCode());
+}

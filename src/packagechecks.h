@@ -1,0 +1,70 @@
+#ifndef PACKAGECHECKS_H
+#define PACKAGECHECKS_H
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class PackageListing;
+class ProgramRun;
+
+// The checks made on the packages of one start-up, one after the other in
+// the order they are extracted: what is refused and why, and which project
+// folders are made of more than one extracted package.
+class PackageChecks
+{
+public:
+    // Disk space that extracting never takes: what the line's disk keeps
+    // free for the program itself and everything else on it.
+    static const qint64 freeSpaceMargin = qint64(100) * 1000 * 1000;
+
+    // The reason not to extract the package, or an empty text to extract
+    // it. listingFailure says why the listing could not be finished (see
+    // listingFailure()), empty when it was; freeBytes is the space free on
+    // the HMI folder's disk now, or -1 when the system cannot tell, and
+    // neededBytes what extracting the package takes of it (-1: its whole
+    // disk size). A listing that ended well is used also when it is empty.
+    QString check(const QString &package, const QString &listingFailure, const PackageListing &listing,
+                  qint64 freeBytes, qint64 neededBytes = -1);
+    // The package was extracted: its folders count for mergedFolders().
+    void extracted(const QString &package, const PackageListing &listing);
+    // The package's extraction did not end well (a failure, a cancel): its
+    // folders may hold part of it, for the reason given.
+    void extractedInPart(const QString &package, const PackageListing &listing, const QString &reason);
+
+    // "package: reason" for each package refused, in order.
+    QStringList refusals() const { return refused; }
+    // "folder: package, package, ..." for each project folder that more
+    // than one extracted package holds, in name order of the folders.
+    QStringList mergedFolders() const;
+    // The extracted packages that hold a project folder, in the order they
+    // were extracted.
+    QStringList packagesOf(const QString &folder) const;
+    // The packages extracted into a project folder only in part, each with
+    // the reason, in the order their runs ended.
+    struct PartExtraction
+    {
+        QString package;
+        QString reason;
+    };
+    QList<PartExtraction> extractedInPartInto(const QString &folder) const;
+
+private:
+    QStringList refused;
+    QMap<QString, QStringList> folderPackages;
+    QMap<QString, QString> folderNames;
+    QMap<QString, QList<PartExtraction>> folderParts;
+};
+
+// Why a listing run cannot be used, or an empty text: 7-Zip ends a listing
+// it could not finish with an error code of 2 or more (1 is a warning), or
+// it crashed or was cut off.
+QString listingFailure(const ProgramRun &run);
+
+// Why a run of the archiver failed, in a few plain words for the user:
+// "needs a password", "damaged or incomplete", "no space left on the disk",
+// how it was cut off, or 7-Zip's own last line.
+QString archiverFailure(const ProgramRun &run);
+
+#endif // PACKAGECHECKS_H
