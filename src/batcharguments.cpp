@@ -1,5 +1,7 @@
 #include "batcharguments.h"
 
+#include <QProcess>
+
 bool isSafeBatchArgument(const QString &argument)
 {
     static const QString refused = QStringLiteral("\"%!^&|<>");
@@ -26,3 +28,45 @@ QString batchArgumentText(const QStringList &arguments)
         quoted.append(QLatin1Char('"') + argument + QLatin1Char('"'));
     return quoted.join(QLatin1Char(' '));
 }
+
+#ifdef Q_OS_WIN
+// Windows starts a batch file through the command interpreter, which reads
+// its arguments its own way.
+
+QString unsafeBatchArgument(const QString &program, const QStringList &arguments)
+{
+    if (isBatchFile(program)) {
+        for (const QString &argument : arguments) {
+            if (!isSafeBatchArgument(argument))
+                return argument;
+        }
+    }
+    return QString();
+}
+
+QStringList startArguments(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    if (!isBatchFile(program))
+        return arguments;
+    process.setNativeArguments(batchArgumentText(arguments));
+    return QStringList();
+}
+
+#else
+// Elsewhere a program gets its arguments as a list, each as it is.
+
+QString unsafeBatchArgument(const QString &program, const QStringList &arguments)
+{
+    Q_UNUSED(program);
+    Q_UNUSED(arguments);
+    return QString();
+}
+
+QStringList startArguments(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    Q_UNUSED(process);
+    Q_UNUSED(program);
+    return arguments;
+}
+
+#endif

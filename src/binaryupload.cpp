@@ -1,6 +1,7 @@
 #include "binaryupload.h"
 
 #include "batcharguments.h"
+#include "packagelisting.h"
 #include "waitbox.h"
 #include "waitloop.h"
 
@@ -12,8 +13,8 @@
 
 #include <atomic>
 
-BinaryUpload::BinaryUpload(const QString &hmiPath, const QString &line)
-    : hmiPath(hmiPath)
+BinaryUpload::BinaryUpload(const QString &line)
+    : folders(line)
     , record(UploadRecord::now())
 {
     sincePress.start();
@@ -25,7 +26,7 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
     record.project = project.name;
     record.packages = project.packages;
     const QString binaryPath = QDir(project.binaryDir).absoluteFilePath(project.binaryFile);
-    record.binary = QDir::toNativeSeparators(QDir(hmiPath).relativeFilePath(binaryPath));
+    record.binary = QDir::toNativeSeparators(QDir(folders.hmiFolder()).relativeFilePath(binaryPath));
 
     // A package whose extraction failed or was cancelled may have left any
     // file of the project short or empty, the binary too.
@@ -54,36 +55,28 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
     // computer ("/etc/hostname", "../../.."), also through a link: only a
     // file inside the project's own folder goes to the panel.
     const QString resolved = QFileInfo(binaryPath).canonicalFilePath();
-    if (!liesInside(resolved, QFileInfo(project.folder).canonicalFilePath())) {
+    if (!liesInside(resolved, QFileInfo(folders.projectFolder(project.name)).canonicalFilePath())) {
         return refused(QStringLiteral("the binary lies outside its project's folder"),
                        QStringLiteral("The file %1 lies outside the project's folder %2; only a binary inside it "
                                       "is sent to the panel. The process was stopped.")
                            .arg(QDir::toNativeSeparators(resolved.isEmpty() ? binaryPath : resolved),
-                                QDir::toNativeSeparators(project.folder)));
+                                QDir::toNativeSeparators(folders.projectFolder(project.name))));
     }
 
+    const QString program
+        = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat"));
     QStringList arguments;
     arguments << QDir::toNativeSeparators(project.binaryDir) << project.binaryFile;
 
-#ifdef Q_OS_WIN
-    // The batch file is started through the command interpreter, which a
-    // manifest's names could otherwise use to run commands.
-    for (const QString &argument : qAsConst(arguments)) {
-        if (!isSafeBatchArgument(argument)) {
-            return refused(QStringLiteral("a name the upload script cannot take safely"),
-                           QStringLiteral("The binary's folder or file name holds characters that cannot be "
-                                          "passed to the upload script safely:\n%1")
-                               .arg(argument));
-        }
+    // On Windows the script is started through the command interpreter,
+    // which a manifest's names could otherwise use to run commands.
+    const QString unsafe = unsafeBatchArgument(program, arguments);
+    if (!unsafe.isNull()) {
+        return refused(QStringLiteral("a name the upload script cannot take safely"),
+                       QStringLiteral("The binary's folder or file name holds characters that cannot be "
+                                      "passed to the upload script safely:\n%1")
+                           .arg(unsafe));
     }
-    const QString program = QStringLiteral("\"")
-                            + QDir::toNativeSeparators(QCoreApplication::applicationDirPath()
-                                                       + QStringLiteral("\\connect.bat\""));
-#else
-    // A process is started from a path and an argument vector here, not
-    // from a command line, so the path goes unquoted.
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
-#endif
 
     WaitBox waitBox(QStringLiteral("Wait while we process the upload..."), QString(), WaitBox::Cancellable);
 
@@ -164,13 +157,9 @@ BinaryUpload::Outcome BinaryUpload::refused(const QString &result, const QString
 // resolved. Paths compare as the file system compares names.
 bool BinaryUpload::liesInside(const QString &path, const QString &folder)
 {
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity names = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity names = Qt::CaseSensitive;
-#endif
     return !path.isEmpty() && !folder.isEmpty()
-           && path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'), names);
+           && landingKey(path).startsWith(landingKey(folder.endsWith(QLatin1Char('/')) ? folder
+                                                                                      : folder + QLatin1Char('/')));
 }
 
 // Reads the binary whole on another thread while the window stays alive;
@@ -203,7 +192,7 @@ FileDigest BinaryUpload::digestBinary(const QString &path, WaitBox &waitBox)
 QString BinaryUpload::recordUpload()
 {
     record.seconds = sincePress.elapsed() / 1000.0;
-    const QString path = QDir::cleanPath(hmiPath + QStringLiteral("/../") + UploadLog::fileName());
+    const QString path = folders.uploadLog();
     QString error;
     if (UploadLog::append(path, record, &error))
         return QString();

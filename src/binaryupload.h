@@ -1,6 +1,7 @@
 #ifndef BINARYUPLOAD_H
 #define BINARYUPLOAD_H
 
+#include "linefolders.h"
 #include "packagechecks.h"
 #include "programrun.h"
 #include "uploadlog.h"
@@ -23,7 +24,6 @@ public:
     struct Project
     {
         QString name;        // the project folder's name
-        QString folder;      // its path
         QString binaryDir;   // the binary's folder, as composed from the manifest
         QString binaryFile;  // the binary's file name, as the manifest gives it
         QStringList packages; // the packages that made the project's folder
@@ -41,8 +41,8 @@ public:
         QString details;
     };
 
-    // hmiPath: the line's HMI folder; line: the line's name as started.
-    BinaryUpload(const QString &hmiPath, const QString &line);
+    // line: the line's name as the program was started with it.
+    explicit BinaryUpload(const QString &line);
 
     // How long connect.bat may run.
     void setLimits(const RunLimits &limits) { runLimits = limits; }
@@ -61,7 +61,7 @@ private:
     QString recordUpload();
     static QString withRecord(const QString &text, const QString &notRecorded);
 
-    QString hmiPath;
+    LineFolders folders;
     RunLimits runLimits;
     UploadRecord record;
     // From the press on Upload: the record's seconds.

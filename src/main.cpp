@@ -1,4 +1,5 @@
 #include "displayscaling.h"
+#include "linefolders.h"
 #include "window.h"
 
 #include <QApplication>
@@ -26,8 +27,7 @@ int main(int argc, char **argv)
     const QString argument = QString(argv[1]);
 #endif
     window.setArgumentName(argument);
-    window.setHmiPath(QCoreApplication::applicationDirPath() + QStringLiteral("/") + argument
-                      + QStringLiteral("/Hmi"));
+    window.setHmiPath(LineFolders(argument).hmiFolder());
 
     return app.exec();
 }

@@ -71,13 +71,14 @@ QString duration(int ms)
     return ms >= 60000 ? QStringLiteral("%1 minutes").arg(ms / 60000.0) : QStringLiteral("%1 seconds").arg(ms / 1000.0);
 }
 
+// The program and its arguments as one line, each in double quotes where
+// it is empty or holds a blank.
 QString commandText(const QString &program, const QStringList &arguments)
 {
-    QStringList parts{program};
-    for (const QString &argument : arguments)
-        parts.append(argument.isEmpty() || argument.contains(QLatin1Char(' '))
-                         ? QLatin1Char('"') + argument + QLatin1Char('"')
-                         : argument);
+    QStringList parts;
+    for (const QString &part : QStringList{program} + arguments)
+        parts.append(part.isEmpty() || part.contains(QLatin1Char(' ')) ? QLatin1Char('"') + part + QLatin1Char('"')
+                                                                       : part);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -123,15 +124,7 @@ void ProgramJob::start()
     process = new ProcessTree;
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
-    QStringList processArguments = run.runArguments;
-#ifdef Q_OS_WIN
-    // The command interpreter, not the C runtime, reads a batch file's
-    // arguments, and it needs them quoted its own way.
-    if (isBatchFile(run.runProgram)) {
-        process->setNativeArguments(batchArgumentText(run.runArguments));
-        processArguments.clear();
-    }
-#endif
+    const QStringList processArguments = startArguments(*process, run.runProgram, run.runArguments);
     connect(process, &QProcess::readyReadStandardOutput, this, &ProgramJob::readOutput);
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ProgramJob::processEnded);

@@ -186,7 +186,7 @@ void UploadRecord::setEnding(const ProgramRun &run)
         result = run.succeeded() ? QStringLiteral("uploaded") : QStringLiteral("failed");
         break;
     case ProgramRun::NotStarted:
-        result = QFileInfo::exists(QString(run.program()).remove(QLatin1Char('"')))
+        result = QFileInfo::exists(run.program())
                      ? QStringLiteral("not started: ") + run.errorString()
                      : QStringLiteral("not started: connect.bat was not found");
         break;

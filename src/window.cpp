@@ -5,6 +5,7 @@
 #include "extractionreport.h"
 #include "folderremoval.h"
 #include "inputguard.h"
+#include "linefolders.h"
 #include "linelock.h"
 #include "packageextraction.h"
 #include "pictureloading.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -280,7 +282,7 @@ void Window::parseXML(int row, int column)
     if (!item)
         return;
     const QString name = item->text();
-    const QDir projectDir(projectFolder(name));
+    const QDir projectDir(LineFolders(argumentName).projectFolder(name));
 
     QFile file(projectDir.filePath(QStringLiteral("manifest.xml")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -313,29 +315,23 @@ void Window::parseXML(int row, int column)
 
 void Window::upload()
 {
-    BinaryUpload upload(hmiPath, argumentName);
+    BinaryUpload upload(argumentName);
     upload.setLimits(runLimits);
 
-    // A row selected with the keyboard was never read: read it now, as a
-    // click would, so that the binary sent is the selected project's.
+    // The binary sent is the selected project's: one whose manifest could
+    // not be read has none, and the attempt is recorded.
     const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
-    if (!selected.isEmpty() && selected.first()->text() != binaryProject) {
-        const QString name = selected.first()->text();
-        parseXML(selected.first()->row(), 0);
-        if (binaryProject != name) {
-            const QString notRecorded
-                = upload.refuse({name, projectFolder(name), QString(), QString(), extractedPackages.packagesOf(name),
-                                 extractedPackages.extractedInPartInto(name)},
-                                QStringLiteral("its manifest could not be read"));
-            if (!notRecorded.isEmpty())
-                showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"), notRecorded, QString());
-            return;
-        }
+    const QString name = selected.isEmpty() ? binaryProject : selected.first()->text();
+    const BinaryUpload::Project project{name, binaryDir, binaryFile, extractedPackages.packagesOf(name),
+                                        extractedPackages.extractedInPartInto(name)};
+    if (name != binaryProject) {
+        const QString notRecorded = upload.refuse(project, QStringLiteral("its manifest could not be read"));
+        if (!notRecorded.isEmpty())
+            showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"), notRecorded, QString());
+        return;
     }
 
-    const BinaryUpload::Outcome outcome
-        = upload.run({binaryProject, projectFolder(binaryProject), binaryDir, binaryFile,
-                      extractedPackages.packagesOf(binaryProject), extractedPackages.extractedInPartInto(binaryProject)});
+    const BinaryUpload::Outcome outcome = upload.run(project);
     const QMessageBox::Icon icon = outcome.kind == BinaryUpload::Outcome::Uploaded    ? QMessageBox::Information
                                    : outcome.kind == BinaryUpload::Outcome::Cancelled ? QMessageBox::Warning
                                                                                       : QMessageBox::Critical;
@@ -379,11 +375,15 @@ void Window::closeApplication()
     close();
 }
 
-// A project's folder, from the application folder and the line as started.
-QString Window::projectFolder(const QString &name) const
+// A row selected with the keyboard is shown as a click shows it, once; a
+// click shows its row when the button is released (parseXML).
+void Window::showKeyboardSelection()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/") + argumentName + QStringLiteral("/Hmi/")
-           + name;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
+    if (!selected.isEmpty() && selected.first()->text() != binaryProject)
+        parseXML(selected.first()->row(), 0);
 }
 
 void Window::enableUpload()
@@ -471,6 +471,7 @@ void Window::createProjectTable()
 
     connect(projectTable, SIGNAL(cellClicked(int,int)), this, SLOT(parseXML(int,int)));
     connect(projectTable, SIGNAL(itemSelectionChanged()), this, SLOT(enableUpload()));
+    connect(projectTable, &QTableWidget::itemSelectionChanged, this, &Window::showKeyboardSelection);
 }
 
 void Window::createInputTable()

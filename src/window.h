@@ -45,11 +45,10 @@ private slots:
     void enableUpload();
 
 private:
+    void showKeyboardSelection();
     bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr);
     void extractPackages();
     void refuseLine();
-
-    QString projectFolder(const QString &name) const;
 
     bool containsManifest(QDir dir);
     void fillProjectList(const QStringList &names);

@@ -1027,10 +1027,11 @@ void UploadTest::keyboardSelectionUploadsThatProject()
     start();
     QTableWidget *table = WindowProbe::projectTable(*window);
 
-    // Before any click: the keyboard selects Alpha.
+    // Before any click: the keyboard selects Alpha, which is shown at once.
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(table->selectedItems().value(0)->text(), QStringLiteral("Alpha"));
+    QCOMPARE(WindowProbe::descriptionView(*window)->toPlainText(), QStringLiteral("Alpha panel"));
     pressUpload();
     QCOMPARE(recordedRuns(record).value(0), (QStringList{QDir::toNativeSeparators(alpha + "/bin"), "alpha.bin"}));
     QCOMPARE(WindowProbe::descriptionView(*window)->toPlainText(), QStringLiteral("Alpha panel"));
@@ -1056,8 +1057,10 @@ void UploadTest::keyboardSelectionOfBrokenProject()
     QTableWidget *table = WindowProbe::projectTable(*window);
     clickRow(0);
 
-    // A manifest that fails to read: its box, no upload.
+    // A manifest that fails to read: its box as it is selected, once, and
+    // no upload.
     QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(recorder->messages().size(), 1);
     pressUpload();
     QVERIFY(!QFile::exists(record));
     QCOMPARE(recorder->messages().size(), 1);
@@ -1071,6 +1074,11 @@ void UploadTest::keyboardSelectionOfBrokenProject()
     QVERIFY(!QFile::exists(record));
     QCOMPARE(recorder->messages().size(), 2);
     QVERIFY(recorder->messages().last().text.startsWith("Cannot read file manifest.xml:"));
+
+    // A click reads the row once, when the button is released.
+    clickRow(1);
+    QCOMPARE(recorder->messages().size(), 3);
+    QCOMPARE(recorder->messages().last().text, QStringLiteral("Error parsing xml file"));
 }
 
 void UploadTest::shippedScriptDelivers_data()

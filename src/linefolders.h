@@ -1,0 +1,24 @@
+#ifndef LINEFOLDERS_H
+#define LINEFOLDERS_H
+
+#include <QString>
+
+// Where a line's files lie, from the application folder and the line's
+// name as the program was started with it, joined as given: the line's
+// folder "<application folder>/<line>", its HMI folder "<line>/Hmi" with
+// the project folders, and the upload log beside the HMI folder.
+class LineFolders
+{
+public:
+    explicit LineFolders(const QString &line);
+
+    QString folder() const;
+    QString hmiFolder() const;
+    QString projectFolder(const QString &project) const;
+    QString uploadLog() const;
+
+private:
+    QString line;
+};
+
+#endif // LINEFOLDERS_H
