@@ -205,6 +205,12 @@ void ProgramJob::watchLimits()
 {
     if (done)
         return;
+    // On a busy machine the timer may come before the news of output that
+    // already waits in the pipe: that output counts.
+    process->waitForReadyRead(0);
+    readOutput();
+    if (done)
+        return;
     const qint64 silenceLeft = run.runLimits.silence - sinceProgress.elapsed();
     const qint64 overallLeft = run.runLimits.overall - sinceStart.elapsed();
     if (silenceLeft > 0 && overallLeft > 0) {

@@ -293,7 +293,7 @@ void UploadTest::scriptThatSaysWhatItDoesRunsOn()
 
     const QList<ShownBox> boxes = recorder->boxes();
     QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.at(1).text, QStringLiteral("HMI uploaded successfully."));
+    QVERIFY2(boxes.at(1).text == QStringLiteral("HMI uploaded successfully."), qPrintable(boxes.at(1).details));
     const QStringList progress = boxes.at(0).progress;
     QCOMPARE(progress.value(0), QStringLiteral("connect.bat started."));
     QVERIFY2(progress.contains("sending block 2"), qPrintable(progress.join(" | ")));

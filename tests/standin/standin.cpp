@@ -64,6 +64,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTextStream>
 #include <QThread>
@@ -84,8 +85,12 @@
 
 namespace {
 
+// Runs side by side append to one file one after another: under Wine,
+// appends of several processes at once lose lines.
 void appendTo(const QString &path, const QByteArray &data)
 {
+    QLockFile turn(path + QStringLiteral(".turn"));
+    turn.lock();
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
         file.write(data);
