@@ -20,12 +20,17 @@ QList<QStringList> tableRows(const QTableWidget *table)
 
 Window *startWindow(const HmiFixture &fixture)
 {
+    return startWindow(fixture.line(), fixture.hmiPath());
+}
+
+Window *startWindow(const QString &line, const QString &hmiPath)
+{
     Window *window = new Window;
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("the window was not exposed");
-    window->setArgumentName(fixture.line());
-    window->setHmiPath(fixture.hmiPath());
+    window->setArgumentName(line);
+    window->setHmiPath(hmiPath);
     return window;
 }
 

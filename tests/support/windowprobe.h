@@ -27,6 +27,8 @@ public:
     static QString binaryDir(Window &w) { return w.binaryDir; }
     static QString binaryFile(Window &w) { return w.binaryFile; }
     static QDir hmiDir(Window &w) { return w.hmiDir; }
+    // Lists the project folders again, as start-up does.
+    static void findProjects(Window &w) { w.find(); }
     static bool runProgram(Window &w, const QString &program, const QStringList &arguments,
                            ProgramRun *report = nullptr)
     {
@@ -54,6 +56,8 @@ QList<QStringList> tableRows(const QTableWidget *table);
 
 // A window shown and started on the fixture's line, as the program starts.
 Window *startWindow(const HmiFixture &fixture);
+// The same on a line of that name whose HMI folder lies there.
+Window *startWindow(const QString &line, const QString &hmiPath);
 
 // A mouse click on a row of the project list.
 void clickProjectRow(Window &window, int row);
