@@ -5,6 +5,7 @@
 #include "messageboxrecorder.h"
 #include "removetree.h"
 #include "windowprobe.h"
+#include "windowsession.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -93,7 +94,7 @@ const char *const cannotHold = "the stand-in cannot hold a file here (on Linux t
 
 } // namespace
 
-class CleanupTest : public QObject
+class CleanupTest : public QObject, private WindowSession
 {
     Q_OBJECT
 
@@ -119,38 +120,16 @@ private slots:
     void testRemovalsRefuseUnexpectedPaths_data();
     void testRemovalsRefuseUnexpectedPaths();
 
-private:
-    void start();
-    void pressClose();
-
-    HmiFixture *fixture = nullptr;
-    MessageBoxRecorder *recorder = nullptr;
-    Window *window = nullptr;
 };
 
 void CleanupTest::init()
 {
-    fixture = new HmiFixture;
-    recorder = new MessageBoxRecorder;
+    setUpSession();
 }
 
 void CleanupTest::cleanup()
 {
-    delete window;
-    window = nullptr;
-    delete recorder;
-    delete fixture;
-}
-
-void CleanupTest::start()
-{
-    window = startWindow(*fixture);
-    recorder->clear();
-}
-
-void CleanupTest::pressClose()
-{
-    QTest::mouseClick(WindowProbe::closeButton(*window), Qt::LeftButton);
+    tearDownSession();
 }
 
 void CleanupTest::removesEveryFolderAndKeepsTheRest()

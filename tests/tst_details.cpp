@@ -2,6 +2,7 @@
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
 #include "windowprobe.h"
+#include "windowsession.h"
 
 #include "pictureloading.h"
 
@@ -118,7 +119,7 @@ QStringList imageTexts(QListWidget *list)
 
 } // namespace
 
-class DetailsTest : public QObject
+class DetailsTest : public QObject, private WindowSession
 {
     Q_OBJECT
 
@@ -148,37 +149,16 @@ private slots:
     void hostileManifestReported();
     void cellsSelectableNotEditable();
 
-private:
-    void start();
-    void clickRow(int row);
-
-    HmiFixture *fixture = nullptr;
-    MessageBoxRecorder *recorder = nullptr;
-    Window *window = nullptr;
 };
 
 void DetailsTest::init()
 {
-    fixture = new HmiFixture;
-    recorder = new MessageBoxRecorder;
+    setUpSession();
 }
 
 void DetailsTest::cleanup()
 {
-    delete window;
-    window = nullptr;
-    delete recorder;
-    delete fixture;
-}
-
-void DetailsTest::start()
-{
-    window = startWindow(*fixture);
-}
-
-void DetailsTest::clickRow(int row)
-{
-    clickProjectRow(*window, row);
+    tearDownSession();
 }
 
 void DetailsTest::clickShowsDetails()

@@ -9,6 +9,7 @@
 #include "removetree.h"
 #include "tarwriter.h"
 #include "windowprobe.h"
+#include "windowsession.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -37,7 +38,7 @@ QString xmlText(const QString &text)
 
 } // namespace
 
-class UploadTest : public QObject
+class UploadTest : public QObject, private WindowSession
 {
     Q_OBJECT
 
@@ -83,38 +84,22 @@ private slots:
     void batchArgumentQuoting();
 
 private:
-    void start();
     QStringList lastLogRecord();
     QString startOnPanel();
-    void clickRow(int row);
-    void pressUpload();
     QString installRecordingStandIn(int exitCode = 0, const QStringList &before = QStringList());
 
-    HmiFixture *fixture = nullptr;
-    MessageBoxRecorder *recorder = nullptr;
-    Window *window = nullptr;
     QString record;
 };
 
 void UploadTest::init()
 {
-    fixture = new HmiFixture;
-    recorder = new MessageBoxRecorder;
+    setUpSession();
     record = fixture->linePath() + "/record.txt";
 }
 
 void UploadTest::cleanup()
 {
-    delete window;
-    window = nullptr;
-    delete recorder;
-    delete fixture;
-}
-
-void UploadTest::start()
-{
-    window = startWindow(*fixture);
-    recorder->clear();
+    tearDownSession();
 }
 
 // The last record of the line's upload log, as a CSV reader reads it.
@@ -135,18 +120,6 @@ QString UploadTest::startOnPanel()
     fixture->addFile("Panel/bin/panel.bin", "binary");
     start();
     return project;
-}
-
-void UploadTest::clickRow(int row)
-{
-    clickProjectRow(*window, row);
-}
-
-void UploadTest::pressUpload()
-{
-    QPushButton *button = WindowProbe::uploadButton(*window);
-    QVERIFY(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // A connect.bat that records its arguments, takes the steps before and
