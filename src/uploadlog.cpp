@@ -51,9 +51,15 @@ bool flushToDisk(QFile &file)
 
 // A field as RFC 4180 writes it: in double quotes, with each one inside
 // doubled, where it holds a comma or a double quote. Line breaks become
-// blanks, so that every record is one line of the file.
+// blanks, so that every record is one line of the file. Names come from
+// packages: a field that a spreadsheet would run as a formula (one that
+// begins with =, +, -, @, a tab or a carriage return) begins with an
+// apostrophe, which makes it text there (OWASP's advice for CSV files).
 QString csvField(QString text)
 {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.at(0)))
+        text.prepend(QLatin1Char('\''));
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
         return text;
