@@ -97,8 +97,24 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
     }
     waitBox.showProgress(QStringLiteral("connect.bat started."));
 
-    // What the script says it does goes to the waiting box.
+    // The attempt is in the log before anything is sent: an upload cut
+    // short by the program's end (killed, crashed, the power gone) leaves
+    // this record without its result, and the panel may hold part of the
+    // binary.
+    QString startNotRecorded;
+    if (QFileInfo(program).isFile()) {
+        record.result = QStringLiteral("started");
+        startNotRecorded = recordUpload(Started);
+    }
+
+    // What the script says it does goes to the waiting box. It gets what
+    // the log records of the binary, to check the copy it delivers: only
+    // values of the program's own making, digits and hex letters, which a
+    // batch file cannot take for commands.
     ProgramJob script(program, arguments, runLimits);
+    script.setEnvironmentValue(QStringLiteral("UPLOAD_SHA256"), digest.sha256);
+    script.setEnvironmentValue(QStringLiteral("UPLOAD_SIZE"),
+                               digest.size < 0 ? QString() : QString::number(digest.size));
     WaitLoop wait([&script] { return script.isFinished(); });
     wait.setBox(&waitBox, [&script] { script.cancel(); });
     wait.setProgress([&] {
@@ -114,7 +130,9 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
     waitBox.finish();
 
     record.setEnding(run);
-    const QString notRecorded = recordUpload();
+    QString notRecorded = recordUpload();
+    if (notRecorded.isEmpty())
+        notRecorded = startNotRecorded;
 
     Outcome outcome;
     if (run.ending() == ProgramRun::Cancelled) {
@@ -189,14 +207,16 @@ FileDigest BinaryUpload::digestBinary(const QString &path, WaitBox &waitBox)
 
 // Appends the record to the line's upload log; where it cannot be
 // written, one line for the result box that says so and why.
-QString BinaryUpload::recordUpload()
+QString BinaryUpload::recordUpload(Moment moment)
 {
-    record.seconds = sincePress.elapsed() / 1000.0;
+    record.seconds = moment == Started ? -1 : sincePress.elapsed() / 1000.0;
     const QString path = folders.uploadLog();
     QString error;
     if (UploadLog::append(path, record, &error))
         return QString();
-    return QStringLiteral("This upload was not recorded in %1: %2").arg(QDir::toNativeSeparators(path), error);
+    return (moment == Started ? QStringLiteral("The start of this upload was not recorded in %1: %2")
+                              : QStringLiteral("This upload was not recorded in %1: %2"))
+        .arg(QDir::toNativeSeparators(path), error);
 }
 
 QString BinaryUpload::withRecord(const QString &text, const QString &notRecorded)

@@ -58,7 +58,10 @@ private:
     Outcome refused(const QString &result, const QString &text);
     static bool liesInside(const QString &path, const QString &folder);
     FileDigest digestBinary(const QString &path, WaitBox &waitBox);
-    QString recordUpload();
+    // The record of the upload as it starts (without its seconds), or of
+    // how it ended.
+    enum Moment { Started, Ended };
+    QString recordUpload(Moment moment = Ended);
     static QString withRecord(const QString &text, const QString &notRecorded);
 
     LineFolders folders;

@@ -116,6 +116,16 @@ ProgramJob::~ProgramJob()
     delete process;
 }
 
+void ProgramJob::setEnvironmentValue(const QString &name, const QString &value)
+{
+    if (environment.isEmpty())
+        environment = QProcessEnvironment::systemEnvironment();
+    if (value.isEmpty())
+        environment.remove(name);
+    else
+        environment.insert(name, value);
+}
+
 void ProgramJob::start()
 {
     // Cancelled before it started.
@@ -124,6 +134,8 @@ void ProgramJob::start()
     process = new ProcessTree;
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
+    if (!environment.isEmpty())
+        process->setProcessEnvironment(environment);
     const QStringList processArguments = startArguments(*process, run.runProgram, run.runArguments);
     connect(process, &QProcess::readyReadStandardOutput, this, &ProgramJob::readOutput);
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -104,6 +105,10 @@ public:
                const ProgramRun::Output &output = ProgramRun::Output(), QObject *parent = nullptr);
     ~ProgramJob() override;
 
+    // A variable of the program's environment, beside the program's own
+    // environment; an empty value takes the variable away.
+    void setEnvironmentValue(const QString &name, const QString &value);
+
     // Starts the program; a program that cannot start is finished at once.
     void start();
     bool isFinished() const { return done; }
@@ -133,6 +138,7 @@ private:
 
     ProgramRun run;
     ProgramRun::Output output;
+    QProcessEnvironment environment;
     ProcessTree *process = nullptr;
     QElapsedTimer sinceStart;
     QElapsedTimer sinceProgress;

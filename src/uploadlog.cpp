@@ -262,7 +262,7 @@ QString UploadLog::recordLine(const UploadRecord &record)
                              record.sha256,
                              record.result,
                              record.exitCode,
-                             QLocale::c().toString(record.seconds, 'f', 1),
+                             record.seconds < 0 ? QString() : QLocale::c().toString(record.seconds, 'f', 1),
                              record.version};
     QStringList written;
     for (const QString &field : fields)

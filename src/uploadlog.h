@@ -22,9 +22,9 @@ struct UploadRecord
     QString binary;      // relative to the HMI folder
     qint64 size = -1;    // -1: not read
     QString sha256;      // lower-case hex; empty: not read
-    QString result;      // "uploaded", "failed", "cancelled", "not started: ...", how it was cut off
+    QString result;      // "started", "uploaded", "failed", "cancelled", "not started: ...", how it was cut off
     QString exitCode;    // empty where the script did not end by itself
-    double seconds = 0;  // from the press on Upload to the end
+    double seconds = 0;  // from the press on Upload to the end; -1: not ended yet
     QString version;
 
     // The record with the time, user, computer and version of now.

@@ -590,20 +590,20 @@ void EndToEndTest::typicalRun()
     QString error;
     const QList<QStringList> records = readCsv(log.readAll(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(records.size(), 5);
+    // Each upload's record as it started, then the one of its result.
+    QCOMPARE(records.size(), 9);
     QFile binary(appDir + "/delivered/conveyor.bin");
     QVERIFY(binary.open(QIODevice::ReadOnly));
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(binary.readAll(), QCryptographicHash::Sha256).toHex());
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= 8; ++i) {
         QCOMPARE(records.at(i).mid(3, 3), (QStringList{"Line4", "Conveyor", "Conveyor.hmi"}));
         QCOMPARE(records.at(i).at(8), digest);
         QVERIFY(!records.at(i).at(1).isEmpty());
         QVERIFY(!records.at(i).at(2).isEmpty());
+        QCOMPARE(records.at(i).at(9), QString(i % 2 ? "started" : i == 2 ? "uploaded" : "cancelled"));
+        if (i % 2 == 0)
+            QCOMPARE(records.at(i).at(0), records.at(i - 1).at(0));
     }
-    QCOMPARE(records.at(1).at(9), QStringLiteral("uploaded"));
-    QCOMPARE(records.at(2).at(9), QStringLiteral("cancelled"));
-    QCOMPARE(records.at(3).at(9), QStringLiteral("cancelled"));
-    QCOMPARE(records.at(4).at(9), QStringLiteral("cancelled"));
 
     // Close: the extracted folder goes, the program ends with 0.
     click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());

@@ -12,6 +12,7 @@
 #include "windowsession.h"
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -78,6 +79,11 @@ private slots:
     void shippedScriptDelivers();
     void shippedScriptFails_data();
     void shippedScriptFails();
+    void scriptGetsWhatTheLogRecords();
+    void uploadEndedWithTheProgram();
+    void uploadProbe();
+    void shippedScriptChecksTheCopy_data();
+    void shippedScriptChecksTheCopy();
     void batchArgumentCheck_data();
     void batchArgumentCheck();
     void batchArgumentQuoting_data();
@@ -491,10 +497,17 @@ void UploadTest::uploadLeavesItsRecord()
     QString error;
     const QList<QStringList> records = readCsv(bytes, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(records.size(), 2);
+    // Where the script starts, a record says so first; the result's record
+    // follows, the same upload.
+    const bool scriptStarts = binaryThere && !script.isEmpty();
+    QCOMPARE(records.size(), scriptStarts ? 3 : 2);
     QCOMPARE(records.at(0), (QStringList{"Time", "User", "Computer", "Line", "Project", "Packages", "Binary", "Size",
                                          "SHA-256", "Result", "Exit code", "Seconds", "Version"}));
-    const QStringList record = records.at(1);
+    const QStringList record = records.last();
+    if (scriptStarts) {
+        QCOMPARE(records.at(1).mid(0, 9), record.mid(0, 9));
+        QCOMPARE(records.at(1).mid(9), (QStringList{"started", "", "", QStringLiteral(UPLOAD_VERSION)}));
+    }
     QCOMPARE(record.size(), 13);
     const QDateTime time = QDateTime::fromString(record.at(0), Qt::ISODate);
     QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$").match(record.at(0)).hasMatch(),
@@ -521,10 +534,10 @@ void UploadTest::uploadLeavesItsRecord()
     QVERIFY(record.at(11).toDouble() * 1000 <= pressed.elapsed() + 100);
     QCOMPARE(record.at(12), QStringLiteral(UPLOAD_VERSION));
 
-    // A second upload adds a record under the first.
+    // A second upload adds its records under the first.
     pressUpload();
     QVERIFY(log.seek(0));
-    QCOMPARE(readCsv(log.readAll(), &error).size(), 3);
+    QCOMPARE(readCsv(log.readAll(), &error).size(), scriptStarts ? 5 : 3);
     QVERIFY(error.isEmpty());
 }
 
@@ -632,14 +645,17 @@ void UploadTest::recordAfterOneCutShort()
     QString error;
     const QList<QStringList> records = readCsv(log.readAll(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(records.size(), 4);
+    QCOMPARE(records.size(), 5);
     QCOMPARE(records.at(1).join(','), QString::fromUtf8(whole.trimmed()).replace("\\", "\\"));
     QCOMPARE(records.at(1).size(), 13);
     QVERIFY2(records.at(2).join(',').startsWith("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,Pa"),
              qPrintable(records.at(2).join('|')));
-    QCOMPARE(records.at(3).size(), 13);
-    QCOMPARE(records.at(3).at(4), QStringLiteral("Panel"));
-    QCOMPARE(records.at(3).at(9), QStringLiteral("uploaded"));
+    for (int i = 3; i <= 4; ++i) {
+        QCOMPARE(records.at(i).size(), 13);
+        QCOMPARE(records.at(i).at(4), QStringLiteral("Panel"));
+    }
+    QCOMPARE(records.at(3).at(9), QStringLiteral("started"));
+    QCOMPARE(records.at(4).at(9), QStringLiteral("uploaded"));
 }
 
 void UploadTest::logThatCannotBeWritten_data()
@@ -1117,6 +1133,160 @@ void UploadTest::shippedScriptFails()
     QCOMPARE(script.exitStatus(), QProcess::NormalExit);
     QCOMPARE(script.exitCode(), exitCode);
     QVERIFY(!QFileInfo::exists(HmiFixture::appDir() + "/delivered"));
+}
+
+// The script gets the binary's size and SHA-256 in its environment, as
+// the log records them; an older value in the program's own environment
+// is not passed on.
+void UploadTest::scriptGetsWhatTheLogRecords()
+{
+    const QString seen = fixture->linePath() + "/environment.txt";
+    installRecordingStandIn(0, {"env UPLOAD_SHA256,UPLOAD_SIZE " + seen});
+    qputenv("UPLOAD_SIZE", "999");
+    startOnPanel();
+    clickRow(0);
+    pressUpload();
+    qunsetenv("UPLOAD_SIZE");
+    QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+    const QStringList logged = lastLogRecord();
+    QFile environment(seen);
+    QVERIFY(environment.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(environment.readAll()),
+             QString("UPLOAD_SHA256=%1\nUPLOAD_SIZE=%2\n").arg(logged.value(8), logged.value(7)));
+    QCOMPARE(logged.value(7), QStringLiteral("6"));
+}
+
+// The program killed while the script works (a crash, the power gone):
+// the record written as the upload started stays, whole and on a line of
+// its own, and the next upload's records follow on lines of their own. The
+// program runs in a process of its own (uploadProbe).
+void UploadTest::uploadEndedWithTheProgram()
+{
+    // A line of its own: the probe lays out the usual one for itself.
+    HmiFixture killedLine("Killed");
+    const QString scriptPid = killedLine.linePath() + "/script.pid";
+    killedLine.addProject("Panel", manifest("bin", "panel.bin"));
+    killedLine.addFile("Panel/bin/panel.bin", "binary");
+    const auto uploadInProbe = [&](bool killed) {
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("UPLOAD_TEST_PROBE_LINE", killedLine.line());
+        probe.setProcessEnvironment(environment);
+        probe.setProcessChannelMode(QProcess::MergedChannels);
+        probe.start(QCoreApplication::applicationFilePath(), {"uploadProbe"});
+        QVERIFY(probe.waitForStarted());
+        if (killed) {
+            // Once the script runs, its record as it started is written.
+            QTRY_VERIFY_WITH_TIMEOUT(processIdIn(scriptPid) > 0, 60000);
+            probe.kill();
+            QVERIFY(probe.waitForFinished(30000));
+            killProcess(processIdIn(scriptPid));
+            QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(processIdIn(scriptPid)), 10000);
+        } else {
+            QVERIFY(probe.waitForFinished(120000));
+            const QByteArray said = probe.readAll();
+            QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, said.constData());
+        }
+    };
+
+    installRecordingStandIn(0, {"pid " + scriptPid, "sleep 60000"});
+    uploadInProbe(true);
+    QFile log(killedLine.linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QByteArray bytes = log.readAll();
+    log.close();
+    QVERIFY(bytes.endsWith("\r\n"));
+    QString error;
+    QList<QStringList> records = readCsv(bytes, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(1).size(), 13);
+    QCOMPARE(records.at(1).mid(9, 3), (QStringList{"started", "", ""}));
+    QCOMPARE(records.at(1).at(4), QStringLiteral("Panel"));
+
+    installRecordingStandIn(0);
+    uploadInProbe(false);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    bytes = log.readAll();
+    records = readCsv(bytes, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(bytes.count("\r\n"), 4);
+    QCOMPARE(records.size(), 4);
+    QCOMPARE(records.at(1).at(9), QStringLiteral("started"));
+    QCOMPARE(records.at(2).at(9), QStringLiteral("started"));
+    QCOMPARE(records.at(3).at(9), QStringLiteral("uploaded"));
+    QCOMPARE(records.at(3).at(0), records.at(2).at(0));
+}
+
+// Started by uploadEndedWithTheProgram: the window on its line, the one
+// project uploaded.
+void UploadTest::uploadProbe()
+{
+    const QString line = qEnvironmentVariable("UPLOAD_TEST_PROBE_LINE");
+    if (line.isEmpty())
+        QSKIP("uploadEndedWithTheProgram starts this in a process of its own");
+    window = startWindow(line, HmiFixture::appDir() + "/" + line + "/Hmi");
+    clickRow(0);
+    pressUpload();
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text, QStringLiteral("HMI uploaded successfully."));
+}
+
+void UploadTest::shippedScriptChecksTheCopy_data()
+{
+    QTest::addColumn<QByteArray>("size");   // what the program hands over
+    QTest::addColumn<QByteArray>("sha256");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");      // a line of what the script printed
+
+    const QByteArray binary = QCryptographicHash::hash("binary", QCryptographicHash::Sha256).toHex();
+    const QByteArray changed = QCryptographicHash::hash("binarx", QCryptographicHash::Sha256).toHex();
+    QTest::newRow("the copy as the program read it") << QByteArray("6") << binary << 0
+                                                     << "connect.bat: the copy has the SHA-256 the program took";
+    QTest::newRow("a size that differs")
+        << QByteArray("7") << binary << 7
+        << "connect.bat: the delivered binary has 6 bytes, the program read 7 for the upload log";
+    QTest::newRow("a binary changed after its digest was taken")
+        << QByteArray("6") << changed << 7
+        << QString::fromLatin1("connect.bat: the delivered binary's SHA-256 is " + binary + ", the program took "
+                               + changed + " for the upload log");
+}
+
+// The shipped script checks the delivered copy against what the program
+// read: its size, and its SHA-256 where the system has a tool for it.
+void UploadTest::shippedScriptChecksTheCopy()
+{
+    QFETCH(QByteArray, size);
+    QFETCH(QByteArray, sha256);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    const QString delivered = HmiFixture::appDir() + "/delivered";
+    removeTree(delivered);
+    fixture->addFile("Panel/bin/panel.bin", "binary");
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("UPLOAD_SIZE", QString::fromLatin1(size));
+    environment.insert("UPLOAD_SHA256", QString::fromLatin1(sha256));
+    script.setProcessEnvironment(environment);
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(HmiFixture::appDir() + "/connect.bat",
+                 {QDir::toNativeSeparators(fixture->path("Panel/bin")), "panel.bin"});
+    QVERIFY(script.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(script.readAll()).replace("\r\n", "\n");
+#ifdef Q_OS_WIN
+    // Wine has no certutil: there the script says so, and checks the size
+    // alone.
+    if (output.contains("connect.bat: no certutil here: the SHA-256 is not checked\n")) {
+        qInfo("no certutil here (Wine): the SHA-256 is not checked");
+        if (said.contains("SHA-256")) {
+            exitCode = 0;
+            said = "connect.bat: no certutil here: the SHA-256 is not checked";
+        }
+    }
+#endif
+    QVERIFY2(output.contains(said + "\n"), qPrintable(output));
+    QCOMPARE(script.exitCode(), exitCode);
+    QVERIFY(removeTree(delivered));
 }
 
 void UploadTest::batchArgumentCheck_data()

@@ -5,7 +5,9 @@ rem   connect.bat <binary folder> <binary file>
 rem
 rem The file name is taken inside the folder unless it is absolute. The binary
 rem is copied to the target below, checked, and the script exits non-zero on
-rem any failure.
+rem any failure. The program hands over what its upload log records of the
+rem binary: UPLOAD_SIZE (bytes) and UPLOAD_SHA256 (lower-case hex); the
+rem delivered copy is checked against both, the SHA-256 with certutil.
 rem
 rem Written for cmd.exe on Windows and for Wine's cmd alike: every step is
 rem checked with "if errorlevel" on a line of its own, since Wine's cmd runs
@@ -55,5 +57,41 @@ fc /b "%BINARY%" "%TARGET%\%NAME%" >nul
 if errorlevel 1 exit /b 6
 for %%F in ("%BINARY%") do set "SIZE=%%~zF"
 for %%F in ("%TARGET%\%NAME%") do if not "%%~zF"=="%SIZE%" exit /b 6
+
+if "%UPLOAD_SIZE%"=="" goto sizechecked
+for %%F in ("%TARGET%\%NAME%") do set "DELIVERED=%%~zF"
+if not "%DELIVERED%"=="%UPLOAD_SIZE%" (
+    echo connect.bat: the delivered binary has %DELIVERED% bytes, the program read %UPLOAD_SIZE% for the upload log
+    exit /b 7
+)
+echo connect.bat: the copy has the %DELIVERED% bytes the program read
+:sizechecked
+
+if "%UPLOAD_SHA256%"=="" goto delivered
+rem certutil prints the digest on its second line, in older Windows with
+rem blanks between the bytes. Wine has no certutil: there the size is all
+rem that is checked.
+certutil -hashfile "%TARGET%\%NAME%" SHA256 > "%TARGET%\%NAME%.sha256" 2>nul
+set "CERTUTIL=%errorlevel%"
+if "%CERTUTIL%"=="9009" (
+    del "%TARGET%\%NAME%.sha256" 2>nul
+    echo connect.bat: no certutil here: the SHA-256 is not checked
+    goto delivered
+)
+set "HASH="
+for /f "usebackq skip=1 delims=" %%H in ("%TARGET%\%NAME%.sha256") do if not defined HASH set "HASH=%%H"
+del "%TARGET%\%NAME%.sha256" 2>nul
+if not "%CERTUTIL%"=="0" set "HASH="
+if not defined HASH (
+    echo connect.bat: certutil could not take the SHA-256 of the copy
+    exit /b 7
+)
+set "HASH=%HASH: =%"
+if /i not "%HASH%"=="%UPLOAD_SHA256%" (
+    echo connect.bat: the delivered binary's SHA-256 is %HASH%, the program took %UPLOAD_SHA256% for the upload log
+    exit /b 7
+)
+echo connect.bat: the copy has the SHA-256 the program took
+:delivered
 echo connect.bat: delivered "%NAME%"
 exit /b 0

@@ -27,6 +27,10 @@
 //                        as a shell's "&" does: the child writes its
 //                        process id to <file>.pid, sleeps <ms>, then
 //                        writes <file>
+//   env <name>,<name> <file>
+//                        append a line "<name>=<value>" to the file for each
+//                        variable of its environment named ("<name> unset"
+//                        where it has none)
 //   await <file>         wait until the file is there and not empty (a
 //                        child's <file>.pid: it runs), for a minute at most
 //   output <path>        create a file under the folder named by the
@@ -320,6 +324,14 @@ int main(int argc, char **argv)
             char buffer[256];
             if (!std::fgets(buffer, sizeof buffer, stdin))
                 std::fprintf(stderr, "stand-in: no input\n");
+        } else if (step == QLatin1String("env")) {
+            QByteArray lines;
+            for (const QString &name : rest.section(QLatin1Char(' '), 0, 0).split(QLatin1Char(','))) {
+                lines += qEnvironmentVariableIsSet(qPrintable(name))
+                             ? name.toUtf8() + '=' + qgetenv(qPrintable(name)) + '\n'
+                             : name.toUtf8() + " unset\n";
+            }
+            appendTo(rest.section(QLatin1Char(' '), 1), lines);
         } else if (step == QLatin1String("await")) {
             for (int waited = 0; waited < 60000 && QFileInfo(rest).size() == 0; waited += 20)
                 QThread::msleep(20);

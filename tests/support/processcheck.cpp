@@ -41,3 +41,18 @@ qint64 processIdIn(const QString &file)
     QFile ids(file);
     return ids.open(QIODevice::ReadOnly) ? ids.readLine().trimmed().toLongLong() : 0;
 }
+
+void killProcess(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+#ifdef Q_OS_WIN
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
+    if (process) {
+        TerminateProcess(process, 1);
+        CloseHandle(process);
+    }
+#else
+    ::kill(pid_t(pid), SIGKILL);
+#endif
+}
