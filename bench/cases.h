@@ -41,4 +41,7 @@ void benchLongWork(int runs);
 void benchUploadLog(int runs);
 void benchCancel(int runs);
 
+// history.cpp: the line's upload history.
+void benchHistory(int runs);
+
 #endif // CASES_H

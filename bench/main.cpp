@@ -35,6 +35,12 @@ int main(int argc, char **argv)
         removeTree(workDir());
         return 0;
     }
+    if (arguments.contains(QStringLiteral("--history"))) {
+        // Only the upload history: sh scripts/bench --history
+        benchHistory(quick ? 1 : 5);
+        removeTree(workDir());
+        return 0;
+    }
     if (arguments.contains(QStringLiteral("--cancel"))) {
         // Only Cancel: sh scripts/bench --cancel
         benchCancel(quick ? 1 : 5);

@@ -4,6 +4,7 @@
 #include "elidinglabel.h"
 #include "extractionreport.h"
 #include "folderremoval.h"
+#include "historydialog.h"
 #include "inputguard.h"
 #include "linefolders.h"
 #include "linelock.h"
@@ -13,6 +14,7 @@
 #include "waitbox.h"
 #include "waitloop.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -375,6 +378,15 @@ void Window::closeApplication()
     close();
 }
 
+// The uploads of the line, those of the selected project first.
+void Window::showHistory()
+{
+    const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
+    HistoryDialog history(LineFolders(argumentName).uploadLog(),
+                          selected.isEmpty() ? QString() : selected.first()->text(), this);
+    history.exec();
+}
+
 // A row selected with the keyboard is shown as a click shows it, once; a
 // click shows its row when the button is released (parseXML).
 void Window::showKeyboardSelection()
@@ -472,6 +484,20 @@ void Window::createProjectTable()
     connect(projectTable, SIGNAL(cellClicked(int,int)), this, SLOT(parseXML(int,int)));
     connect(projectTable, SIGNAL(itemSelectionChanged()), this, SLOT(enableUpload()));
     connect(projectTable, &QTableWidget::itemSelectionChanged, this, &Window::showKeyboardSelection);
+
+    // The line's history, from the project list's context menu and with
+    // Ctrl+H anywhere in the window.
+    historyAction = new QAction(tr("History..."), this);
+    historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    historyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(historyAction);
+    connect(historyAction, &QAction::triggered, this, &Window::showHistory);
+    projectTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(projectTable, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu menu;
+        menu.addAction(historyAction);
+        menu.exec(projectTable->viewport()->mapToGlobal(at));
+    });
 }
 
 void Window::createInputTable()

@@ -19,6 +19,7 @@ class LineLock;
 struct ProjectPicture;
 
 QT_BEGIN_NAMESPACE
+class QAction;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -46,6 +47,7 @@ private slots:
 
 private:
     void showKeyboardSelection();
+    void showHistory();
     bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr);
     void extractPackages();
     void refuseLine();
@@ -87,6 +89,9 @@ private:
     RunLimits runLimits;
     // The space free on the HMI folder's disk; tests set their own.
     std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
+
+    // Opens the line's upload history.
+    QAction *historyAction;
 
     // Lets the tests look inside the window.
     friend class WindowProbe;

@@ -1,0 +1,45 @@
+#ifndef HISTORYDIALOG_H
+#define HISTORYDIALOG_H
+
+#include <QDialog>
+
+class HistoryModel;
+class ProjectFilter;
+
+QT_BEGIN_NAMESPACE
+class QCheckBox;
+class QLabel;
+class QTableView;
+QT_END_NAMESPACE
+
+// The line's upload history: what is on the panel, since when, and who put
+// it there. The uploads of the log, newest first, in a table that sorts by
+// each column; those of the given project only, until "Show all projects"
+// is checked. A log that is missing, empty or cannot be read gets a line
+// that says so instead of the table. The log is only read.
+class HistoryDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // project: the project selected in the window, or empty for all.
+    HistoryDialog(const QString &logPath, const QString &project, QWidget *parent = nullptr);
+
+    // For the tests: the table, its filter, and the line shown instead.
+    QTableView *table() const { return view; }
+    QCheckBox *showAllSwitch() const { return showAll; }
+    QLabel *messageLabel() const { return message; }
+
+private:
+    void showProjects();
+
+    QString project;
+    QLabel *heading;
+    QCheckBox *showAll;
+    QTableView *view;
+    QLabel *message;
+    HistoryModel *model = nullptr;
+    ProjectFilter *filter;
+};
+
+#endif // HISTORYDIALOG_H

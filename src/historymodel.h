@@ -1,0 +1,52 @@
+#ifndef HISTORYMODEL_H
+#define HISTORYMODEL_H
+
+#include "uploadhistory.h"
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+
+// The line's uploads as a table: time, user, project, packages, result,
+// exit code and SHA-256 (shortened; whole in its tooltip). The sort role
+// orders the time column as the log does, which appends each upload.
+class HistoryModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Time, User, Project, Packages, Result, ExitCode, Sha256, ColumnCount };
+
+    explicit HistoryModel(const QList<UploadHistory::Entry> &entries, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The result as the table tells it, also of an upload that never
+    // ended and of a record cut short.
+    static QString resultText(const UploadHistory::Entry &entry);
+
+private:
+    QList<UploadHistory::Entry> entries;
+};
+
+// The uploads of one project, or of all.
+class ProjectFilter : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit ProjectFilter(QObject *parent = nullptr);
+
+    // An empty name shows every project's uploads.
+    void setProject(const QString &name);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    QString project;
+};
+
+#endif // HISTORYMODEL_H

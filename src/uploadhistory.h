@@ -1,0 +1,77 @@
+#ifndef UPLOADHISTORY_H
+#define UPLOADHISTORY_H
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// The line's upload log read back for people: one entry for each upload,
+// as far as the file tells it. The file is only read (shared, never
+// locked, never changed), in pieces, so that a log of any length takes
+// little memory beyond its entries; repeated names share their text.
+//
+// An upload's record as it started is paired with the record of its
+// result (the same time, user, computer, project and digest) and shown as
+// one; a started record without its result is an upload that never ended.
+// A record cut short, or a line that is no record of this log, is kept as
+// what it is, and never hides the records after it.
+class UploadHistory
+{
+public:
+    struct Entry
+    {
+        enum Kind {
+            Whole,      // a record as the program writes it
+            NeverEnded, // started, and no result followed
+            CutShort,   // a record that ends before its last field
+            NoRecord    // a line that is no record of this log
+        };
+        Kind kind = Whole;
+        qint64 line = 0; // in the file, from 1
+        QString time;    // as written: local time with its offset
+        QDateTime when;  // the same, for order; invalid where it is no time
+        QString user;
+        QString computer;
+        QString project;
+        QString packages;
+        QString result;
+        QString exitCode;
+        QString sha256;
+    };
+
+    enum State {
+        Read,       // the file was read; it may hold no record
+        Missing,    // there is no log
+        Unreadable  // the log cannot be read; errorString() says why
+    };
+
+    // At most this many entries are kept, the newest; the older ones are
+    // counted (olderLeftOut()).
+    static const int maximumEntries = 200000;
+
+    explicit UploadHistory(const QString &path);
+
+    State state() const { return readState; }
+    QString errorString() const { return error; }
+    QString path() const { return logPath; }
+    // In the order of the file, oldest first.
+    QList<Entry> entries() const { return kept; }
+    int olderLeftOut() const { return leftOut; }
+
+private:
+    void read();
+    void addLine(const QByteArray &line, qint64 number, bool lineEnded);
+    void keep(Entry entry);
+    void pairStarted();
+    QString shared(const QString &text);
+
+    QString logPath;
+    State readState = Read;
+    QString error;
+    QList<Entry> kept;
+    int leftOut = 0;
+    QHash<QString, QString> texts;
+};
+
+#endif // UPLOADHISTORY_H

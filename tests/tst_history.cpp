@@ -1,0 +1,292 @@
+#include "csvreader.h"
+#include "fileholder.h"
+#include "historydialog.h"
+#include "historymodel.h"
+#include "hmifixture.h"
+#include "messageboxrecorder.h"
+#include "uploadhistory.h"
+#include "uploadlog.h"
+#include "windowprobe.h"
+#include "windowsession.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QtTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(UploadHistory::Entry::Kind)
+
+namespace {
+
+const QByteArray header = "\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n";
+const QByteArray digestA = "9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd";
+const QByteArray digestB = "5f3c9a0e9d7b1f6a2c4e8b0d3f5a7c9e1b3d5f7a9c0e2b4d6f8a1c3e5b7d9f0a";
+
+// A record as the program writes it.
+QByteArray record(const QByteArray &time, const QByteArray &user, const QByteArray &project,
+                  const QByteArray &result, const QByteArray &exitCode, const QByteArray &digest)
+{
+    const QByteArray seconds = result == "started" ? QByteArray() : QByteArray("2.4");
+    return time + "," + user + ",LINE4-PC,Line4," + project + "," + project + ".hmi," + project + "\\bin\\p.bin,6,"
+           + digest + "," + result + "," + exitCode + "," + seconds + ",1.5.0\r\n";
+}
+
+// The typical run and what a line's log can hold besides: an upload that
+// never ended, a record cut short by a crash (the next one on a line of
+// its own), a name with a comma, and a line that is no record.
+QByteArray typicalLog()
+{
+    return header + record("2026-12-14T09:41:07+01:00", "anna", "Conveyor", "started", "", digestA)
+           + record("2026-12-14T09:41:07+01:00", "anna", "Conveyor", "uploaded", "0", digestA)
+           + record("2026-12-14T10:02:30+01:00", "anna", "Conveyor", "started", "", digestA)
+           + record("2026-12-14T10:02:30+01:00", "anna", "Conveyor", "cancelled", "", digestA)
+           + record("2026-12-14T11:15:00+01:00", "ben", "Press", "started", "", digestB)
+           + "2026-12-14T11:20:00+01:00,ben,LINE4-PC,Line4,Press,Press.hmi,Pre\r\n"
+           + record("2026-12-14T12:00:00+01:00", "carla", "\"Pa,nel\"", "uploaded", "0", digestB)
+           + "this is no record\r\n"
+           + record("2026-12-14T13:30:00+01:00", "ben", "Press", "failed", "3", digestB);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class HistoryTest : public QObject, private WindowSession
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setUpSession(); }
+    void cleanup() { tearDownSession(); }
+
+    void readsEachKindOfRecord();
+    void manyRecords();
+    void dialogFromTheWindow_data();
+    void dialogFromTheWindow();
+    void noHistoryToShow_data();
+    void noHistoryToShow();
+    void logHeldByAnotherProgram();
+
+private:
+    void whileHistoryShows(const std::function<void(HistoryDialog *)> &look);
+    QString logPath() const { return fixture->linePath() + "/upload-log.csv"; }
+
+    QStringList menuItems;
+};
+
+// Looks at the history dialog once it shows, then closes it; a context
+// menu that shows first gets its one item chosen.
+void HistoryTest::whileHistoryShows(const std::function<void(HistoryDialog *)> &look)
+{
+    QTimer *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [=] {
+        if (QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            menuItems.clear();
+            for (QAction *action : menu->actions())
+                menuItems.append(action->text());
+            // Chosen once the menu has gone, as a click on the item does.
+            QAction *first = menu->actions().value(0);
+            menu->close();
+            if (first)
+                QTimer::singleShot(0, first, &QAction::trigger);
+            return;
+        }
+        HistoryDialog *dialog = qobject_cast<HistoryDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        look(dialog);
+        dialog->reject();
+    });
+    poll->start(20);
+}
+
+void HistoryTest::readsEachKindOfRecord()
+{
+    writeFile(logPath(), typicalLog());
+    const UploadHistory history(logPath());
+    QCOMPARE(history.state(), UploadHistory::Read);
+    const QList<UploadHistory::Entry> entries = history.entries();
+    QStringList seen;
+    for (const UploadHistory::Entry &entry : entries)
+        seen.append(QString("%1 %2 %3 %4 %5").arg(entry.line).arg(entry.kind).arg(entry.user, entry.project,
+                                                                                     HistoryModel::resultText(entry)));
+    QCOMPARE(seen, (QStringList{"3 0 anna Conveyor uploaded", "5 0 anna Conveyor cancelled",
+                                "6 1 ben Press started, never ended: the panel may hold part of the binary",
+                                "7 2 ben Press record cut short", "8 0 carla Pa,nel uploaded",
+                                "9 3   not a record of this log (line 9): this is no record",
+                                "10 0 ben Press failed"}));
+    QCOMPARE(entries.first().time, QStringLiteral("2026-12-14T09:41:07+01:00"));
+    QCOMPARE(entries.first().when, QDateTime(QDate(2026, 12, 14), QTime(8, 41, 7), Qt::UTC));
+    QCOMPARE(entries.first().sha256, QString::fromLatin1(digestA));
+    QCOMPARE(entries.last().exitCode, QStringLiteral("3"));
+    QCOMPARE(entries.last().packages, QStringLiteral("Press.hmi"));
+}
+
+// 100,000 uploads: each read, paired with its start, none lost.
+void HistoryTest::manyRecords()
+{
+    QByteArray log = header;
+    for (int i = 0; i < 50000; ++i) {
+        const QByteArray time = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addSecs(i * 60).toString(Qt::ISODate).toUtf8()
+                                + "+01:00";
+        const QByteArray project = "Project" + QByteArray::number(i % 40);
+        log += record(time, "anna", project, "started", "", digestA);
+        log += record(time, "anna", project, i % 7 ? "uploaded" : "failed", i % 7 ? "0" : "1", digestA);
+    }
+    writeFile(logPath(), log);
+    const UploadHistory history(logPath());
+    QCOMPARE(history.entries().size(), 50000);
+    QCOMPARE(history.olderLeftOut(), 0);
+    int failed = 0;
+    for (const UploadHistory::Entry &entry : history.entries()) {
+        QCOMPARE(entry.kind, UploadHistory::Entry::Whole);
+        failed += entry.result == QLatin1String("failed");
+    }
+    QCOMPARE(failed, 7143);
+    HistoryDialog dialog(logPath(), "Project3");
+    QCOMPARE(dialog.table()->model()->rowCount(), 1250);
+    QCOMPARE(dialog.table()->model()->index(0, HistoryModel::Time).data().toString(),
+             QStringLiteral("2026-02-04T16:43:00+01:00"));
+}
+
+void HistoryTest::dialogFromTheWindow_data()
+{
+    QTest::addColumn<QString>("how"); // Ctrl+H, or the project list's context menu
+    QTest::newRow("Ctrl+H") << "shortcut";
+    QTest::newRow("History... in the project list's menu") << "menu";
+}
+
+// Opened from the window with the Press project selected: its uploads,
+// newest first; all of the line's with the switch; the log untouched.
+void HistoryTest::dialogFromTheWindow()
+{
+    QFETCH(QString, how);
+    writeFile(logPath(), typicalLog());
+    fixture->addProject("Conveyor");
+    fixture->addProject("Press");
+    start();
+    clickRow(1);
+
+    QStringList shown;
+    QStringList all;
+    QString tooltip;
+    QString heading;
+    QString title;
+    QString firstUser;
+    // Only looked at here: the dialog closes whatever it holds.
+    whileHistoryShows([&](HistoryDialog *dialog) {
+        title = dialog->windowTitle();
+        QAbstractItemModel *model = dialog->table()->model();
+        const auto rows = [model] {
+            QStringList rows;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < model->columnCount(); ++c)
+                    cells.append(model->index(r, c).data().toString());
+                rows.append(cells.join(" | "));
+            }
+            return rows;
+        };
+        heading = dialog->findChild<QLabel *>()->text();
+        shown = rows();
+        tooltip = model->index(0, HistoryModel::Sha256).data(Qt::ToolTipRole).toString();
+        dialog->showAllSwitch()->click();
+        all = rows();
+        // Sorted by another column.
+        dialog->table()->sortByColumn(HistoryModel::User, Qt::DescendingOrder);
+        firstUser = model->index(0, HistoryModel::User).data().toString();
+    });
+    if (how == "shortcut") {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    } else {
+        // The right mouse button on the row, as the window system delivers it.
+        QTableWidget *projects = WindowProbe::projectTable(*window);
+        const QPoint row = projects->visualItemRect(projects->item(1, 0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, row, projects->viewport()->mapToGlobal(row));
+        QApplication::sendEvent(projects->viewport(), &event);
+        QCOMPARE(menuItems, QStringList{"History..."});
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
+
+    QCOMPARE(title, QStringLiteral("Upload history"));
+    QCOMPARE(heading, QStringLiteral("The uploads of Press, newest first."));
+    QCOMPARE(firstUser, QStringLiteral("carla"));
+    QCOMPARE(shown, (QStringList{
+                        "2026-12-14T13:30:00+01:00 | ben | Press | Press.hmi | failed | 3 | 5f3c9a0e9d7b\u2026",
+                        "2026-12-14T11:20:00+01:00 | ben | Press | Press.hmi | record cut short |  | ",
+                        "2026-12-14T11:15:00+01:00 | ben | Press | Press.hmi | started, never ended: the panel may "
+                        "hold part of the binary |  | 5f3c9a0e9d7b\u2026"}));
+    QCOMPARE(tooltip, QString::fromLatin1(digestB));
+    QCOMPARE(all.size(), 7);
+    QVERIFY2(all.first().startsWith("2026-12-14T13:30:00+01:00 | ben | Press"), qPrintable(all.first()));
+    QVERIFY2(all.at(1).contains("not a record of this log (line 9)"), qPrintable(all.at(1)));
+    QVERIFY2(all.last().startsWith("2026-12-14T09:41:07+01:00 | anna | Conveyor | Conveyor.hmi | uploaded | 0"),
+             qPrintable(all.last()));
+    QCOMPARE(readFile(logPath()), typicalLog());
+    QVERIFY(recorder->messages().isEmpty());
+}
+
+void HistoryTest::noHistoryToShow_data()
+{
+    QTest::addColumn<QString>("log");  // what lies in the log's place
+    QTest::addColumn<QString>("told");
+    QTest::newRow("no log") << "none" << "No upload has been recorded on this line yet (%1).";
+    QTest::newRow("an empty log") << "empty" << "No upload has been recorded on this line yet (%1).";
+    QTest::newRow("its header alone") << "header" << "No upload has been recorded on this line yet (%1).";
+    QTest::newRow("a folder in its place") << "folder" << "The upload log %1 cannot be read: ";
+}
+
+void HistoryTest::noHistoryToShow()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, told);
+    if (log == "empty")
+        writeFile(logPath(), QByteArray());
+    else if (log == "header")
+        writeFile(logPath(), header);
+    else if (log == "folder")
+        QVERIFY(QDir().mkpath(logPath()));
+    HistoryDialog dialog(logPath(), "Press");
+    QVERIFY(dialog.table()->isHidden());
+    QVERIFY(dialog.showAllSwitch()->isHidden());
+    const QString text = dialog.messageLabel()->text();
+    QVERIFY2(text.startsWith(told.arg(QDir::toNativeSeparators(logPath()))), qPrintable(text));
+    if (log == "folder")
+        QVERIFY2(text.size() > told.size() + logPath().size(), qPrintable(text));
+}
+
+// A log another program holds, as a spreadsheet holds a file it shows, is
+// read all the same.
+void HistoryTest::logHeldByAnotherProgram()
+{
+    writeFile(logPath(), typicalLog());
+    FileHolder holder(*fixture, logPath());
+    if (!holder.held)
+        QSKIP("the stand-in cannot hold a file here (on Linux that needs root and a file system with immutable "
+              "files)");
+    HistoryDialog dialog(logPath(), QString());
+    QCOMPARE(dialog.table()->model()->rowCount(), 7);
+    holder.release();
+    QCOMPARE(readFile(logPath()), typicalLog());
+}
+
+QTEST_MAIN(HistoryTest)
+#include "tst_history.moc"
