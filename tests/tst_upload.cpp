@@ -1125,6 +1125,8 @@ void UploadTest::shippedScriptFails()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    const QString delivered = HmiFixture::appDir() + "/delivered";
+    removeTree(delivered);
     if (!arguments.isEmpty())
         arguments[0] = QDir::toNativeSeparators(QDir(fixture->linePath()).filePath(arguments.at(0)));
     QProcess script;
@@ -1132,7 +1134,7 @@ void UploadTest::shippedScriptFails()
     QVERIFY(script.waitForFinished());
     QCOMPARE(script.exitStatus(), QProcess::NormalExit);
     QCOMPARE(script.exitCode(), exitCode);
-    QVERIFY(!QFileInfo::exists(HmiFixture::appDir() + "/delivered"));
+    QVERIFY(!QFileInfo::exists(delivered));
 }
 
 // The script gets the binary's size and SHA-256 in its environment, as
@@ -1274,13 +1276,17 @@ void UploadTest::shippedScriptChecksTheCopy()
     QVERIFY(script.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(script.readAll()).replace("\r\n", "\n");
 #ifdef Q_OS_WIN
-    // Wine has no certutil: there the script says so, and checks the size
-    // alone.
-    if (output.contains("connect.bat: no certutil here: the SHA-256 is not checked\n")) {
-        qInfo("no certutil here (Wine): the SHA-256 is not checked");
-        if (said.contains("SHA-256")) {
-            exitCode = 0;
-            said = "connect.bat: no certutil here: the SHA-256 is not checked";
+    // Wine's certutil is a stub that prints nothing, or missing: there the
+    // script says so, and checks the size alone. Windows' takes the digest.
+    for (const QString &unchecked : {QStringLiteral("connect.bat: no certutil here: the SHA-256 is not checked"),
+                                     QStringLiteral("connect.bat: certutil here gives no SHA-256: "
+                                                    "the SHA-256 is not checked")}) {
+        if (output.contains(unchecked + "\n")) {
+            qInfo("%s (Wine)", qPrintable(unchecked));
+            if (said.contains("SHA-256")) {
+                exitCode = 0;
+                said = unchecked;
+            }
         }
     }
 #endif

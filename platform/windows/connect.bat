@@ -69,8 +69,9 @@ echo connect.bat: the copy has the %DELIVERED% bytes the program read
 
 if "%UPLOAD_SHA256%"=="" goto delivered
 rem certutil prints the digest on its second line, in older Windows with
-rem blanks between the bytes. Wine has no certutil: there the size is all
-rem that is checked.
+rem blanks between the bytes. Wine's certutil is a stub that prints nothing
+rem and succeeds, and some Wine versions have none: there the size is all
+rem that is checked, and the script says so.
 certutil -hashfile "%TARGET%\%NAME%" SHA256 > "%TARGET%\%NAME%.sha256" 2>nul
 set "CERTUTIL=%errorlevel%"
 if "%CERTUTIL%"=="9009" (
@@ -79,8 +80,14 @@ if "%CERTUTIL%"=="9009" (
     goto delivered
 )
 set "HASH="
+set "SAID="
+for /f "usebackq delims=" %%H in ("%TARGET%\%NAME%.sha256") do set "SAID=yes"
 for /f "usebackq skip=1 delims=" %%H in ("%TARGET%\%NAME%.sha256") do if not defined HASH set "HASH=%%H"
 del "%TARGET%\%NAME%.sha256" 2>nul
+if "%CERTUTIL%%SAID%"=="0" (
+    echo connect.bat: certutil here gives no SHA-256: the SHA-256 is not checked
+    goto delivered
+)
 if not "%CERTUTIL%"=="0" set "HASH="
 if not defined HASH (
     echo connect.bat: certutil could not take the SHA-256 of the copy
