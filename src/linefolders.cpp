@@ -4,10 +4,33 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 LineFolders::LineFolders(const QString &line)
     : line(line)
 {
+}
+
+bool LineFolders::isLine() const
+{
+    // Joined and cleaned, a name with ".." steps may leave the application
+    // folder: such a folder is no line of this program.
+    const QString application = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    const QString cleaned = QDir::cleanPath(folder());
+    return !line.isEmpty() && cleaned.startsWith(application + QStringLiteral("/"))
+        && QFileInfo(hmiFolder()).isDir();
+}
+
+QStringList LineFolders::linesIn(const QString &folder)
+{
+    const QDir dir(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
+    QStringList lines;
+    const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : names) {
+        if (QFileInfo(dir.filePath(name) + QStringLiteral("/Hmi")).isDir())
+            lines.append(name);
+    }
+    return lines;
 }
 
 QString LineFolders::folder() const

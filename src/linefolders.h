@@ -2,6 +2,7 @@
 #define LINEFOLDERS_H
 
 #include <QString>
+#include <QStringList>
 
 // Where a line's files lie, from the application folder and the line's
 // name as the program was started with it, joined as given: the line's
@@ -11,6 +12,13 @@ class LineFolders
 {
 public:
     explicit LineFolders(const QString &line);
+
+    // Whether the name is a line's: a folder inside the application folder
+    // that holds an HMI folder.
+    bool isLine() const;
+    // The lines that lie directly in a folder (the application folder by
+    // default): the names of its folders that hold an HMI folder, sorted.
+    static QStringList linesIn(const QString &folder = QString());
 
     QString folder() const;
     QString hmiFolder() const;

@@ -1,4 +1,5 @@
 #include "displayscaling.h"
+#include "linechooser.h"
 #include "linefolders.h"
 #include "window.h"
 
@@ -14,18 +15,28 @@ int main(int argc, char **argv)
     // executable's IDI_ICON1 resource.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/upload.ico")));
 #endif
+#ifdef Q_OS_WIN
+    // Windows hands main its arguments in the ANSI code page, which cannot
+    // hold every name; Qt takes them from the wide command line instead.
+    QString argument = QCoreApplication::arguments().value(1);
+#else
+    QString argument = QString(argv[1]);
+#endif
+    // Without the name of a line (a double-click, the Start menu) or with
+    // one that is no line, the technician picks one before anything is
+    // touched; Cancel ends the program as if it had not been started.
+    if (!LineFolders(argument).isLine()) {
+        LineChooser chooser(argument);
+        if (chooser.exec() != QDialog::Accepted)
+            return 0;
+        argument = chooser.line();
+    }
+
     Window window;
     window.show();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     keepButtonsOnScreen(&window);
 
-#ifdef Q_OS_WIN
-    // Windows hands main its arguments in the ANSI code page, which cannot
-    // hold every name; Qt takes them from the wide command line instead.
-    const QString argument = QCoreApplication::arguments().value(1);
-#else
-    const QString argument = QString(argv[1]);
-#endif
     window.setArgumentName(argument);
     window.setHmiPath(LineFolders(argument).hmiFolder());
 

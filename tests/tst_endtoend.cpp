@@ -28,6 +28,8 @@ private slots:
     void cleanupTestCase();
     void typicalRun_data();
     void typicalRun();
+    void startWithoutALine_data();
+    void startWithoutALine();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
@@ -41,7 +43,9 @@ private:
     QList<int> textBandWidths(const QImage &box);
     bool copyFolder(const QString &from, const QString &to);
     void writeEndlessScript(const QString &path, bool windows);
-    void pressReturnUntilGone(const QString &title);
+    void pressReturnUntilGone(const QString &title, const QString &key = QStringLiteral("Return"));
+    bool layOutApplication(const QString &dir, bool wine);
+    void startProgram(QProcess &upload, bool wine, const QStringList &arguments);
     void setWineScale(const QString &prefix, int dpi);
     void probeWineScale(const QString &prefix, int dpi);
 
@@ -141,20 +145,64 @@ QString EndToEndTest::writeWrapper(const QString &path, const QString &shot, con
     return path;
 }
 
-// Presses Return until the box with this title has gone: a key sent
-// before the box has the keyboard on a busy machine is lost.
-void EndToEndTest::pressReturnUntilGone(const QString &title)
+// Presses Return (or another key) until the box with this title has gone:
+// a key sent before the box has the keyboard on a busy machine is lost.
+void EndToEndTest::pressReturnUntilGone(const QString &title, const QString &key)
 {
     QElapsedTimer pressing;
     pressing.start();
     while (!windows(title).isEmpty() && pressing.elapsed() < 60000) {
-        run("xdotool", {"key", "Return"});
+        run("xdotool", {"key", key});
         QElapsedTimer sincePress;
         sincePress.start();
         while (!windows(title).isEmpty() && sincePress.elapsed() < 3000)
             QTest::qWait(100);
     }
     QVERIFY2(windows(title).isEmpty(), qPrintable(title));
+}
+
+// A fresh application folder with the program, the archiver and
+// connect.bat as the build lays them out (the Windows one from
+// UPLOAD_WINDOWS_APP), and a line Line4 with a package.
+bool EndToEndTest::layOutApplication(const QString &dir, bool wine)
+{
+    removeTree(dir);
+    const QString archiverDir = dir + "/Korvanta/bins/Compressor/7Zip";
+    if (wine) {
+        if (!copyFolder(qEnvironmentVariable("UPLOAD_WINDOWS_APP"), dir))
+            return false;
+        removeTree(dir + "/Line4");
+        removeTree(dir + "/delivered");
+    } else if (!QDir().mkpath(archiverDir) || !QFile::copy(UPLOAD_EXECUTABLE, dir + "/upload")
+               || !QFile::copy(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe",
+                               archiverDir + "/7z.exe")
+               || !QFile::copy(HmiFixture::appDir() + "/connect.bat", dir + "/connect.bat")) {
+        return false;
+    }
+    return QDir().mkpath(dir + "/Line4/Hmi")
+        && QFile::copy(SAMPLE_LINE_DIR "/Hmi/Conveyor.hmi", dir + "/Line4/Hmi/Conveyor.hmi");
+}
+
+// Starts the program of the application folder in the X server.
+void EndToEndTest::startProgram(QProcess &upload, bool wine, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    upload.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (wine) {
+        // Wine starts a Windows program only; the waiting boxes are not
+        // photographed there. Nothing from the build is on the search
+        // path, so the folder must bring all it needs.
+        environment.insert("WINEPREFIX", qEnvironmentVariable("UPLOAD_WINE_PREFIX"));
+        environment.insert("WINEDEBUG", "-all");
+        environment.remove("WINEPATH");
+        upload.setProcessEnvironment(environment);
+        upload.start("wine", QStringList{appDir + "/upload.exe"} + arguments);
+    } else {
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        upload.setProcessEnvironment(environment);
+        upload.start(appDir + "/upload", arguments);
+    }
 }
 
 // An upload script that says it retries, for ever: on Linux it notes its
@@ -371,21 +419,8 @@ void EndToEndTest::typicalRun()
     // A fresh application folder with the program, the archiver and
     // connect.bat as the build lays them out, and a line with a package.
     appDir = HmiFixture::appDir() + "/e2e-" + system;
-    removeTree(appDir);
     const QString archiverDir = appDir + "/Korvanta/bins/Compressor/7Zip";
-    if (wine) {
-        QVERIFY(copyFolder(windowsApp, appDir));
-        removeTree(appDir + "/Line4");
-        removeTree(appDir + "/delivered");
-    } else {
-        QVERIFY(QDir().mkpath(archiverDir));
-        QVERIFY(QFile::copy(UPLOAD_EXECUTABLE, appDir + "/upload"));
-        QVERIFY(QFile::copy(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe",
-                            archiverDir + "/7z.exe"));
-        QVERIFY(QFile::copy(HmiFixture::appDir() + "/connect.bat", appDir + "/connect.bat"));
-    }
-    QVERIFY(QDir().mkpath(appDir + "/Line4/Hmi"));
-    QVERIFY(QFile::copy(SAMPLE_LINE_DIR "/Hmi/Conveyor.hmi", appDir + "/Line4/Hmi/Conveyor.hmi"));
+    QVERIFY(layOutApplication(appDir, wine));
     const QStringList before = HmiFixture::entries(appDir + "/Line4/Hmi");
     const QString shots = SCREENSHOT_DIR;
     QDir().mkpath(shots);
@@ -402,20 +437,7 @@ void EndToEndTest::typicalRun()
         }
     }
 
-    QProcess upload;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    upload.setProcessChannelMode(QProcess::ForwardedChannels);
-    if (wine) {
-        // Wine starts a Windows program only; the waiting boxes are not
-        // photographed there. Nothing from the build is on the search
-        // path, so the folder must bring all it needs.
-        environment.insert("WINEPREFIX", winePrefix);
-        environment.insert("WINEDEBUG", "-all");
-        environment.remove("WINEPATH");
-        upload.setProcessEnvironment(environment);
-        upload.start("wine", {appDir + "/upload.exe", "Line4"});
-    } else {
+    if (!wine) {
         // The stand-ins take their screenshot only where none lies yet.
         for (const char *shot : {"waiting-extraction.png", "waiting-upload.png"})
             QFile::remove(shots + "/" + shot);
@@ -423,10 +445,9 @@ void EndToEndTest::typicalRun()
                      appDir + "/extract-windows.txt", archiverDir + "/7z-real");
         writeWrapper(appDir + "/connect.bat", shots + "/waiting-upload.png", appDir + "/upload-windows.txt",
                      appDir + "/connect-real.bat", uploadProgress);
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        upload.setProcessEnvironment(environment);
-        upload.start(appDir + "/upload", {"Line4"});
     }
+    QProcess upload;
+    startProgram(upload, wine, {"Line4"});
     QVERIFY(upload.waitForStarted());
 
     if (!wine) {
@@ -613,6 +634,61 @@ void EndToEndTest::typicalRun()
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), before);
     if (wine)
         setWineScale(winePrefix, 96);
+    QVERIFY(removeTree(appDir));
+    appDir.clear();
+}
+
+void EndToEndTest::startWithoutALine_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QPoint>("closeFromBottomRight");
+    QTest::newRow("Linux") << "linux" << QPoint(74, 27);
+    QTest::newRow("Windows under Wine") << "wine" << QPoint(74, 25);
+}
+
+// Started without a line, the program offers the lines beside it: Escape
+// ends it with 0 and nothing touched; started with a name that is no line,
+// Return opens the first line offered as if it had been named.
+void EndToEndTest::startWithoutALine()
+{
+    QFETCH(QString, system);
+    QFETCH(QPoint, closeFromBottomRight);
+    const bool wine = system == "wine";
+    if (wine && (qEnvironmentVariableIsEmpty("UPLOAD_WINDOWS_APP") || qEnvironmentVariableIsEmpty("UPLOAD_WINE_PREFIX")))
+        QSKIP("no Windows application folder given: scripts/windows runs this row");
+
+    appDir = HmiFixture::appDir() + "/e2e-choose-" + system;
+    QVERIFY(layOutApplication(appDir, wine));
+    QVERIFY(QDir().mkpath(appDir + "/Line5/Hmi"));
+    QVERIFY(QDir().mkpath(appDir + "/Docs"));
+    const QStringList before = HmiFixture::entries(appDir);
+
+    QProcess cancelled;
+    startProgram(cancelled, wine, {});
+    QVERIFY(cancelled.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Select line").size() == 1, 60000);
+    if (!wine)
+        saveShot(grab().copy(windows("Select line").first()), "select-line.png");
+    pressReturnUntilGone("Select line", "Escape");
+    QVERIFY(cancelled.waitForFinished(30000));
+    QCOMPARE(cancelled.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cancelled.exitCode(), 0);
+    QVERIFY(windows("Select HMI").isEmpty());
+    QCOMPARE(HmiFixture::entries(appDir), before);
+
+    QProcess chosen;
+    startProgram(chosen, wine, {"Lnie4"});
+    QVERIFY(chosen.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Select line").size() == 1, 60000);
+    pressReturnUntilGone("Select line");
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 1
+                                 && QFileInfo::exists(appDir + "/Line4/Hmi/Conveyor/manifest.xml"),
+                             60000);
+    const QRect main = windows("Select HMI").first();
+    click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());
+    QVERIFY(chosen.waitForFinished(30000));
+    QCOMPARE(chosen.exitCode(), 0);
+    QCOMPARE(HmiFixture::entries(appDir), before);
     QVERIFY(removeTree(appDir));
     appDir.clear();
 }

@@ -1,10 +1,17 @@
 #include "hmifixture.h"
+#include "linechooser.h"
+#include "linefolders.h"
 #include "linelock.h"
 #include "messageboxrecorder.h"
 #include "otheruser.h"
+#include "removetree.h"
 #include "windowprobe.h"
 
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +33,11 @@ class StartupTest : public QObject
 private slots:
     void hmiFolderFromCommandLine_data();
     void hmiFolderFromCommandLine();
+    void nameOfALine_data();
+    void nameOfALine();
+    void linesOffered_data();
+    void linesOffered();
+    void chosenLine();
     void secondProgramOnTheLineIsRefused();
     void lockOfAKilledProgramDoesNotBlock();
     void lineWithoutHmiFolderIsNotLocked();
@@ -40,7 +52,6 @@ void StartupTest::hmiFolderFromCommandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("folder"); // what follows "<application folder>/"
 
-    QTest::newRow("no argument") << QStringList() << "/Hmi";
     QTest::newRow("line") << QStringList{"Line4"} << "Line4/Hmi";
     QTest::newRow("line in a plant") << QStringList{"Plant/Line4"} << "Plant/Line4/Hmi";
     QTest::newRow("trailing separator") << QStringList{"Line4/"} << "Line4//Hmi";
@@ -89,6 +100,135 @@ void StartupTest::hmiFolderFromCommandLine()
     QCOMPARE(run.at(3), "-o" + QDir::toNativeSeparators(hmiPath));
     QCOMPARE(run.at(4), QStringLiteral("-bsp1"));
     QCOMPARE(run.at(5), QStringLiteral("-spd"));
+}
+
+void StartupTest::nameOfALine_data()
+{
+    // Folders made under the application folder, the name the program is
+    // started with, and whether it names a line there.
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("line");
+
+    QTest::newRow("line") << QStringList{"Line4/Hmi"} << "Line4" << true;
+    QTest::newRow("trailing separator") << QStringList{"Line4/Hmi"} << "Line4/" << true;
+    QTest::newRow("line in a plant") << QStringList{"Plant/Line4/Hmi"} << "Plant/Line4" << true;
+    QTest::newRow("misspelled") << QStringList{"Line4/Hmi"} << "Lnie4" << false;
+    QTest::newRow("empty, with an HMI folder beside the program") << QStringList{"Hmi"} << "" << false;
+    QTest::newRow("folder without an HMI folder") << QStringList{"Docs"} << "Docs" << false;
+    QTest::newRow("out of the application folder") << QStringList() << "../.." << false;
+    QTest::newRow("the application folder itself") << QStringList{"Hmi"} << "." << false;
+}
+
+void StartupTest::nameOfALine()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, name);
+    QFETCH(bool, line);
+    // The test's own application folder: lines lie beside the program.
+    QStringList made;
+    for (const QString &folder : folders) {
+        const QString top = folder.section('/', 0, 0);
+        QVERIFY2(!QFileInfo::exists(HmiFixture::appDir() + "/" + top), qPrintable(top));
+        QVERIFY(QDir(HmiFixture::appDir()).mkpath(folder));
+        made.append(HmiFixture::appDir() + "/" + top);
+    }
+    const bool named = LineFolders(name).isLine();
+    for (const QString &folder : made)
+        QVERIFY(removeTree(folder));
+    QCOMPARE(named, line);
+}
+
+void StartupTest::linesOffered_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withLines");
+    QTest::addColumn<QString>("text"); // %1: the folder lines are looked in
+
+    const QString choose = "Choose the production line to work on:";
+    const QString none = "No line lies beside the program. Lines are looked for in %1: each line is a folder "
+                         "there that holds an Hmi folder with the line's packages.";
+    QTest::newRow("no name") << "" << true << choose;
+    QTest::newRow("misspelled") << "Lnie4" << true
+                                << "No line named \"Lnie4\" lies beside the program.\n\n" + choose;
+    QTest::newRow("no name, no line") << "" << false << none;
+    QTest::newRow("out of the folder, no line") << "../.." << false
+                                                << "No line named \"../..\" lies beside the program.\n\n" + none;
+}
+
+// The lines offered are exactly the folders beside the program that hold
+// an HMI folder, by name; with none, the dialog says where they are looked
+// for and offers nothing to open.
+void StartupTest::linesOffered()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, withLines);
+    QFETCH(QString, text);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir dir(folder.path());
+    QVERIFY(dir.mkpath("Docs"));                 // no HMI folder
+    QVERIFY(dir.mkpath("Plant/Line6/Hmi"));      // a line, but not beside the program
+    QFile hmiFile(dir.filePath("Notes/Hmi"));    // an Hmi that is a file
+    QVERIFY(dir.mkpath("Notes") && hmiFile.open(QIODevice::WriteOnly));
+    hmiFile.close();
+    if (withLines) {
+        for (const QString &line : QStringList{"line 7", "Line4", "Line \u00e9\u4e2d", "Line5"})
+            QVERIFY(dir.mkpath(line + "/Hmi"));
+    }
+
+    const QStringList before = HmiFixture::entries(folder.path());
+
+    LineChooser chooser(name, folder.path());
+    QCOMPARE(chooser.windowTitle(), QStringLiteral("Select line"));
+    QCOMPARE(chooser.messageLabel()->text(), text.replace("%1", QDir::toNativeSeparators(folder.path())));
+    QStringList offered;
+    for (int row = 0; row < chooser.lineList()->count(); ++row)
+        offered.append(chooser.lineList()->item(row)->text());
+    QDialogButtonBox *buttons = chooser.buttonBox();
+    if (withLines) {
+        QCOMPARE(offered, (QStringList{"line 7", "Line \u00e9\u4e2d", "Line4", "Line5"}));
+        QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    } else {
+        QVERIFY(offered.isEmpty());
+        QCOMPARE(buttons->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Close));
+    }
+    // Whatever it shows, the dialog leaves the folder as it was.
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    QTest::keyClick(&chooser, Qt::Key_Escape);
+    QCOMPARE(chooser.result(), int(QDialog::Rejected));
+    QCOMPARE(HmiFixture::entries(folder.path()), before);
+}
+
+// A line is chosen with the keyboard or a double-click, and Open or Return
+// hands over that line.
+void StartupTest::chosenLine()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString &line : QStringList{"Line4", "Line5", "Line6"})
+        QVERIFY(QDir(folder.path()).mkpath(line + "/Hmi"));
+
+    LineChooser byKeys("", folder.path());
+    byKeys.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&byKeys));
+    QCOMPARE(byKeys.line(), QStringLiteral("Line4"));
+    QTest::keyClick(byKeys.lineList(), Qt::Key_Down);
+    QTest::keyClick(byKeys.lineList(), Qt::Key_Return);
+    QCOMPARE(byKeys.result(), int(QDialog::Accepted));
+    QCOMPARE(byKeys.line(), QStringLiteral("Line5"));
+
+    LineChooser byClicks("Line", folder.path());
+    byClicks.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&byClicks));
+    QListWidget *list = byClicks.lineList();
+    const QPoint third = list->visualItemRect(list->item(2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    QCOMPARE(byClicks.line(), QStringLiteral("Line6"));
+    QTest::mouseClick(byClicks.buttonBox()->button(QDialogButtonBox::Open), Qt::LeftButton);
+    QCOMPARE(byClicks.result(), int(QDialog::Accepted));
+    QCOMPARE(byClicks.line(), QStringLiteral("Line6"));
 }
 
 void StartupTest::secondProgramOnTheLineIsRefused()
