@@ -44,7 +44,8 @@ private:
     bool copyFolder(const QString &from, const QString &to);
     void writeEndlessScript(const QString &path, bool windows);
     void pressReturnUntilGone(const QString &title, const QString &key = QStringLiteral("Return"));
-    bool layOutApplication(const QString &dir, bool wine);
+    bool layOutApplication(const QString &dir, bool wine, bool fromPackage = false);
+    int msiexec(const QStringList &arguments);
     void startProgram(QProcess &upload, bool wine, const QStringList &arguments);
     void setWineScale(const QString &prefix, int dpi);
     void probeWineScale(const QString &prefix, int dpi);
@@ -164,11 +165,19 @@ void EndToEndTest::pressReturnUntilGone(const QString &title, const QString &key
 // A fresh application folder with the program, the archiver and
 // connect.bat as the build lays them out (the Windows one from
 // UPLOAD_WINDOWS_APP), and a line Line4 with a package.
-bool EndToEndTest::layOutApplication(const QString &dir, bool wine)
+bool EndToEndTest::layOutApplication(const QString &dir, bool wine, bool fromPackage)
 {
     removeTree(dir);
     const QString archiverDir = dir + "/Korvanta/bins/Compressor/7Zip";
-    if (wine) {
+    if (fromPackage) {
+        // Installed silently from the Windows Installer package, as plant
+        // IT does; what an earlier run left installed goes first.
+        msiexec({"/x", qEnvironmentVariable("UPLOAD_WINDOWS_MSI")});
+        if (msiexec({"/i", qEnvironmentVariable("UPLOAD_WINDOWS_MSI"), "INSTALLDIR=Z:" + QString(dir).replace('/', '\\')}) != 0
+            || !QFileInfo(dir + "/upload.exe").isFile())
+            return false;
+        removeTree(dir + "/Line4");
+    } else if (wine) {
         if (!copyFolder(qEnvironmentVariable("UPLOAD_WINDOWS_APP"), dir))
             return false;
         removeTree(dir + "/Line4");
@@ -181,6 +190,21 @@ bool EndToEndTest::layOutApplication(const QString &dir, bool wine)
     }
     return QDir().mkpath(dir + "/Line4/Hmi")
         && QFile::copy(SAMPLE_LINE_DIR "/Hmi/Conveyor.hmi", dir + "/Line4/Hmi/Conveyor.hmi");
+}
+
+// Runs Windows Installer under Wine, without its windows, in the suite's
+// prefix; Wine takes a Linux path for the package.
+int EndToEndTest::msiexec(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("WINEPREFIX", qEnvironmentVariable("UPLOAD_WINE_PREFIX"));
+    environment.insert("WINEDEBUG", "-all");
+    process.setProcessEnvironment(environment);
+    process.start("wine", QStringList{"msiexec"} + arguments + QStringList{"/qn"});
+    if (!process.waitForFinished(300000))
+        return -1;
+    return process.exitCode();
 }
 
 // Starts the program of the application folder in the X server.
@@ -395,6 +419,8 @@ void EndToEndTest::typicalRun_data()
         QTest::addRow("Windows under Wine at %d %%", dpi * 100 / 96)
             << "wine" << dpi << QPoint(40, 60) << QPoint(201, 25) << QPoint(74, 25) << QPoint(52, 23);
     }
+    QTest::newRow("Windows installed from the package") << "msi" << 96 << QPoint(40, 60) << QPoint(201, 25)
+                                                        << QPoint(74, 25) << QPoint(52, 23);
 }
 
 void EndToEndTest::typicalRun()
@@ -405,7 +431,8 @@ void EndToEndTest::typicalRun()
     QFETCH(QPoint, uploadFromBottomRight);
     QFETCH(QPoint, closeFromBottomRight);
     QFETCH(QPoint, cancelFromBottomRight);
-    const bool wine = system == "wine";
+    const bool fromPackage = system == "msi";
+    const bool wine = system == "wine" || fromPackage;
     const qreal scale = dpi / 96.0;
     firstRow *= scale;
     uploadFromBottomRight *= scale;
@@ -415,19 +442,23 @@ void EndToEndTest::typicalRun()
     const QString winePrefix = qEnvironmentVariable("UPLOAD_WINE_PREFIX");
     if (wine && (windowsApp.isEmpty() || winePrefix.isEmpty()))
         QSKIP("no Windows application folder given: scripts/windows runs this row");
+    if (fromPackage && qEnvironmentVariableIsEmpty("UPLOAD_WINDOWS_MSI"))
+        QSKIP("no Windows package given: scripts/windows runs this row");
 
     // A fresh application folder with the program, the archiver and
     // connect.bat as the build lays them out, and a line with a package.
     appDir = HmiFixture::appDir() + "/e2e-" + system;
     const QString archiverDir = appDir + "/Korvanta/bins/Compressor/7Zip";
-    QVERIFY(layOutApplication(appDir, wine));
+    QVERIFY(layOutApplication(appDir, wine, fromPackage));
     const QStringList before = HmiFixture::entries(appDir + "/Line4/Hmi");
     const QString shots = SCREENSHOT_DIR;
     QDir().mkpath(shots);
     // What the upload script says first; the waiting box shows it in place
     // of its first line, "connect.bat started.", which is about half as wide.
     const QString uploadProgress = "Sending conveyor.bin to panel 4-1";
-    const QString prefix = !wine ? QString() : dpi == 96 ? QString("wine-") : QString("wine-%1-").arg(dpi * 100 / 96);
+    const QString prefix = !wine ? QString()
+                         : fromPackage ? QString("wine-installed-")
+                         : dpi == 96 ? QString("wine-") : QString("wine-%1-").arg(dpi * 100 / 96);
     if (wine) {
         setWineScale(winePrefix, dpi);
         probeWineScale(winePrefix, dpi);
@@ -634,6 +665,8 @@ void EndToEndTest::typicalRun()
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), before);
     if (wine)
         setWineScale(winePrefix, 96);
+    if (fromPackage)
+        QCOMPARE(msiexec({"/x", qEnvironmentVariable("UPLOAD_WINDOWS_MSI")}), 0);
     QVERIFY(removeTree(appDir));
     appDir.clear();
 }

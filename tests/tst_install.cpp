@@ -1,16 +1,96 @@
+#include "hmifixture.h"
+#include "removetree.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// cmake --install lays out a complete application folder.
+// cmake --install lays out a complete application folder; and the Windows
+// Installer package that scripts/windows makes of the Windows one: what it
+// installs, upgrades and removes under Wine, the rights it carries, and
+// its signatures. scripts/windows runs the package's tests, with the
+// Windows application folder (UPLOAD_WINDOWS_APP) and the package
+// (UPLOAD_WINDOWS_MSI).
 class InstallTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void installLaysOutApplicationFolder();
+    void packageDescribesRightsAndSiteFiles();
+    void packageInstallsUpgradesAndRemoves();
+    void packageSigning_data();
+    void packageSigning();
+
+private:
+    static bool packageGiven();
+    static QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr,
+                          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    static QString msiTable(const QString &package, const QString &table);
+    static QString buildPackage(const QString &app, const QString &version, const QString &package,
+                                const QProcessEnvironment &environment, QByteArray *output = nullptr);
+    static QStringList files(const QString &folder);
+    static QByteArray digest(const QString &file);
 };
+
+bool InstallTest::packageGiven()
+{
+    return !qEnvironmentVariableIsEmpty("UPLOAD_WINDOWS_APP") && !qEnvironmentVariableIsEmpty("UPLOAD_WINDOWS_MSI");
+}
+
+QByteArray InstallTest::run(const QString &program, const QStringList &arguments, int *exitCode,
+                            const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(600000))
+        qWarning("%s did not end", qPrintable(program));
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAll();
+}
+
+// A table of the package as msiinfo exports it, rows one per line.
+QString InstallTest::msiTable(const QString &package, const QString &table)
+{
+    return QString::fromUtf8(run("msiinfo", {"export", package, table})).remove('\r');
+}
+
+// Builds a package of an application folder with the build's own script.
+QString InstallTest::buildPackage(const QString &app, const QString &version, const QString &package,
+                                  const QProcessEnvironment &environment, QByteArray *output)
+{
+    int exitCode = -1;
+    const QByteArray said = run("sh", {SOURCE_DIR "/scripts/windows-package", app, version, package}, &exitCode,
+                                environment);
+    if (output)
+        *output = said;
+    return exitCode == 0 ? QString() : QString::fromUtf8(said);
+}
+
+// Every file below a folder, by its path inside it.
+QStringList InstallTest::files(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(QDir(folder).relativeFilePath(it.next()));
+    found.sort();
+    return found;
+}
+
+QByteArray InstallTest::digest(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+}
 
 void InstallTest::installLaysOutApplicationFolder()
 {
@@ -41,6 +121,236 @@ void InstallTest::installLaysOutApplicationFolder()
     QVERIFY(entry.contains("\nExec=\"" + QFile::encodeName(prefix.path()) + "/upload\" Line4\n"));
     QVERIFY(entry.contains("\nIcon=" + QFile::encodeName(prefix.path())
                            + "/share/icons/hicolor/scalable/apps/upload.svg\n"));
+}
+
+// What wixl cannot say is in the package: the rights (Wine enforces none,
+// so they are read back from the package here), and the site's files,
+// which the package never takes away or lays over.
+void InstallTest::packageDescribesRightsAndSiteFiles()
+{
+    if (!packageGiven())
+        QSKIP("no Windows package given: scripts/windows runs this test");
+    const QString package = qEnvironmentVariable("UPLOAD_WINDOWS_MSI");
+
+    const QString rights = msiTable(package, "MsiLockPermissionsEx");
+    // The program's folder: SYSTEM and the administrators change it, every
+    // user reads and runs it; nothing above it is inherited.
+    QVERIFY2(rights.contains("\nProgramFolderRights\tINSTALLDIR\tCreateFolder\t"
+                             "D:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)\t\n"),
+             qPrintable(rights));
+    // The line folder: every local user (BU) may change it and what is
+    // made in it (object and container inherit).
+    QVERIFY2(rights.contains("\nLineFolderRights\tLINE4\tCreateFolder\t"
+                             "D:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1301bf;;;BU)\t\n"),
+             qPrintable(rights));
+    const QString folders = msiTable(package, "CreateFolder");
+    QVERIFY(folders.contains("\nINSTALLDIR\tProgramFolder\n"));
+    QVERIFY(folders.contains("\nLINE4\tSampleLineFolder\n"));
+
+    // Permanent (16) and never laid over (128), 64-bit (256); the sample
+    // line only on a first install.
+    const QString components = msiTable(package, "Component");
+    QVERIFY2(QRegularExpression("\nUploadScript\t\\{[-0-9A-F]+\\}\tINSTALLDIR\t400\t\tConnectBat\n")
+                 .match(components).hasMatch(), qPrintable(components));
+    for (const QString &line : QStringList{"SampleLineFolder\t\\{[-0-9A-F]+\\}\tLINE4\t400\tNOT WIX_UPGRADE_DETECTED\t\n",
+                                          "SampleLine\t\\{[-0-9A-F]+\\}\tLINE4HMI\t400\tNOT WIX_UPGRADE_DETECTED\tConveyorHmi\n"})
+        QVERIFY2(QRegularExpression("\n" + line).match(components).hasMatch(), qPrintable(line));
+    // Every other component is the program's, removed with it.
+    int programComponents = 0;
+    for (const QString &row : components.split('\n').mid(3)) {
+        const QStringList fields = row.split('\t');
+        if (fields.size() < 4 || fields.at(0).startsWith("Sample") || fields.at(0) == "UploadScript")
+            continue;
+        QVERIFY2(fields.at(3).toInt() & 256 && !(fields.at(3).toInt() & 16), qPrintable(row));
+        ++programComponents;
+    }
+    QVERIFY(programComponents > 10);
+
+    // One upgrade code, the same version replaced, an older one refused.
+    const QString upgrade = msiTable(package, "Upgrade");
+    QVERIFY2(upgrade.contains("{7177F59C-DB7A-42B4-A4B8-6E5AFD53EAF7}\t\t" UPLOAD_VERSION "\t\t513\t\tWIX_UPGRADE_DETECTED"),
+             qPrintable(upgrade));
+    QVERIFY2(msiTable(package, "LaunchCondition")
+                 .contains("NOT WIX_DOWNGRADE_DETECTED\tA newer version of upload is already installed on this computer. "
+                           "Remove it first to install this older one.\n"),
+             qPrintable(msiTable(package, "LaunchCondition")));
+    const QString properties = msiTable(package, "Property");
+    for (const char *property : {"\nALLUSERS\t1\n", "\nARPPRODUCTICON\tupload.ico\n", "\nProductName\tupload\n",
+                                 "\nProductVersion\t" UPLOAD_VERSION "\n"})
+        QVERIFY2(properties.contains(property), property);
+    QVERIFY(msiTable(package, "Shortcut").contains("\tupload\tStartMenuEntry\t[INSTALLDIR]upload.exe\t\t"));
+}
+
+// Under Wine: a silent install where INSTALLDIR says, an upgrade from an
+// older package that keeps the site's data, an older package refused over
+// a newer one, and a removal that takes the program and keeps the data.
+void InstallTest::packageInstallsUpgradesAndRemoves()
+{
+    if (!packageGiven())
+        QSKIP("no Windows package given: scripts/windows runs this test");
+    const QString app = qEnvironmentVariable("UPLOAD_WINDOWS_APP");
+    const QString package = qEnvironmentVariable("UPLOAD_WINDOWS_MSI");
+    QTemporaryDir work(HmiFixture::appDir() + "/package-XXXXXX");
+    QVERIFY(work.isValid());
+
+    // An older build: the same folder with another upload.exe, which the
+    // upgrade must replace.
+    const QString oldApp = work.filePath("old-app");
+    QVERIFY(run("cp", {"-R", app, oldApp}).isEmpty());
+    QFile oldProgram(oldApp + "/upload.exe");
+    QVERIFY(oldProgram.open(QIODevice::Append));
+    oldProgram.write("an older build");
+    oldProgram.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("UPLOAD_SIGN_PKCS12");
+    const QString oldPackage = work.filePath("upload-0.9.0.msi");
+    const QString failure = buildPackage(oldApp, "0.9.0", oldPackage, environment);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    // A Wine prefix of the test's own, so that nothing stays installed in
+    // the suite's.
+    const QString prefix = work.filePath("wine");
+    environment.insert("WINEPREFIX", prefix);
+    environment.insert("WINEDEBUG", "-all");
+    int exitCode = -1;
+    run("sh", {SOURCE_DIR "/cmake/wine-prefix", prefix}, &exitCode, environment);
+    QCOMPARE(exitCode, 0);
+    const QString installed = prefix + "/drive_c/Plant tools/upload";
+    const auto msiexec = [&](const QStringList &arguments) {
+        int code = -1;
+        run("wine", QStringList{"msiexec"} + arguments + QStringList{"/qn"}, &code, environment);
+        return code;
+    };
+    const auto windowsPath = [](const QString &path) { return "Z:" + QDir::toNativeSeparators(path).replace('/', '\\'); };
+
+    QCOMPARE(msiexec({"/i", windowsPath(oldPackage), "INSTALLDIR=C:\\Plant tools\\upload"}), 0);
+    QCOMPARE(digest(installed + "/upload.exe"), digest(oldApp + "/upload.exe"));
+    QVERIFY(QFileInfo(installed + "/Line4/Hmi/Conveyor.hmi").isFile());
+
+    // The site's data: a log, a package of its own (and one of the sample
+    // removed), a line of its own, its connect.bat.
+    const auto write = [](const QString &path, const QByteArray &content, QIODevice::OpenMode mode) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(mode) && file.write(content) == content.size();
+    };
+    QVERIFY(write(installed + "/Line4/upload-log.csv", "Time,User\n2026-12-15T02:00:00,tech\n", QIODevice::WriteOnly));
+    QVERIFY(write(installed + "/Line4/Hmi/Site.hmi", "the site's package", QIODevice::WriteOnly));
+    QVERIFY(QFile::remove(installed + "/Line4/Hmi/Press.hmi"));
+    QVERIFY(write(installed + "/Line9/Hmi/Mixer.hmi", "another line", QIODevice::WriteOnly));
+    QVERIFY(write(installed + "/connect.bat", "rem the panel of this site\r\n", QIODevice::Append));
+    QVERIFY(QDir(installed + "/Line4/Hmi").mkpath("Conveyor"));   // extracted, as a crashed start leaves it
+    const QStringList siteFiles = {"Line4/Hmi/Conveyor.hmi", "Line4/Hmi/Site.hmi", "Line4/upload-log.csv",
+                                   "Line9/Hmi/Mixer.hmi", "connect.bat"};
+    QHash<QString, QByteArray> siteDigests;
+    for (const QString &file : siteFiles)
+        siteDigests.insert(file, digest(installed + "/" + file));
+
+    // The upgrade: no INSTALLDIR given, it finds the folder of the first.
+    QCOMPARE(msiexec({"/i", windowsPath(package)}), 0);
+    QCOMPARE(digest(installed + "/upload.exe"), digest(app + "/upload.exe"));
+    for (const QString &file : siteFiles)
+        QVERIFY2(digest(installed + "/" + file) == siteDigests.value(file), qPrintable(file));
+    QVERIFY2(!QFileInfo::exists(installed + "/Line4/Hmi/Press.hmi"), "the sample laid over the site's line again");
+    QVERIFY(QFileInfo(installed + "/Line4/Hmi/Conveyor").isDir());
+    const QByteArray uninstallKey = run("wine", {"reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall", "/s"},
+                                        nullptr, environment);
+    QCOMPARE(uninstallKey.count("DisplayName    REG_SZ    upload\r\n"), 1);
+    QVERIFY2(uninstallKey.contains("DisplayVersion    REG_SZ    " UPLOAD_VERSION "\r\n"), uninstallKey.constData());
+    QVERIFY2(uninstallKey.contains("Publisher    REG_SZ    "), uninstallKey.constData());
+
+    // The older package over the newer one is refused: Windows Installer
+    // ends with 1603, which Wine hands on cut to its lowest byte (67).
+    const int refused = msiexec({"/i", windowsPath(oldPackage)});
+    QVERIFY2(refused == 1603 || refused == (1603 & 0xff), qPrintable(QString::number(refused)));
+    QCOMPARE(digest(installed + "/upload.exe"), digest(app + "/upload.exe"));
+
+    // The removal takes the program's files and keeps the site's.
+    QCOMPARE(msiexec({"/x", windowsPath(package)}), 0);
+    QStringList left = files(installed);
+    QCOMPARE(left, siteFiles);
+    for (const QString &file : siteFiles)
+        QVERIFY2(digest(installed + "/" + file) == siteDigests.value(file), qPrintable(file));
+    QVERIFY(QFileInfo(installed + "/Line4/Hmi/Conveyor").isDir());
+    run("wineserver", {"-w"}, nullptr, environment);
+}
+
+void InstallTest::packageSigning_data()
+{
+    QTest::addColumn<bool>("certificate");
+    QTest::newRow("with a certificate") << true;
+    QTest::newRow("without one") << false;
+}
+
+// Given a certificate, the build signs upload.exe, 7z.exe and the package,
+// and no password shows in what it says; without one, nothing is signed,
+// and the build says so.
+void InstallTest::packageSigning()
+{
+    QFETCH(bool, certificate);
+    if (!packageGiven())
+        QSKIP("no Windows application folder given: scripts/windows runs this test");
+    QTemporaryDir work(HmiFixture::appDir() + "/signing-XXXXXX");
+    QVERIFY(work.isValid());
+    const QString app = work.filePath("app");
+    QVERIFY(run("cp", {"-R", qEnvironmentVariable("UPLOAD_WINDOWS_APP"), app}).isEmpty());
+    // Copies of the programs as unsigned as the build makes them.
+    const QStringList programs = {"upload.exe", "Korvanta/bins/Compressor/7Zip/7z.exe"};
+    for (const QString &program : programs)
+        run("osslsigncode", {"remove-signature", "-in", app + "/" + program, "-out", app + "/" + program + ".unsigned"});
+    for (const QString &program : programs) {
+        if (QFile::exists(app + "/" + program + ".unsigned")) {
+            QVERIFY(QFile::remove(app + "/" + program));
+            QVERIFY(QFile::rename(app + "/" + program + ".unsigned", app + "/" + program));
+        }
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("UPLOAD_SIGN_PKCS12");
+    environment.remove("UPLOAD_SIGN_PASSWORD_FILE");
+    environment.remove("UPLOAD_SIGN_TIMESTAMP_URL");
+    const QByteArray password = "a throwaway password 7Qx";
+    const QString certificateFile = work.filePath("cert.pem");
+    if (certificate) {
+        // A throwaway self-signed code-signing certificate.
+        int exitCode = -1;
+        const QByteArray made = run("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                                                "-subj", "/CN=upload test signer", "-keyout", work.filePath("key.pem"),
+                                                "-out", certificateFile, "-addext", "extendedKeyUsage=codeSigning"},
+                                    &exitCode);
+        QVERIFY2(exitCode == 0, made.constData());
+        QFile passwordFile(work.filePath("password"));
+        QVERIFY(passwordFile.open(QIODevice::WriteOnly));
+        passwordFile.write(password + "\n");
+        passwordFile.close();
+        const QByteArray packed = run("openssl", {"pkcs12", "-export", "-inkey", work.filePath("key.pem"), "-in",
+                                                  certificateFile, "-out", work.filePath("signer.p12"), "-passout",
+                                                  "file:" + work.filePath("password")},
+                                      &exitCode);
+        QVERIFY2(exitCode == 0, packed.constData());
+        environment.insert("UPLOAD_SIGN_PKCS12", work.filePath("signer.p12"));
+        environment.insert("UPLOAD_SIGN_PASSWORD_FILE", work.filePath("password"));
+    }
+    const QString package = work.filePath("upload.msi");
+    QByteArray said;
+    const QString failure = buildPackage(app, UPLOAD_VERSION, package, environment, &said);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(!said.contains(password), said.constData());
+    QCOMPARE(said.contains("windows-package: no code-signing certificate given (UPLOAD_SIGN_PKCS12): nothing is signed\n"),
+             !certificate);
+
+    for (const QString &file : QStringList{app + "/" + programs.at(0), app + "/" + programs.at(1), package}) {
+        int exitCode = -1;
+        const QStringList trusted = certificate ? QStringList{"-CAfile", certificateFile} : QStringList();
+        const QByteArray verified = run("osslsigncode", QStringList{"verify"} + trusted + QStringList{"-in", file},
+                                        &exitCode);
+        if (certificate) {
+            QVERIFY2(exitCode == 0 && verified.contains("Signature verification: ok"), verified.constData());
+            QVERIFY2(verified.contains("upload test signer"), verified.constData());
+        } else {
+            QVERIFY2(exitCode != 0 && verified.contains("Unable to extract existing signature"), verified.constData());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(InstallTest)
