@@ -37,17 +37,17 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
             if (!record.packages.contains(part.package))
                 record.packages.append(part.package);
             packages.append(part.package);
-            reasons.append(QStringLiteral("%1: it was not extracted whole: %2").arg(part.package, part.reason));
+            reasons.append(tr("%1: it was not extracted whole: %2").arg(part.package, part.reason));
         }
         return refused(QStringLiteral("%1 not extracted whole").arg(packages.join(QStringLiteral(", "))),
-                       QStringLiteral("The project %1 cannot be uploaded:\n\n%2\n\nThe process was stopped.")
+                       tr("The project %1 cannot be uploaded:\n\n%2\n\nThe process was stopped.")
                            .arg(project.name, reasons.join(QLatin1Char('\n'))));
     }
 
     // Only an existing file is a binary; an empty name would name the folder.
     if (!QFileInfo(binaryPath).isFile()) {
         return refused(QStringLiteral("the binary was not found"),
-                       QCoreApplication::translate("Window", "The file %1 was not found. The process was stopped.")
+                       tr("The file %1 was not found. The process was stopped.")
                            .arg(project.binaryFile));
     }
 
@@ -57,8 +57,8 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
     const QString resolved = QFileInfo(binaryPath).canonicalFilePath();
     if (!liesInside(resolved, QFileInfo(folders.projectFolder(project.name)).canonicalFilePath())) {
         return refused(QStringLiteral("the binary lies outside its project's folder"),
-                       QStringLiteral("The file %1 lies outside the project's folder %2; only a binary inside it "
-                                      "is sent to the panel. The process was stopped.")
+                       tr("The file %1 lies outside the project's folder %2; only a binary inside it "
+                          "is sent to the panel. The process was stopped.")
                            .arg(QDir::toNativeSeparators(resolved.isEmpty() ? binaryPath : resolved),
                                 QDir::toNativeSeparators(folders.projectFolder(project.name))));
     }
@@ -73,12 +73,12 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
     const QString unsafe = unsafeBatchArgument(program, arguments);
     if (!unsafe.isNull()) {
         return refused(QStringLiteral("a name the upload script cannot take safely"),
-                       QStringLiteral("The binary's folder or file name holds characters that cannot be "
-                                      "passed to the upload script safely:\n%1")
+                       tr("The binary's folder or file name holds characters that cannot be "
+                          "passed to the upload script safely:\n%1")
                            .arg(unsafe));
     }
 
-    WaitBox waitBox(QStringLiteral("Wait while we process the upload..."), QString(), WaitBox::Cancellable);
+    WaitBox waitBox(tr("Wait while we process the upload..."), QString(), WaitBox::Cancellable);
 
     // The log says what was handed to the script: the file is read whole
     // before the script starts, on another thread.
@@ -90,12 +90,12 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
         record.result = QStringLiteral("cancelled");
         Outcome outcome;
         outcome.kind = Outcome::Cancelled;
-        outcome.text = withRecord(QStringLiteral("The upload was cancelled before connect.bat started; nothing "
-                                                 "was sent to the panel."),
+        outcome.text = withRecord(tr("The upload was cancelled before connect.bat started; nothing "
+                                     "was sent to the panel."),
                                   recordUpload());
         return outcome;
     }
-    waitBox.showProgress(QStringLiteral("connect.bat started."));
+    waitBox.showProgress(tr("connect.bat started."));
 
     // The attempt is in the log before anything is sent: an upload cut
     // short by the program's end (killed, crashed, the power gone) leaves
@@ -138,16 +138,16 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project)
     if (run.ending() == ProgramRun::Cancelled) {
         // Never a success: the script was stopped wherever it was.
         outcome.kind = Outcome::Cancelled;
-        outcome.text = withRecord(QStringLiteral("The upload was cancelled. The panel may now hold part of the "
-                                                 "binary: upload the project again before the panel is used."),
+        outcome.text = withRecord(tr("The upload was cancelled. The panel may now hold part of the "
+                                     "binary: upload the project again before the panel is used."),
                                   notRecorded);
         outcome.details = run.report();
     } else if (run.succeeded()) {
         outcome.kind = Outcome::Uploaded;
-        outcome.text = withRecord(QStringLiteral("HMI uploaded successfully."), notRecorded);
+        outcome.text = withRecord(tr("HMI uploaded successfully."), notRecorded);
     } else {
         outcome.kind = Outcome::Failed;
-        outcome.text = withRecord(QStringLiteral("An error ocurred during the process."), notRecorded);
+        outcome.text = withRecord(tr("An error ocurred during the process."), notRecorded);
         outcome.details = run.report();
     }
     return outcome;
@@ -195,7 +195,7 @@ FileDigest BinaryUpload::digestBinary(const QString &path, WaitBox &waitBox)
     sinceStart.start();
     wait.setProgress([&] {
         if (sinceStart.elapsed() >= 200 && size > 0) {
-            waitBox.showProgress(QStringLiteral("Taking the SHA-256 of the binary for the upload log: %1 %")
+            waitBox.showProgress(tr("Taking the SHA-256 of the binary for the upload log: %1 %")
                                      .arg(qMin<qint64>(100, read * 100 / size)));
         }
     });
@@ -214,8 +214,8 @@ QString BinaryUpload::recordUpload(Moment moment)
     QString error;
     if (UploadLog::append(path, record, &error))
         return QString();
-    return (moment == Started ? QStringLiteral("The start of this upload was not recorded in %1: %2")
-                              : QStringLiteral("This upload was not recorded in %1: %2"))
+    return (moment == Started ? tr("The start of this upload was not recorded in %1: %2")
+                              : tr("This upload was not recorded in %1: %2"))
         .arg(QDir::toNativeSeparators(path), error);
 }
 

@@ -6,6 +6,7 @@
 #include "programrun.h"
 #include "uploadlog.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ class WaitBox;
 // is made, at the press.
 class BinaryUpload
 {
+    Q_DECLARE_TR_FUNCTIONS(BinaryUpload)
+
 public:
     // The project as its manifest was read.
     struct Project

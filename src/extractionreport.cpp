@@ -8,15 +8,15 @@ ExtractionReport::ExtractionReport(const PackageExtraction &extraction)
     // A package that could not be extracted may have left a partial
     // project behind that looks complete, so failures are reported, each
     // with why, and in the details how the archiver ended and what it said.
-    addSection(QStringLiteral("These packages could not be extracted completely; "
-                              "their projects may be missing or incomplete:"),
+    addSection(tr("These packages could not be extracted completely; "
+                  "their projects may be missing or incomplete:"),
                extraction.failures());
-    addSection(QStringLiteral("The extraction was cancelled; these packages were not extracted:"),
+    addSection(tr("The extraction was cancelled; these packages were not extracted:"),
                extraction.cancelledPackages());
-    addSection(QStringLiteral("These packages were not extracted:"), extraction.refusals());
-    addSection(QStringLiteral("These project folders are each made of more than one package; "
-                              "where the packages overlap, the one named last was extracted "
-                              "last and its files were kept:"),
+    addSection(tr("These packages were not extracted:"), extraction.refusals());
+    addSection(tr("These project folders are each made of more than one package; "
+                  "where the packages overlap, the one named last was extracted "
+                  "last and its files were kept:"),
                extraction.mergedFolders());
     boxText = sections.join(QStringLiteral("\n\n"));
     QStringList details = wholeLists;
@@ -34,6 +34,7 @@ void ExtractionReport::addSection(const QString &heading, const QStringList &nam
         return;
     }
     sections.append(heading + QStringLiteral("\n\n") + names.mid(0, shownNames).join(QLatin1Char('\n'))
-                    + QStringLiteral("\nand %1 more, listed in the details").arg(names.size() - shownNames));
+                    + QLatin1Char('\n')
+                    + tr("and %n more, listed in the details", nullptr, int(names.size() - shownNames)));
     wholeLists.append(heading + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')));
 }

@@ -1,6 +1,7 @@
 #ifndef EXTRACTIONREPORT_H
 #define EXTRACTIONREPORT_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ class PackageExtraction;
 // ended.
 class ExtractionReport
 {
+    Q_DECLARE_TR_FUNCTIONS(ExtractionReport)
+
 public:
     // How many names of a list the box itself shows.
     static const int shownNames = 5;

@@ -118,7 +118,7 @@ QString FolderRemoval::report() const
 {
     if (succeeded())
         return QString();
-    return QStringLiteral("Not removed: %1\nReason: %2").arg(QDir::toNativeSeparators(stayedPath), systemReason);
+    return tr("Not removed: %1\nReason: %2").arg(QDir::toNativeSeparators(stayedPath), systemReason);
 }
 
 bool FolderRemoval::removeTree(const QString &folder)

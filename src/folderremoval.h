@@ -1,6 +1,7 @@
 #ifndef FOLDERREMOVAL_H
 #define FOLDERREMOVAL_H
 
+#include <QCoreApplication>
 #include <QString>
 
 // Removes a folder the program made (an extracted project) with everything
@@ -18,6 +19,8 @@
 // through the folders above it. Nothing else is retried.
 class FolderRemoval
 {
+    Q_DECLARE_TR_FUNCTIONS(FolderRemoval)
+
 public:
     // The longest time one entry is tried again, in milliseconds.
     static const int holdLimit = 1000;

@@ -68,8 +68,8 @@ void LineLock::takeOverLeftBehind(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile() || info.isSymLink()) {
         lockState = LeftBehind;
-        why = QStringLiteral("%1 is in the place of this program's lock file, and it is not a file that "
-                             "this program writes. Remove it, then start the program again.")
+        why = tr("%1 is in the place of this program's lock file, and it is not a file that "
+                 "this program writes. Remove it, then start the program again.")
                   .arg(QDir::toNativeSeparators(path));
         return;
     }
@@ -111,10 +111,10 @@ void LineLock::takeOverLeftBehind(const QString &path)
     if (file.remove() && lock->tryLock(0))
         return;
     lockState = LeftBehind;
-    why = QStringLiteral("The lock file %1 was left by a program that has ended (process %2 on %3), and it "
-                         "could not be taken over: %4. Remove that file, then start the program again.")
+    why = tr("The lock file %1 was left by a program that has ended (process %2 on %3), and it "
+             "could not be taken over: %4. Remove that file, then start the program again.")
               .arg(QDir::toNativeSeparators(path))
               .arg(pid)
               .arg(host, file.error() != QFile::NoError ? file.errorString()
-                                                        : QStringLiteral("it came back"));
+                                                        : tr("it came back"));
 }

@@ -1,6 +1,7 @@
 #ifndef LINELOCK_H
 #define LINELOCK_H
 
+#include <QCoreApplication>
 #include <QScopedPointer>
 #include <QString>
 
@@ -23,6 +24,8 @@ QT_END_NAMESPACE
 // and no lock is taken.
 class LineLock
 {
+    Q_DECLARE_TR_FUNCTIONS(LineLock)
+
 public:
     enum State {
         Held,       // this program holds the line, or there is nothing to hold

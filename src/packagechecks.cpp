@@ -3,6 +3,7 @@
 #include "packagelisting.h"
 #include "programrun.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -34,20 +35,20 @@ QString PackageChecks::check(const QString &package, const QString &listingFailu
     if (!listingFailure.isEmpty()) {
         reason = listingFailure;
     } else if (listing.hasOverlongLine()) {
-        reason = QStringLiteral("it holds a name longer than any file system takes");
+        reason = tr("it holds a name longer than any file system takes");
     } else if (listing.antiItemCount() > 0) {
-        reason = QStringLiteral("holds entries that delete files");
+        reason = tr("holds entries that delete files");
     } else if (listing.topLevelFileCount() > 0) {
-        reason = QStringLiteral("it would put files directly into the HMI folder (%1)")
+        reason = tr("it would put files directly into the HMI folder (%1)")
                      .arg(someNames(listing.topLevelFiles(), listing.topLevelFileCount()));
     } else if (listing.linkLeadingOutCount() > 0) {
-        reason = QStringLiteral("it holds links that lead out of its folders (%1)")
+        reason = tr("it holds links that lead out of its folders (%1)")
                      .arg(someNames(listing.linksLeadingOut(), listing.linkLeadingOutCount()));
     } else if (listing.diskSize() == PackageListing::tooLarge) {
         // Whatever the disk: a declared size like this is no package's.
-        reason = QStringLiteral("it declares a size larger than any disk holds");
+        reason = tr("it declares a size larger than any disk holds");
     } else if (freeBytes >= 0 && neededBytes > 0 && neededBytes > freeBytes - freeSpaceMargin) {
-        reason = QStringLiteral("it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)")
+        reason = tr("it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)")
                      .arg(dataSize(neededBytes), dataSize(qMax<qint64>(0, freeBytes)), dataSize(freeSpaceMargin));
     }
     if (!reason.isEmpty())
@@ -101,13 +102,13 @@ QString archiverFailure(const ProgramRun &run)
 {
     switch (run.ending()) {
     case ProgramRun::NotStarted:
-        return QStringLiteral("7-Zip could not be started (%1)").arg(run.errorString());
+        return QCoreApplication::translate("PackageChecks", "7-Zip could not be started (%1)").arg(run.errorString());
     case ProgramRun::Crashed:
-        return QStringLiteral("7-Zip crashed");
+        return QCoreApplication::translate("PackageChecks", "7-Zip crashed");
     case ProgramRun::CutOff:
         return run.endingText();
     case ProgramRun::Cancelled:
-        return QStringLiteral("ended part-way by the cancel");
+        return QCoreApplication::translate("PackageChecks", "ended part-way by the cancel");
     case ProgramRun::Exited:
         break;
     }
@@ -115,21 +116,21 @@ QString archiverFailure(const ProgramRun &run)
     const QString output = lines.join(QLatin1Char('\n'));
     // 7-Zip has no input to read a password from: it asks, and gives up.
     if (output.contains(QLatin1String("password"), Qt::CaseInsensitive))
-        return QStringLiteral("needs a password");
+        return QCoreApplication::translate("PackageChecks", "needs a password");
     if (output.contains(QLatin1String("No space left"), Qt::CaseInsensitive)
         || output.contains(QLatin1String("not enough space"), Qt::CaseInsensitive))
-        return QStringLiteral("no space left on the disk");
+        return QCoreApplication::translate("PackageChecks", "no space left on the disk");
     for (const char *damage : {"Unexpected end", "Data Error", "CRC Failed", "Headers Error", "Cannot open the file as",
                                "is not archive", "Is not archive", "truncated", "Unconfirmed start"}) {
         if (output.contains(QLatin1String(damage), Qt::CaseInsensitive))
-            return QStringLiteral("damaged or incomplete");
+            return QCoreApplication::translate("PackageChecks", "damaged or incomplete");
     }
     // 7-Zip's fatal error, which a listing with -ba gives without a word.
     if (run.exitCode() == 2)
-        return QStringLiteral("damaged or incomplete");
+        return QCoreApplication::translate("PackageChecks", "damaged or incomplete");
     for (int i = lines.size() - 1; i >= 0; --i) {
         if (!lines.at(i).trimmed().isEmpty())
-            return QStringLiteral("7-Zip said: %1").arg(lines.at(i).trimmed());
+            return QCoreApplication::translate("PackageChecks", "7-Zip said: %1").arg(lines.at(i).trimmed());
     }
-    return QStringLiteral("7-Zip ended with exit code %1").arg(run.exitCode());
+    return QCoreApplication::translate("PackageChecks", "7-Zip ended with exit code %1").arg(run.exitCode());
 }

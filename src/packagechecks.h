@@ -1,6 +1,7 @@
 #ifndef PACKAGECHECKS_H
 #define PACKAGECHECKS_H
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -14,6 +15,8 @@ class ProgramRun;
 // folders are made of more than one extracted package.
 class PackageChecks
 {
+    Q_DECLARE_TR_FUNCTIONS(PackageChecks)
+
 public:
     // Disk space that extracting never takes: what the line's disk keeps
     // free for the program itself and everything else on it.

@@ -360,16 +360,16 @@ QString PackageExtraction::progressText() const
             || package->stage == Package::NotExtracted) {
             ++done;
         } else if (package->stage == Package::Listing) {
-            working.append(QStringLiteral("listing %1").arg(package->name));
+            working.append(tr("listing %1").arg(package->name));
         } else if (package->stage == Package::Extracting && package->job) {
             const int percent = package->job->percent();
-            working.append(percent < 0 ? QStringLiteral("extracting %1").arg(package->name)
-                                       : QStringLiteral("extracting %1: %2 %").arg(package->name).arg(percent));
+            working.append(percent < 0 ? tr("extracting %1").arg(package->name)
+                                       : tr("extracting %1: %2 %").arg(package->name).arg(percent));
         }
     }
-    QString text = QStringLiteral("%1 of %2 packages done").arg(done).arg(packages.size());
+    QString text = tr("%1 of %n packages done", nullptr, int(packages.size())).arg(done);
     if (combinedJob)
-        working.prepend(QStringLiteral("listing %1 packages").arg(packages.size()));
+        working.prepend(tr("listing %n packages", nullptr, int(packages.size())));
     if (!working.isEmpty())
         text += QStringLiteral("; ") + working.join(QStringLiteral(", "));
     return text;

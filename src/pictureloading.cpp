@@ -1,5 +1,6 @@
 #include "pictureloading.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QList>
@@ -36,28 +37,29 @@ PictureJob inspect(PictureJob job, const QSize &iconSize, qreal devicePixelRatio
     // A folder, device, named pipe or socket is never opened: reading
     // one could block or never end.
     if (!QFileInfo(job.path).isFile()) {
-        job.picture.problem = QStringLiteral("Not a picture file.");
+        job.picture.problem = QCoreApplication::translate("PictureLoading", "Not a picture file.");
         return job;
     }
     QImageReader reader(job.path);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid()) {
-        job.picture.problem = QStringLiteral("Not a picture that can be read.");
+        job.picture.problem = QCoreApplication::translate("PictureLoading", "Not a picture that can be read.");
         return job;
     }
     const qint64 pixels = qint64(size.width()) * size.height();
     const qint64 fullBytes = pixels * bytesPerPixel(reader.imageFormat());
     job.pixels = pixels;
     if (pixels > PictureLimits::maxPixels) {
-        job.picture.problem = QStringLiteral("Too large to show: %1 x %2 pixels (at most %3 million are shown).")
+        job.picture.problem = QCoreApplication::translate("PictureLoading", "Too large to show: %1 x %2 pixels "
+                                                                            "(at most %3 million are shown).")
                                   .arg(size.width())
                                   .arg(size.height())
                                   .arg(PictureLimits::maxPixels / 1000000);
         return job;
     }
     if (fullBytes > PictureLimits::decodingBytes) {
-        job.picture.problem = QStringLiteral("Too large to show: %1 x %2 pixels would take %3 MB to decode "
-                                             "(at most %4 MB).")
+        job.picture.problem = QCoreApplication::translate("PictureLoading", "Too large to show: %1 x %2 pixels would "
+                                                                            "take %3 MB to decode (at most %4 MB).")
                                   .arg(size.width())
                                   .arg(size.height())
                                   .arg(fullBytes / 1000000)
@@ -103,7 +105,7 @@ PictureJob decode(const PictureJob &given, qreal devicePixelRatio)
         reader.setScaledSize(job.target);
     QImage image = reader.read();
     if (image.isNull()) {
-        job.picture.problem = QStringLiteral("Cannot be read: %1.").arg(reader.errorString());
+        job.picture.problem = QCoreApplication::translate("PictureLoading", "Cannot be read: %1.").arg(reader.errorString());
         return job;
     }
     if (image.size() != job.target)
@@ -145,11 +147,12 @@ QMap<QString, ProjectPicture> loadPictures(const QMap<QString, QString> &paths, 
         kept += qint64(job.target.width()) * job.target.height() * 4;
         decoded += job.pixels;
         if (kept > PictureLimits::keptBytes) {
-            job.picture.problem = QStringLiteral("Left out: the project's pictures would take more than %1 MB.")
+            job.picture.problem = QCoreApplication::translate("PictureLoading", "Left out: the project's pictures would "
+                                                                                "take more than %1 MB.")
                                       .arg(PictureLimits::keptBytes / mebibyte);
         } else if (decoded > PictureLimits::decodedPixels) {
-            job.picture.problem = QStringLiteral("Left out: the project's pictures have more than %1 million "
-                                                 "pixels in all.")
+            job.picture.problem = QCoreApplication::translate("PictureLoading", "Left out: the project's pictures "
+                                                                                "have more than %1 million pixels in all.")
                                       .arg(PictureLimits::decodedPixels / 1000000);
         } else {
             wanted.append(job);

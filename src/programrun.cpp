@@ -66,9 +66,16 @@ QByteArray lastBytes(const QByteArray &bytes, int count)
     return cut <= 0 ? bytes : bytes.mid(cut + (cut % 2));
 }
 
-QString duration(int ms)
+// A text of ProgramRun in the user's language, or as written for the log.
+QString worded(const char *text, ProgramRun::Wording wording)
 {
-    return ms >= 60000 ? QStringLiteral("%1 minutes").arg(ms / 60000.0) : QStringLiteral("%1 seconds").arg(ms / 1000.0);
+    return wording == ProgramRun::ForUser ? ProgramRun::tr(text) : QString::fromLatin1(text);
+}
+
+QString duration(int ms, ProgramRun::Wording wording)
+{
+    return ms >= 60000 ? worded(QT_TRANSLATE_NOOP("ProgramRun", "%1 minutes"), wording).arg(ms / 60000.0)
+                       : worded(QT_TRANSLATE_NOOP("ProgramRun", "%1 seconds"), wording).arg(ms / 1000.0);
 }
 
 // The program and its arguments as one line, each in double quotes where
@@ -271,23 +278,26 @@ void ProgramJob::finish(ProgramRun::Ending ending)
     emit finished();
 }
 
-QString ProgramRun::endingText() const
+QString ProgramRun::endingText(Wording wording) const
 {
     switch (runEnding) {
     case NotStarted:
-        return QStringLiteral("could not start: %1").arg(runErrorString);
+        return worded(QT_TRANSLATE_NOOP("ProgramRun", "could not start: %1"), wording).arg(runErrorString);
     case Exited:
-        return QStringLiteral("ran to exit code %1").arg(runExitCode);
+        return worded(QT_TRANSLATE_NOOP("ProgramRun", "ran to exit code %1"), wording).arg(runExitCode);
     case Crashed:
-        return QStringLiteral("crashed");
+        return worded(QT_TRANSLATE_NOOP("ProgramRun", "crashed"), wording);
     case Cancelled:
-        return QStringLiteral("cancelled after %1 seconds").arg(runElapsed / 1000.0, 0, 'f', 1);
+        return worded(QT_TRANSLATE_NOOP("ProgramRun", "cancelled after %1 seconds"), wording)
+            .arg(runElapsed / 1000.0, 0, 'f', 1);
     case CutOff:
         break;
     }
     return runCutOffBy == Silence
-               ? QStringLiteral("cut off after %1 without any output").arg(duration(runLimits.silence))
-               : QStringLiteral("cut off after %1 in all").arg(duration(runLimits.overall));
+               ? worded(QT_TRANSLATE_NOOP("ProgramRun", "cut off after %1 without any output"), wording)
+                     .arg(duration(runLimits.silence, wording))
+               : worded(QT_TRANSLATE_NOOP("ProgramRun", "cut off after %1 in all"), wording)
+                     .arg(duration(runLimits.overall, wording));
 }
 
 QStringList ProgramRun::outputLines() const
@@ -305,9 +315,8 @@ QString ProgramRun::report() const
             lines.prepend(line);
     }
 
-    QString text = QStringLiteral("Started: %1\nEnded: %2\n")
-                       .arg(commandText(runProgram, runArguments), endingText());
+    QString text = tr("Started: %1\nEnded: %2\n").arg(commandText(runProgram, runArguments), endingText());
     if (!lines.isEmpty())
-        text += QStringLiteral("Last output:\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        text += tr("Last output:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;
 }

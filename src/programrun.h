@@ -2,6 +2,7 @@
 #define PROGRAMRUN_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QProcessEnvironment>
@@ -34,6 +35,8 @@ struct RunLimits
 // whatever it started and left running (a transfer tool, say) goes on.
 class ProgramRun
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgramRun)
+
 public:
     enum Ending {
         NotStarted, // could not be started; errorString() says why
@@ -71,11 +74,14 @@ public:
     QString errorString() const { return runErrorString; }
     QByteArray outputTail() const { return runOutputTail; }
 
-    // For the user: how it ended ("ran to exit code 2", "cut off after 10
-    // seconds without any output", ...); the lines of output kept, readable
-    // whole (UTF-16 decoded, control characters shown as symbols); what
-    // was started, how it ended and the last lines it wrote.
-    QString endingText() const;
+    // How it ended ("ran to exit code 2", "cut off after 10 seconds without
+    // any output", ...): in the user's language, or in English for the
+    // upload log, which other programs read; the lines of output kept,
+    // readable whole (UTF-16 decoded, control characters shown as symbols);
+    // for the user, what was started, how it ended and the last lines it
+    // wrote.
+    enum Wording { ForUser, ForLog };
+    QString endingText(Wording wording = ForUser) const;
     QStringList outputLines() const;
     QString report() const;
 

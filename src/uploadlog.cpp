@@ -4,6 +4,7 @@
 #include "sha256.h"
 #include "uploadversion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,19 +116,19 @@ bool openLog(QFile &file, const QString &path, QString *error)
     const int descriptor = plain ? ::_open_osfhandle(intptr_t(handle), _O_RDWR | _O_BINARY) : -1;
     if (descriptor < 0) {
         CloseHandle(handle);
-        *error = plain ? qt_error_string() : QStringLiteral("it is a link, which is never followed");
+        *error = plain ? qt_error_string() : QCoreApplication::translate("UploadLog", "it is a link, which is never followed");
         return false;
     }
 #else
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-        *error = errno == ELOOP ? QStringLiteral("it is a link, which is never followed") : qt_error_string(errno);
+        *error = errno == ELOOP ? QCoreApplication::translate("UploadLog", "it is a link, which is never followed") : qt_error_string(errno);
         return false;
     }
     struct stat info;
     if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(descriptor);
-        *error = QStringLiteral("it is not a file");
+        *error = QCoreApplication::translate("UploadLog", "it is not a file");
         return false;
     }
 #endif
@@ -201,7 +202,7 @@ void UploadRecord::setEnding(const ProgramRun &run)
         break;
     case ProgramRun::Crashed:
     case ProgramRun::CutOff:
-        result = run.endingText();
+        result = run.endingText(ProgramRun::ForLog);
         break;
     }
 }

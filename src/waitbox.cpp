@@ -4,7 +4,7 @@
 
 WaitBox::WaitBox(const QString &text, const QString &progress, Cancelling cancelling)
 {
-    setWindowTitle(QStringLiteral("Select HMI"));
+    setWindowTitle(tr("Select HMI"));
     setText(text);
     setInformativeText(progress);
     setStandardButtons(cancelling == Cancellable ? QMessageBox::Cancel : QMessageBox::NoButton);

@@ -115,12 +115,12 @@ Window::Window(QWidget *parent)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
 
-    uploadButton = new QPushButton(QStringLiteral("Upload"));
+    uploadButton = new QPushButton(tr("Upload"));
     uploadButton->setMinimumHeight(30);
     uploadButton->setMaximumWidth(125);
     uploadButton->setEnabled(false);
 
-    closeButton = new QPushButton(QStringLiteral("Close"));
+    closeButton = new QPushButton(tr("Close"));
     closeButton->setMinimumHeight(30);
     closeButton->setMaximumWidth(125);
 
@@ -207,12 +207,12 @@ void Window::setHmiPath(QString path)
 void Window::refuseLine()
 {
     const QString text = lineLock->state() == LineLock::HeldElsewhere
-                             ? QStringLiteral("The line %1 is already open in another window of this program.\n\n"
-                                              "Close that window first, then start the program again.")
+                             ? tr("The line %1 is already open in another window of this program.\n\n"
+                                  "Close that window first, then start the program again.")
                                    .arg(QDir::toNativeSeparators(hmiPath))
-                             : QStringLiteral("The line %1 cannot be opened.\n\n%2")
+                             : tr("The line %1 cannot be opened.\n\n%2")
                                    .arg(QDir::toNativeSeparators(hmiPath), lineLock->explanation());
-    showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"), text, QString());
+    showMessage(this, QMessageBox::Warning, tr("Select HMI"), text, QString());
     close();
     // Start-up runs before the event loop; the program ends as soon as it runs.
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -231,7 +231,7 @@ bool Window::runProgram(QString program, QStringList arguments, ProgramRun *repo
 
 void Window::extractPackages()
 {
-    WaitBox waitBox(QStringLiteral("Wait while we prepare files for uploading."), QString(), WaitBox::Cancellable);
+    WaitBox waitBox(tr("Wait while we prepare files for uploading."), QString(), WaitBox::Cancellable);
 
     const QDir dir(hmiPath);
     const QStringList packages = dir.entryList(QStringList() << QStringLiteral("*.hmi"),
@@ -259,7 +259,7 @@ void Window::extractPackages()
 
     const ExtractionReport report(extraction);
     if (!report.isEmpty()) {
-        showMessage(this, QMessageBox::Warning, QStringLiteral("Select HMI"), report.text(), report.details(),
+        showMessage(this, QMessageBox::Warning, tr("Select HMI"), report.text(), report.details(),
                     report.followsCancel() ? AfterCancel : OnItsOwn);
     }
 }
@@ -299,8 +299,8 @@ void Window::parseXML(int row, int column)
     HmiProject project;
     const bool complete = project.read(&file);
     if (!complete) {
-        QMessageBox::information(this, QStringLiteral("Error"),
-                                 QStringLiteral("Error parsing xml file"),
+        QMessageBox::information(this, tr("Error"),
+                                 tr("Error parsing xml file"),
                                  QMessageBox::Ok, QMessageBox::NoButton);
     }
 
@@ -330,7 +330,7 @@ void Window::upload()
     if (name != binaryProject) {
         const QString notRecorded = upload.refuse(project, QStringLiteral("its manifest could not be read"));
         if (!notRecorded.isEmpty())
-            showMessage(this, QMessageBox::Warning, QStringLiteral("Upload HMI"), notRecorded, QString());
+            showMessage(this, QMessageBox::Warning, tr("Upload HMI"), notRecorded, QString());
         return;
     }
 
@@ -338,7 +338,7 @@ void Window::upload()
     const QMessageBox::Icon icon = outcome.kind == BinaryUpload::Outcome::Uploaded    ? QMessageBox::Information
                                    : outcome.kind == BinaryUpload::Outcome::Cancelled ? QMessageBox::Warning
                                                                                       : QMessageBox::Critical;
-    showMessage(this, icon, QStringLiteral("Upload HMI"), outcome.text, outcome.details,
+    showMessage(this, icon, tr("Upload HMI"), outcome.text, outcome.details,
                 outcome.kind == BinaryUpload::Outcome::Cancelled ? AfterCancel : OnItsOwn);
 }
 
@@ -351,11 +351,11 @@ void Window::closeApplication()
     const QDir dir(hmiPath);
     const QStringList folders = subFolders(dir);
     const auto foldersLeft = [&](int left) {
-        return left == 1 ? QStringLiteral("1 folder left to remove.")
-                         : QStringLiteral("%1 folders left to remove.").arg(left);
+        // English says "1 folder"; other languages have their own plurals.
+        return left == 1 ? tr("1 folder left to remove.") : tr("%n folders left to remove.", nullptr, left);
     };
     // Stopping a removal half-way helps nobody: this box has no Cancel.
-    WaitBox waitBox(QStringLiteral("Wait while we clean up temporary files."), foldersLeft(folders.size()));
+    WaitBox waitBox(tr("Wait while we clean up temporary files."), foldersLeft(folders.size()));
 
     for (int i = 0; i < folders.size(); ++i) {
         // A large tree goes on another thread, so that the window stays
@@ -368,8 +368,8 @@ void Window::closeApplication()
         wait.exec();
         waitBox.showProgress(foldersLeft(folders.size() - i - 1));
         if (!removal.result().succeeded()) {
-            showMessage(this, QMessageBox::Information, QStringLiteral("Error"),
-                        QStringLiteral("Can't delete temporary files"), removal.result().report());
+            showMessage(this, QMessageBox::Information, tr("Error"),
+                        tr("Can't delete temporary files"), removal.result().report());
         }
     }
 

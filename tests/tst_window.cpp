@@ -242,8 +242,8 @@ void WindowTest::translatableTexts()
         groupTitles.append(box->title());
     groupTitles.sort();
     QCOMPARE(groupTitles, QStringList() << "<Input Vars>" << "<Output Vars>");
-    QCOMPARE(WindowProbe::uploadButton(window)->text(), QStringLiteral("Upload"));
-    QCOMPARE(WindowProbe::closeButton(window)->text(), QStringLiteral("Close"));
+    QCOMPARE(WindowProbe::uploadButton(window)->text(), QStringLiteral("<Upload>"));
+    QCOMPARE(WindowProbe::closeButton(window)->text(), QStringLiteral("<Close>"));
 }
 
 QTEST_MAIN(WindowTest)
