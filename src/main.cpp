@@ -1,6 +1,7 @@
 #include "displayscaling.h"
 #include "linechooser.h"
 #include "linefolders.h"
+#include "translations.h"
 #include "window.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     enableDisplayScaling();
     QApplication app(argc, argv);
+    Translations::install();
 #ifndef Q_OS_WIN
     // On Windows the toolkit takes every window's icon from the
     // executable's IDI_ICON1 resource.

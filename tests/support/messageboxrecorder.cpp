@@ -85,6 +85,10 @@ bool MessageBoxRecorder::eventFilter(QObject *watched, QEvent *event)
         record.progress.append(box->informativeText());
     record.icon = box->icon();
     record.buttons = box->standardButtons();
+    for (const QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+        if (!button->text().isEmpty())
+            record.buttonTexts.append(button->text());
+    }
     record.modal = box->windowModality() != Qt::NonModal;
     shown.append(record);
     shownBoxes.append(box);

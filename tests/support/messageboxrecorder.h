@@ -22,6 +22,8 @@ struct ShownBox
     QStringList progress;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    // The text of every button the box shows, "Show Details..." too.
+    QStringList buttonTexts;
     bool modal = false;
     bool hiddenAgain = false;
     // Where it stood on the screen, frame included, when it was answered.
