@@ -30,6 +30,7 @@ private slots:
     void typicalRun();
     void startWithoutALine_data();
     void startWithoutALine();
+    void germanUnderWineAt150();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
@@ -46,7 +47,8 @@ private:
     void pressReturnUntilGone(const QString &title, const QString &key = QStringLiteral("Return"));
     bool layOutApplication(const QString &dir, bool wine, bool fromPackage = false);
     int msiexec(const QStringList &arguments);
-    void startProgram(QProcess &upload, bool wine, const QStringList &arguments);
+    void startProgram(QProcess &upload, bool wine, const QStringList &arguments,
+                      const QProcessEnvironment &extra = QProcessEnvironment());
     void setWineScale(const QString &prefix, int dpi);
     void probeWineScale(const QString &prefix, int dpi);
 
@@ -208,10 +210,12 @@ int EndToEndTest::msiexec(const QStringList &arguments)
 }
 
 // Starts the program of the application folder in the X server.
-void EndToEndTest::startProgram(QProcess &upload, bool wine, const QStringList &arguments)
+void EndToEndTest::startProgram(QProcess &upload, bool wine, const QStringList &arguments,
+                                const QProcessEnvironment &extra)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
+    environment.insert(extra);
     upload.setProcessChannelMode(QProcess::ForwardedChannels);
     if (wine) {
         // Wine starts a Windows program only; the waiting boxes are not
@@ -722,6 +726,68 @@ void EndToEndTest::startWithoutALine()
     QVERIFY(chosen.waitForFinished(30000));
     QCOMPARE(chosen.exitCode(), 0);
     QCOMPARE(HmiFixture::entries(appDir), before);
+    QVERIFY(removeTree(appDir));
+    appDir.clear();
+}
+
+// A German technician's Windows at 150 %: Wine takes the display language
+// from the Unix locale it starts in (de_DE.UTF-8, which scripts/windows
+// makes). The window comes in German at one and a half times its size, the
+// project is shown, and Close ends the program; the screenshot is kept as
+// wine-de-150-main-window.png.
+void EndToEndTest::germanUnderWineAt150()
+{
+    const QString winePrefix = qEnvironmentVariable("UPLOAD_WINE_PREFIX");
+    if (qEnvironmentVariableIsEmpty("UPLOAD_WINDOWS_APP") || winePrefix.isEmpty())
+        QSKIP("no Windows application folder given: scripts/windows runs this test");
+    appDir = HmiFixture::appDir() + "/e2e-german";
+    QVERIFY(layOutApplication(appDir, true));
+    const QStringList before = HmiFixture::entries(appDir + "/Line4/Hmi");
+    const qreal scale = 1.5;
+    setWineScale(winePrefix, 144);
+
+    QProcessEnvironment german;
+    german.insert("LC_ALL", "de_DE.UTF-8");
+    german.insert("LANG", "de_DE.UTF-8");
+    QProcess upload;
+    startProgram(upload, true, {"Line4"}, german);
+    QVERIFY(upload.waitForStarted());
+    const QString title = QStringLiteral("HMI ausw\u00e4hlen");
+    QTRY_VERIFY_WITH_TIMEOUT(windows(title).size() == 1
+                                 && QFileInfo::exists(appDir + "/Line4/Hmi/Conveyor/manifest.xml"),
+                             60000);
+    const QRect main = windows(title).first();
+    QVERIFY2(main.width() > 600 * scale * 0.9, qPrintable(QString::number(main.width())));
+
+    // The first row, clicked until it shows selected; then the pictures.
+    QImage shot;
+    const auto rowSelected = [&] {
+        shot = grab();
+        const QRgb c = shot.pixel(main.x() + int(150 * scale), main.y() + int(60 * scale));
+        return qBlue(c) > qRed(c) + 60;
+    };
+    QElapsedTimer clicking;
+    clicking.start();
+    bool selected = false;
+    while (!selected && clicking.elapsed() < 60000) {
+        click(main, int(40 * scale), int(60 * scale));
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        while (!(selected = rowSelected()) && sinceClick.elapsed() < 3000)
+            QTest::qWait(100);
+    }
+    QVERIFY(selected);
+    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), shot.pixel(main.x() + int(100 * scale), main.y() + int(350 * scale))
+                                                 != qRgb(255, 255, 255)),
+                             30000);
+    saveShot(shot.copy(main), "wine-de-150-main-window.png");
+
+    // "Schlie\u00dfen" is the rightmost button, wider than "Close" to the left.
+    click(main, main.width() - int(74 * scale), main.height() - int(25 * scale));
+    QVERIFY(upload.waitForFinished(30000));
+    QCOMPARE(upload.exitCode(), 0);
+    QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), before);
+    setWineScale(winePrefix, 96);
     QVERIFY(removeTree(appDir));
     appDir.clear();
 }

@@ -31,6 +31,7 @@ private slots:
     void cataloguesAreComplete();
     void windowAndBoxes_data();
     void windowAndBoxes();
+    void windowAndBoxesAt150();
 
 private:
     struct Message
@@ -330,6 +331,28 @@ void LanguagesTest::windowAndBoxes()
         if (all.contains(fragment))
             left.append(fragment);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
+}
+
+// The same at a display scale of 150 %, where the fonts are measured at
+// another size: this executable again, with Qt scaling by 1.5.
+void LanguagesTest::windowAndBoxesAt150()
+{
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "1.5")
+        QSKIP("this run is the one at 150 %");
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", "1.5");
+    run.setProcessEnvironment(environment);
+    // Into a file: Wine loses a console program's output into a pipe.
+    QTemporaryDir folder;
+    const QString log = folder.filePath("log.txt");
+    run.start(QCoreApplication::applicationFilePath(), {"windowAndBoxes", "-o", log + ",txt"});
+    QVERIFY(run.waitForFinished(600000));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray output = file.readAll();
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+    QVERIFY2(output.contains("Totals: 8 passed, 0 failed"), output.constData());
 }
 
 QTEST_MAIN(LanguagesTest)
