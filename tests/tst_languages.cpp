@@ -1,3 +1,4 @@
+#include "fileholder.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
 #include "translations.h"
@@ -248,6 +249,11 @@ void LanguagesTest::windowAndBoxes()
     loose.close();
     QVERIFY(makePackage(fixture->path("Loose.hmi"), staging.path(), {"loose.txt"}));
 
+    // A file of the project that another program holds: Close cannot
+    // remove it (on Linux, an immutable file: root only).
+    const QString held = fixture->addFile("Panel/held.txt", "x");
+    FileHolder holder(*fixture, held);
+
     window = startWindow(*fixture);
     clickRow(0);
     pressUpload();
@@ -275,7 +281,8 @@ void LanguagesTest::windowAndBoxes()
     pressClose();
 
     // The boxes: the extraction's waiting box and report, the upload's
-    // waiting box and result, the lock's box and Close's waiting box.
+    // waiting box and result, the lock's box, Close's waiting box and, where
+    // a file can be held, its failure.
     const QList<ShownBox> boxes = recorder->boxes();
     QStringList titles;
     for (const ShownBox &box : boxes) {
@@ -301,6 +308,18 @@ void LanguagesTest::windowAndBoxes()
     const ShownBox closing = boxWithText(textOf("Window", "Wait while we clean up temporary files."));
     for (const ShownBox *box : {&extracting, &report, &uploading, &result, &lock, &closing})
         QVERIFY2(!box->text.isEmpty(), qPrintable(titles.join(", ")));
+    if (holder.held) {
+        const ShownBox notRemoved = boxWithText(textOf("Window", "Can't delete temporary files"));
+        QCOMPARE(notRemoved.title, textOf("Window", "Error"));
+        QVERIFY2(notRemoved.details.startsWith(textOf("FolderRemoval", "Not removed: %1\nReason: %2")
+                                                   .arg(QDir::toNativeSeparators(held), QString())),
+                 qPrintable(notRemoved.details));
+        QVERIFY2(notRemoved.buttonTexts.contains(textOf("QPlatformTheme", "OK")),
+                 qPrintable(notRemoved.buttonTexts.join(", ")));
+    } else {
+        qInfo("no file can be held here: Close's failure is not shown");
+    }
+    holder.release();
     QVERIFY2(report.text.contains("Loose.hmi: " + textOf("PackageChecks", "it would put files directly into the "
                                                                           "HMI folder (%1)").section("%1", 0, 0)),
              qPrintable(report.text));
