@@ -4,6 +4,7 @@
 #include "processtree.h"
 #include "waitloop.h"
 
+#include <QFileInfo>
 #include <QTextCodec>
 
 namespace {
@@ -91,6 +92,8 @@ QString commandText(const QString &program, const QStringList &arguments)
 
 } // namespace
 
+const QVector<int> ProgramJob::startRetryWaits{250, 500, 1000};
+
 ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments, const RunLimits &limits,
                            const Output &output)
 {
@@ -138,6 +141,20 @@ void ProgramJob::start()
     // Cancelled before it started.
     if (done)
         return;
+    sinceStart.start();
+    tryStart();
+}
+
+// A program file held for a moment (a scanner checking it, another
+// program copying it in) or a system short of resources fails a start
+// that works a little later. A program that never started has done
+// nothing, so its start is tried again a few times with growing waits;
+// a program file that is not there is not waited for.
+void ProgramJob::tryStart()
+{
+    if (done)
+        return;
+    delete process;
     process = new ProcessTree;
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
@@ -147,15 +164,19 @@ void ProgramJob::start()
     connect(process, &QProcess::readyReadStandardOutput, this, &ProgramJob::readOutput);
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ProgramJob::processEnded);
-    sinceStart.start();
     sinceProgress.start();
     process->start(run.runProgram, processArguments, QIODevice::ReadOnly);
     // Starting takes milliseconds; the program is then put into its tree
     // before it can start anything itself.
     if (!process->waitForStarted(run.runLimits.silence)) {
+        const bool failed = process->error() == QProcess::FailedToStart;
         run.runErrorString = process->errorString();
         // A start that took too long may still come: it ends here.
         endProcess();
+        if (failed && startRetries < startRetryWaits.size() && QFileInfo(run.runProgram).isFile()) {
+            QTimer::singleShot(startRetryWaits.at(startRetries++), this, &ProgramJob::tryStart);
+            return;
+        }
         finish(ProgramRun::NotStarted);
         return;
     }

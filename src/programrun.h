@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
 
 #include <functional>
 
@@ -107,6 +108,9 @@ class ProgramJob : public QObject
     Q_OBJECT
 
 public:
+    // The waits, in milliseconds, before each new try of a start that failed.
+    static const QVector<int> startRetryWaits;
+
     ProgramJob(const QString &program, const QStringList &arguments, const RunLimits &limits,
                const ProgramRun::Output &output = ProgramRun::Output(), QObject *parent = nullptr);
     ~ProgramJob() override;
@@ -115,7 +119,9 @@ public:
     // environment; an empty value takes the variable away.
     void setEnvironmentValue(const QString &name, const QString &value);
 
-    // Starts the program; a program that cannot start is finished at once.
+    // Starts the program. A start that fails is tried again a few times
+    // within two seconds (startRetryWaits); a program that cannot
+    // start at all, or whose file is not there, is then finished.
     void start();
     bool isFinished() const { return done; }
     ProgramRun result() const { return run; }
@@ -133,6 +139,7 @@ signals:
     void finished();
 
 private slots:
+    void tryStart();
     void readOutput();
     void processEnded();
     void watchLimits();
@@ -150,6 +157,7 @@ private:
     QElapsedTimer sinceProgress;
     QTimer limitTimer;
     bool done = false;
+    int startRetries = 0;
 };
 
 #endif // PROGRAMRUN_H

@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QtTest>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -25,6 +27,42 @@ qint64 readPid(const QString &file)
     return pid.open(QIODevice::ReadOnly) ? pid.readAll().trimmed().toLongLong() : 0;
 }
 
+// Keeps a program from starting, as a scanner that holds the program's
+// file does: on Windows the file is open and shared with no one; on Linux,
+// where an open file still runs, it is not executable.
+class StartBlock
+{
+public:
+    explicit StartBlock(const QString &program)
+        : program(program)
+    {
+#ifdef Q_OS_WIN
+        handle = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(program).utf16()),
+                             GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+#else
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner);
+#endif
+    }
+    ~StartBlock() { release(); }
+
+    void release()
+    {
+#ifdef Q_OS_WIN
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+#else
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
+    }
+
+private:
+    QString program;
+#ifdef Q_OS_WIN
+    HANDLE handle = INVALID_HANDLE_VALUE;
+#endif
+};
+
 } // namespace
 
 class RunnerTest : public QObject
@@ -37,6 +75,8 @@ private slots:
     void argumentsArriveWhole();
     void programThatCannotStart_data();
     void programThatCannotStart();
+    void startIsTriedAgain_data();
+    void startIsTriedAgain();
     void silentProgramIsCutOff_data();
     void silentProgramIsCutOff();
     void programThatKeepsPrintingRunsOn();
@@ -125,11 +165,48 @@ void RunnerTest::programThatCannotStart()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!WindowProbe::runProgram(window, program, {"x"}, &run));
-    // Well below the ten-second limit: nothing was waited for.
+    // Well below the ten-second limit: only the new tries of a start that
+    // failed were waited for.
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(run.ending(), ProgramRun::NotStarted);
     QVERIFY(!run.errorString().isEmpty());
     QVERIFY2(run.report().contains("Ended: could not start: " + run.errorString()), qPrintable(run.report()));
+}
+
+void RunnerTest::startIsTriedAgain_data()
+{
+    QTest::addColumn<int>("blockedFor"); // ms, or -1: for good
+    QTest::newRow("held for a moment") << 150;
+    QTest::newRow("held for good") << -1;
+}
+
+// A program whose start fails for a moment is started once it can be;
+// one that cannot start at all is given up after the tries.
+void RunnerTest::startIsTriedAgain()
+{
+    QFETCH(int, blockedFor);
+    HmiFixture fixture;
+    const QString program = fixture.installStandIn("tool.exe", {"say started"});
+    StartBlock block(program);
+    QProcess probe;
+    probe.start(program, QStringList());
+    QVERIFY2(!probe.waitForStarted(), "the program started while it was held");
+    if (blockedFor >= 0)
+        QTimer::singleShot(blockedFor, [&block] { block.release(); });
+
+    const ProgramRun run = ProgramRun::run(program, QStringList());
+    if (blockedFor >= 0) {
+        QCOMPARE(run.ending(), ProgramRun::Exited);
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(run.outputLines().value(0), QStringLiteral("started"));
+    } else {
+        QCOMPARE(run.ending(), ProgramRun::NotStarted);
+        QVERIFY(!run.errorString().isEmpty());
+        int waits = 0;
+        for (int wait : ProgramJob::startRetryWaits)
+            waits += wait;
+        QVERIFY2(run.elapsed() >= waits, qPrintable(QString::number(run.elapsed())));
+    }
 }
 
 void RunnerTest::silentProgramIsCutOff_data()

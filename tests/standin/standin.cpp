@@ -371,8 +371,18 @@ int main(int argc, char **argv)
             QProcess program;
             program.setProcessChannelMode(QProcess::ForwardedChannels);
             program.setStandardInputFile(QProcess::nullDevice());
+            // Wine on a busy machine now and then fails a start ("Internal
+            // error"); the stand-in stands for one program that starts
+            // nothing, so its own start of the real one is tried again, as
+            // the program tries its starts again.
             program.start(rest, given);
-            if (!program.waitForStarted() || !program.waitForFinished(-1))
+            bool started = program.waitForStarted();
+            for (int wait = 250; !started && wait <= 1000; wait *= 2) {
+                QThread::msleep(wait);
+                program.start(rest, given);
+                started = program.waitForStarted();
+            }
+            if (!started || !program.waitForFinished(-1))
                 return 121;
             return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 122;
         } else if (step == QLatin1String("copy")) {
