@@ -1,5 +1,6 @@
 #include "hmifixture.h"
 #include "removetree.h"
+#include "winemsiexec.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -216,11 +217,7 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     run("sh", {SOURCE_DIR "/cmake/wine-prefix", prefix}, &exitCode, environment);
     QCOMPARE(exitCode, 0);
     const QString installed = prefix + "/drive_c/Plant tools/upload";
-    const auto msiexec = [&](const QStringList &arguments) {
-        int code = -1;
-        run("wine", QStringList{"msiexec"} + arguments + QStringList{"/qn"}, &code, environment);
-        return code;
-    };
+    const auto msiexec = [&](const QStringList &arguments) { return wineMsiexec(prefix, arguments); };
     const auto windowsPath = [](const QString &path) { return "Z:" + QDir::toNativeSeparators(path).replace('/', '\\'); };
 
     QCOMPARE(msiexec({"/i", windowsPath(oldPackage), "INSTALLDIR=C:\\Plant tools\\upload"}), 0);
