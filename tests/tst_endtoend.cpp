@@ -2,6 +2,7 @@
 #include "hmifixture.h"
 #include "processcheck.h"
 #include "removetree.h"
+#include "winemsiexec.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -39,6 +40,7 @@ private:
     QImage grab(const QString &window = QStringLiteral("root"));
     void saveShot(const QImage &image, const QString &name);
     void click(const QRect &window, int x, int y);
+    QImage showFirstProject(const QRect &main, const QPoint &row, qreal scale);
     QString writeWrapper(const QString &path, const QString &shot, const QString &log, const QString &real,
                          const QString &say = QString());
     QList<int> textBandWidths(const QImage &box);
@@ -46,7 +48,6 @@ private:
     void writeEndlessScript(const QString &path, bool windows);
     void pressReturnUntilGone(const QString &title, const QString &key = QStringLiteral("Return"));
     bool layOutApplication(const QString &dir, bool wine, bool fromPackage = false);
-    int msiexec(const QStringList &arguments);
     void startProgram(QProcess &upload, bool wine, const QStringList &arguments,
                       const QProcessEnvironment &extra = QProcessEnvironment());
     void setWineScale(const QString &prefix, int dpi);
@@ -174,8 +175,10 @@ bool EndToEndTest::layOutApplication(const QString &dir, bool wine, bool fromPac
     if (fromPackage) {
         // Installed silently from the Windows Installer package, as plant
         // IT does; what an earlier run left installed goes first.
-        msiexec({"/x", qEnvironmentVariable("UPLOAD_WINDOWS_MSI")});
-        if (msiexec({"/i", qEnvironmentVariable("UPLOAD_WINDOWS_MSI"), "INSTALLDIR=Z:" + QString(dir).replace('/', '\\')}) != 0
+        const QString prefix = qEnvironmentVariable("UPLOAD_WINE_PREFIX");
+        const QString package = qEnvironmentVariable("UPLOAD_WINDOWS_MSI");
+        wineMsiexec(prefix, {"/x", package});
+        if (wineMsiexec(prefix, {"/i", package, "INSTALLDIR=Z:" + QString(dir).replace('/', '\\')}) != 0
             || !QFileInfo(dir + "/upload.exe").isFile())
             return false;
         removeTree(dir + "/Line4");
@@ -194,19 +197,39 @@ bool EndToEndTest::layOutApplication(const QString &dir, bool wine, bool fromPac
         && QFile::copy(SAMPLE_LINE_DIR "/Hmi/Conveyor.hmi", dir + "/Line4/Hmi/Conveyor.hmi");
 }
 
-// Runs Windows Installer under Wine, without its windows, in the suite's
-// prefix; Wine takes a Linux path for the package.
-int EndToEndTest::msiexec(const QStringList &arguments)
+// Clicks the project list's row until it shows selected (the list is
+// filled just after the waiting box has gone, which a busy machine makes
+// later), then waits for the images below the variable tables. Returns
+// the last screenshot, or a null image when either did not come.
+QImage EndToEndTest::showFirstProject(const QRect &main, const QPoint &row, qreal scale)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("WINEPREFIX", qEnvironmentVariable("UPLOAD_WINE_PREFIX"));
-    environment.insert("WINEDEBUG", "-all");
-    process.setProcessEnvironment(environment);
-    process.start("wine", QStringList{"msiexec"} + arguments + QStringList{"/qn"});
-    if (!process.waitForFinished(300000))
-        return -1;
-    return process.exitCode();
+    QImage shot;
+    const auto rowSelected = [&] {
+        shot = grab();
+        const QRgb c = shot.isNull() ? 0 : shot.pixel(main.x() + int(150 * scale), main.y() + row.y());
+        return qBlue(c) > qRed(c) + 60;
+    };
+    QElapsedTimer clicking;
+    clicking.start();
+    bool selected = false;
+    while (!selected && clicking.elapsed() < 60000) {
+        click(main, row.x(), row.y());
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        while (!(selected = rowSelected()) && sinceClick.elapsed() < 3000)
+            QTest::qWait(100);
+    }
+    if (!selected)
+        return QImage();
+    const QPoint picture(main.x() + int(100 * scale), main.y() + int(350 * scale));
+    QElapsedTimer waiting;
+    waiting.start();
+    while (shot = grab(), shot.isNull() || shot.pixel(picture) == qRgb(255, 255, 255)) {
+        if (waiting.elapsed() > 30000)
+            return QImage();
+        QTest::qWait(100);
+    }
+    return shot;
 }
 
 // Starts the program of the application folder in the X server.
@@ -518,29 +541,9 @@ void EndToEndTest::typicalRun()
         }
     }
 
-    // The project row is the first row of the list at the top left. The
-    // list is filled just after the waiting box has gone, which a busy
-    // machine makes later: the row is clicked until it shows selected.
-    QImage shot;
-    const auto bluish = [](QRgb c) { return qBlue(c) > qRed(c) + 60; };
-    const auto rowSelected = [&] {
-        shot = grab();
-        return bluish(shot.pixel(main.x() + int(150 * scale), main.y() + firstRow.y()));
-    };
-    QElapsedTimer clicking;
-    clicking.start();
-    bool selected = false;
-    while (!selected && clicking.elapsed() < 60000) {
-        click(main, firstRow.x(), firstRow.y());
-        QElapsedTimer sinceClick;
-        sinceClick.start();
-        while (!(selected = rowSelected()) && sinceClick.elapsed() < 3000)
-            QTest::qWait(100);
-    }
-    QVERIFY(selected);
-    // The images fill the list below the variable tables.
-    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), shot.pixel(main.x() + int(100 * scale), main.y() + int(350 * scale)) != qRgb(255, 255, 255)),
-                             30000);
+    // The project row is the first row of the list at the top left.
+    const QImage shot = showFirstProject(main, firstRow, scale);
+    QVERIFY(!shot.isNull());
     saveShot(shot.copy(main), prefix + "main-window.png");
 
     // Upload, then the result box.
@@ -670,7 +673,7 @@ void EndToEndTest::typicalRun()
     if (wine)
         setWineScale(winePrefix, 96);
     if (fromPackage)
-        QCOMPARE(msiexec({"/x", qEnvironmentVariable("UPLOAD_WINDOWS_MSI")}), 0);
+        QCOMPARE(wineMsiexec(winePrefix, {"/x", qEnvironmentVariable("UPLOAD_WINDOWS_MSI")}), 0);
     QVERIFY(removeTree(appDir));
     appDir.clear();
 }
@@ -759,27 +762,8 @@ void EndToEndTest::germanUnderWineAt150()
     const QRect main = windows(title).first();
     QVERIFY2(main.width() > 600 * scale * 0.9, qPrintable(QString::number(main.width())));
 
-    // The first row, clicked until it shows selected; then the pictures.
-    QImage shot;
-    const auto rowSelected = [&] {
-        shot = grab();
-        const QRgb c = shot.pixel(main.x() + int(150 * scale), main.y() + int(60 * scale));
-        return qBlue(c) > qRed(c) + 60;
-    };
-    QElapsedTimer clicking;
-    clicking.start();
-    bool selected = false;
-    while (!selected && clicking.elapsed() < 60000) {
-        click(main, int(40 * scale), int(60 * scale));
-        QElapsedTimer sinceClick;
-        sinceClick.start();
-        while (!(selected = rowSelected()) && sinceClick.elapsed() < 3000)
-            QTest::qWait(100);
-    }
-    QVERIFY(selected);
-    QTRY_VERIFY_WITH_TIMEOUT((shot = grab(), shot.pixel(main.x() + int(100 * scale), main.y() + int(350 * scale))
-                                                 != qRgb(255, 255, 255)),
-                             30000);
+    const QImage shot = showFirstProject(main, QPoint(int(40 * scale), int(60 * scale)), scale);
+    QVERIFY(!shot.isNull());
     saveShot(shot.copy(main), "wine-de-150-main-window.png");
 
     // "Schlie\u00dfen" is the rightmost button, wider than "Close" to the left.
