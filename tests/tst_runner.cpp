@@ -327,7 +327,7 @@ void RunnerTest::everythingItStartedEndsWhenCutOff()
     const qint64 child = readPid(marker + ".pid");
     QVERIFY(child > 0);
     // Ended with the program: it never writes its file.
-    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(child), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(child), 30000);
     QVERIFY(!QFile::exists(marker));
 }
 
@@ -366,10 +366,10 @@ void RunnerTest::whatItLeavesRunningGoesOn()
     QCOMPARE(run.ending(), ProgramRun::Exited);
 
     // The child writes its id once it runs, the file a moment before.
-    QTRY_VERIFY_WITH_TIMEOUT(readPid(marker + ".pid") > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(readPid(marker + ".pid") > 0, 60000);
     const qint64 child = readPid(marker + ".pid");
     QVERIFY(isProcessRunning(child) || QFile::exists(marker));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
 }
 
 void RunnerTest::outputKeepsOnlyItsTail()

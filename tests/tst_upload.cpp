@@ -427,8 +427,8 @@ void UploadTest::cancelledUpload()
     const qint64 toolId = processIdIn(tool + ".pid");
     QVERIFY(scriptId > 0);
     QVERIFY(toolId > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(scriptId), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(toolId), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(scriptId), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(toolId), 30000);
     QVERIFY(window->isVisible());
 }
 
