@@ -371,7 +371,7 @@ void ExtractionTest::cancelledExtraction()
             if (box.isWaitingBox())
                 return;
             sinceWarning.start();
-            QTimer::singleShot(200, this, [&] {
+            QTimer::singleShot(200, Qt::PreciseTimer, this, [&] {
                 pressedAfter = sinceWarning.elapsed();
                 if (QWidget *warning = QApplication::activeModalWidget())
                     QTest::keyClick(warning->windowHandle(), Qt::Key_Escape);
@@ -391,7 +391,10 @@ void ExtractionTest::cancelledExtraction()
     if (escapeAgain) {
         if (pressedAfter >= 450)
             QSKIP("the machine was too busy to press Escape again within 450 ms of the warning");
-        QVERIFY2(pressedAfter >= 200 && stayed >= 1000, qPrintable(QString::number(stayed)));
+        // Windows' timers (and Wine's) go by the system's tick of about
+        // 16 ms and may come that much early.
+        QVERIFY2(pressedAfter >= 180 && stayed >= 1000,
+                 qPrintable(QString("pressed after %1 ms, stayed %2 ms").arg(pressedAfter).arg(stayed)));
     }
 
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"a"}});
