@@ -393,9 +393,7 @@ void ExtractionTest::cancelledExtraction()
     Window window;
     window.setHmiPath(fixture.hmiPath());
     QVERIFY(cancelled);
-    // Well inside the 30 s the stopped runs would have taken; under Wine the
-    // starts alone take seconds.
-    QVERIFY2(start.elapsed() < 20000 + qMax<qint64>(0, stayed), qPrintable(QString::number(start.elapsed())));
+    QVERIFY2(start.elapsed() < 10000 + qMax<qint64>(0, stayed), qPrintable(QString::number(start.elapsed())));
     if (escapeAgain) {
         if (pressedAfter >= 450)
             QSKIP("the machine was too busy to press Escape again within 450 ms of the warning");
