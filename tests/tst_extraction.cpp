@@ -342,15 +342,9 @@ void ExtractionTest::cancelledExtraction()
     QFETCH(bool, escapeAgain);
     HmiFixture fixture;
     const QString pids = fixture.linePath() + "/pids.txt";
-    // With two runs at once, a's extraction ends only once b's runs, so
-    // that the cancel finds b part-way however busy the machine is.
-    const QString bExtracting = fixture.linePath() + "/b-extracting.txt";
-    const bool side = QThread::idealThreadCount() >= 2;
     fixture.installStandIn(archiverPath, {"pid " + pids, "[-slt] say Path = {name}/manifest.xml",
                                           "[c.hmi][-slt] sleep 30000", "[d.hmi][-slt] sleep 30000",
-                                          "[b.hmi][-bsp1] pid " + bExtracting, "[b.hmi][-bsp1] sleep 30000",
-                                          side ? "[a.hmi][-bsp1] await " + bExtracting : QString(),
-                                          "[-bsp1] output {name}/manifest.xml"});
+                                          "[b.hmi][-bsp1] sleep 30000", "[-bsp1] output {name}/manifest.xml"});
     for (const char *name : {"a.hmi", "b.hmi", "c.hmi", "d.hmi"})
         fixture.addFile(name, "package");
 
