@@ -342,21 +342,34 @@ void ExtractionTest::cancelledExtraction()
     QFETCH(bool, escapeAgain);
     HmiFixture fixture;
     const QString pids = fixture.linePath() + "/pids.txt";
-    fixture.installStandIn(archiverPath, {"pid " + pids, "[-slt] say Path = {name}/manifest.xml",
-                                          "[c.hmi][-slt] sleep 30000", "[d.hmi][-slt] sleep 30000",
-                                          "[b.hmi][-bsp1] sleep 30000", "[-bsp1] output {name}/manifest.xml"});
+    // With two runs at once the order is fixed, however busy the machine:
+    // b's listing ends once a's extraction runs, so that c's listing does
+    // not take b's place, and a's extraction once b's runs, so that the
+    // cancel finds b part-way.
+    const bool sideBySide = QThread::idealThreadCount() >= 2;
+    const QString aExtracting = fixture.linePath() + "/a-extracting.txt";
+    const QString bExtracting = fixture.linePath() + "/b-extracting.txt";
+    QStringList steps{"pid " + pids, "[-slt] say Path = {name}/manifest.xml", "[c.hmi][-slt] sleep 30000",
+                      "[d.hmi][-slt] sleep 30000"};
+    if (sideBySide)
+        steps << "[b.hmi][-slt] await " + aExtracting << "[a.hmi][-bsp1] pid " + aExtracting
+              << "[b.hmi][-bsp1] pid " + bExtracting << "[a.hmi][-bsp1] await " + bExtracting;
+    steps << "[b.hmi][-bsp1] sleep 30000" << "[-bsp1] output {name}/manifest.xml";
+    fixture.installStandIn(archiverPath, steps);
     for (const char *name : {"a.hmi", "b.hmi", "c.hmi", "d.hmi"})
         fixture.addFile(name, "package");
 
     MessageBoxRecorder recorder;
     QTimer cancelWhenADone;
     bool cancelled = false;
+    QElapsedTimer sinceCancel;
     connect(&cancelWhenADone, &QTimer::timeout, this, [&] {
         QMessageBox *box = recorder.visibleWaitingBox();
         // Done: its run has ended, as the waiting box says.
         if (cancelled || !box || !box->informativeText().startsWith("1 of 4 packages done"))
             return;
         cancelled = true;
+        sinceCancel.start();
         QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
     });
     cancelWhenADone.start(20);
@@ -382,12 +395,12 @@ void ExtractionTest::cancelledExtraction()
                 stayed = sinceWarning.elapsed();
         };
     }
-    QElapsedTimer start;
-    start.start();
     Window window;
     window.setHmiPath(fixture.hmiPath());
     QVERIFY(cancelled);
-    QVERIFY2(start.elapsed() < 10000 + qMax<qint64>(0, stayed), qPrintable(QString::number(start.elapsed())));
+    // The runs going on end at once, not when they would have ended.
+    QVERIFY2(sinceCancel.elapsed() < 10000 + qMax<qint64>(0, stayed),
+             qPrintable(QString::number(sinceCancel.elapsed())));
     if (escapeAgain) {
         if (pressedAfter >= 450)
             QSKIP("the machine was too busy to press Escape again within 450 ms of the warning");
