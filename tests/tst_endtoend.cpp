@@ -410,8 +410,10 @@ void EndToEndTest::initTestCase()
         ++number;
     display = QString(":%1").arg(number);
     // A screen that holds the window at 200 %, at the 96 dpi of a common
-    // desktop screen.
-    xServer.start("Xvfb", {display, "-screen", "0", "1920x1440x24", "-dpi", "96", "-nolisten", "tcp"});
+    // desktop screen. Without -noreset the server resets each time its
+    // last client leaves (between the runs), and a program that connects
+    // during the reset is turned away: "could not connect to display".
+    xServer.start("Xvfb", {display, "-screen", "0", "1920x1440x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"});
     QVERIFY2(xServer.waitForStarted(), "Xvfb did not start");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)), 20000);
 }
