@@ -40,6 +40,7 @@ private:
     QImage grab(const QString &window = QStringLiteral("root"));
     void saveShot(const QImage &image, const QString &name);
     void click(const QRect &window, int x, int y);
+    static bool hasEnded(QProcess &program);
     QImage showFirstProject(const QRect &main, const QPoint &row, qreal scale);
     QString writeWrapper(const QString &path, const QString &shot, const QString &log, const QString &real,
                          const QString &say = QString());
@@ -90,6 +91,14 @@ QList<QRect> EndToEndTest::windows(const QString &title)
         found.append(geometry(run("xdotool", {"getwindowgeometry", "--shell", id}).split('\n')));
     }
     return found;
+}
+
+// Whether the program has ended, waiting up to 30 s for it. It may have
+// ended while the test was waiting for its windows, and waitForFinished
+// then says false.
+bool EndToEndTest::hasEnded(QProcess &program)
+{
+    return program.state() == QProcess::NotRunning || program.waitForFinished(30000);
 }
 
 // A window's geometry from xdotool's shell form: X=, Y=, WIDTH=, HEIGHT=.
@@ -668,7 +677,7 @@ void EndToEndTest::typicalRun()
 
     // Close: the extracted folder goes, the program ends with 0.
     click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());
-    QVERIFY(upload.waitForFinished(30000));
+    QVERIFY(hasEnded(upload));
     QCOMPARE(upload.exitStatus(), QProcess::NormalExit);
     QCOMPARE(upload.exitCode(), 0);
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), before);
@@ -712,7 +721,7 @@ void EndToEndTest::startWithoutALine()
     if (!wine)
         saveShot(grab().copy(windows("Select line").first()), "select-line.png");
     pressReturnUntilGone("Select line", "Escape");
-    QVERIFY(cancelled.waitForFinished(30000));
+    QVERIFY(hasEnded(cancelled));
     QCOMPARE(cancelled.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cancelled.exitCode(), 0);
     QVERIFY(windows("Select HMI").isEmpty());
@@ -728,7 +737,7 @@ void EndToEndTest::startWithoutALine()
                              60000);
     const QRect main = windows("Select HMI").first();
     click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());
-    QVERIFY(chosen.waitForFinished(30000));
+    QVERIFY(hasEnded(chosen));
     QCOMPARE(chosen.exitCode(), 0);
     QCOMPARE(HmiFixture::entries(appDir), before);
     QVERIFY(removeTree(appDir));
@@ -770,7 +779,7 @@ void EndToEndTest::germanUnderWineAt150()
 
     // "Schlie\u00dfen" is the rightmost button, wider than "Close" to the left.
     click(main, main.width() - int(74 * scale), main.height() - int(25 * scale));
-    QVERIFY(upload.waitForFinished(30000));
+    QVERIFY(hasEnded(upload));
     QCOMPARE(upload.exitCode(), 0);
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), before);
     setWineScale(winePrefix, 96);
