@@ -160,12 +160,18 @@ QString EndToEndTest::writeWrapper(const QString &path, const QString &shot, con
 
 // Presses Return (or another key) until the box with this title has gone:
 // a key sent before the box has the keyboard on a busy machine is lost.
+// The box is given the keyboard first, as a window manager gives it a new
+// window (the X server here has none): a box that a program shows before
+// any of its windows was clicked does not have it otherwise under Wine.
 void EndToEndTest::pressReturnUntilGone(const QString &title, const QString &key)
 {
     QElapsedTimer pressing;
     pressing.start();
     while (!windows(title).isEmpty() && pressing.elapsed() < 60000) {
-        run("xdotool", {"key", key});
+        int found = 1;
+        run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$", "windowfocus"}, &found);
+        if (found == 0)
+            run("xdotool", {"key", key});
         QElapsedTimer sincePress;
         sincePress.start();
         while (!windows(title).isEmpty() && sincePress.elapsed() < 3000)
@@ -717,9 +723,10 @@ void EndToEndTest::startWithoutALine()
     QProcess cancelled;
     startProgram(cancelled, wine, {});
     QVERIFY(cancelled.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(windows("Select line").size() == 1, 60000);
+    QList<QRect> chooser;
+    QTRY_VERIFY_WITH_TIMEOUT((chooser = windows("Select line")).size() == 1, 60000);
     if (!wine)
-        saveShot(grab().copy(windows("Select line").first()), "select-line.png");
+        saveShot(grab().copy(chooser.first()), "select-line.png");
     pressReturnUntilGone("Select line", "Escape");
     QVERIFY(hasEnded(cancelled));
     QCOMPARE(cancelled.exitStatus(), QProcess::NormalExit);

@@ -18,5 +18,14 @@ int wineMsiexec(const QString &prefix, const QStringList &arguments)
         process.waitForFinished();
         return -1;
     }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    QProcess session;
+    session.setProcessEnvironment(environment);
+    session.start(QStringLiteral("wineserver"), {QStringLiteral("-w")});
+    if (!session.waitForFinished(60000)) {
+        session.kill();
+        session.waitForFinished();
+        return -1;
+    }
+    return exitCode;
 }
