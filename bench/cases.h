@@ -16,6 +16,7 @@ Row measureStartupOnPackages(const QString &store, const QString &loop, int runs
 Row benchExtraction(int count, int runs);
 Row benchSmallPackages(int count, int runs);
 Row benchEncryptedExtraction(int count, int runs);
+void benchRunsAtOnce(int count, bool small, int runs);
 
 // runner.cpp: an outside program that prints without end.
 int childFlood();

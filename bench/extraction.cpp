@@ -3,12 +3,17 @@
 
 #include "cases.h"
 
+#include "packageextraction.h"
 #include "removetree.h"
 #include "window.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QThread>
+
+#include <algorithm>
 #include <QRandomGenerator>
 
 #include <unistd.h>
@@ -117,4 +122,48 @@ Row benchEncryptedExtraction(int count, int runs)
     return measureStartupOnPackages(
         store, QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" </dev/null >/dev/null; done"), runs,
         QStringLiteral("encrypted packages, start-up to warning vs 7zz x loop without input"), count);
+}
+
+// The same start-up work at each number of 7-Zip runs at once, from one run
+// to the machine's cores and past them: where more runs stop paying (the
+// disk, the archiver's own threads), the program's cap lies.
+void benchRunsAtOnce(int count, bool small, int runs)
+{
+    const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
+    if (small)
+        makeSmallPackages(store, count);
+    else
+        makePackages(store, count);
+    const QString archiver = QCoreApplication::applicationDirPath() + QStringLiteral("/Korvanta/bins/Compressor/7Zip/7z.exe");
+    const QStringList packages = QDir(store).entryList({QStringLiteral("*.hmi")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const int cores = QThread::idealThreadCount();
+    QList<int> widths{1, 2, 4, 6, 8, 12, 16, 24, 32};
+    widths.erase(std::remove_if(widths.begin(), widths.end(), [cores](int w) { return w > 2 * cores; }),
+                 widths.end());
+    if (!widths.contains(cores))
+        widths.append(cores);
+    std::sort(widths.begin(), widths.end());
+    out << QStringLiteral("runs at once, %1 %2 packages, %3 cores (the program takes %4):\n")
+               .arg(count)
+               .arg(small ? QStringLiteral("small") : QStringLiteral("3 MB"))
+               .arg(cores)
+               .arg(PackageExtraction::defaultParallelRuns());
+    for (int width : widths) {
+        const double ms = measure(
+            runs, [&] { layOutPackages(store); },
+            [&] {
+                PackageExtraction extraction(archiver, hmiPath(), packages);
+                extraction.setParallelRuns(width);
+                QEventLoop loop;
+                QObject::connect(&extraction, &PackageExtraction::done, &loop, &QEventLoop::quit);
+                extraction.start();
+                if (!extraction.isFinished())
+                    loop.exec();
+                if (!extraction.failures().isEmpty() || !extraction.refusals().isEmpty())
+                    out << "  failed: " << extraction.failures().join("; ") << extraction.refusals().join("; ") << "\n";
+            });
+        out << QStringLiteral("  %1 at once: %2 ms\n").arg(width, 3).arg(ms, 8, 'f', 1);
+        out.flush();
+    }
+    removeTree(store);
 }

@@ -26,6 +26,8 @@ int main(int argc, char **argv)
         // (with taskset -c 0 in front of the program for one core)
         print({benchExtraction(1, quick ? 1 : 5), benchExtraction(2, quick ? 1 : 5), benchExtraction(20, quick ? 1 : 5),
                benchSmallPackages(500, quick ? 1 : 5)});
+        benchRunsAtOnce(20, false, quick ? 1 : 3);
+        benchRunsAtOnce(500, true, quick ? 1 : 3);
         removeTree(workDir());
         return 0;
     }

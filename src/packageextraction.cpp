@@ -39,7 +39,7 @@ PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmi
     : QObject(parent)
     , archiver(archiver)
     , hmiPath(hmiPath)
-    , parallelRuns(qMax(1, QThread::idealThreadCount()))
+    , parallelRuns(defaultParallelRuns())
 {
     const QDir dir(hmiPath);
     for (const QString &name : names) {
@@ -51,6 +51,13 @@ PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmi
 }
 
 PackageExtraction::~PackageExtraction() = default;
+
+const int PackageExtraction::maxParallelRuns = 1000;
+
+int PackageExtraction::defaultParallelRuns()
+{
+    return qBound(1, QThread::idealThreadCount(), maxParallelRuns);
+}
 
 void PackageExtraction::start()
 {

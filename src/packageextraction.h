@@ -34,7 +34,10 @@ public:
     ~PackageExtraction() override;
 
     void setLimits(const RunLimits &limits) { runLimits = limits; }
-    // How many runs at a time; the machine's cores unless set.
+    // How many runs at a time unless set: the machine's cores, at most
+    // maxParallelRuns.
+    static int defaultParallelRuns();
+    static const int maxParallelRuns;
     void setParallelRuns(int runs) { parallelRuns = qMax(1, runs); }
     // Where the HMI folder's free space comes from.
     void setDiskSpace(const std::function<DiskSpace(const QString &)> &measure) { measureDisk = measure; }

@@ -346,7 +346,7 @@ void ExtractionTest::cancelledExtraction()
     // b's listing ends once a's extraction runs, so that c's listing does
     // not take b's place, and a's extraction once b's runs, so that the
     // cancel finds b part-way.
-    const bool sideBySide = QThread::idealThreadCount() >= 2;
+    const bool sideBySide = PackageExtraction::defaultParallelRuns() >= 2;
     const QString aExtracting = fixture.linePath() + "/a-extracting.txt";
     const QString bExtracting = fixture.linePath() + "/b-extracting.txt";
     QStringList steps{"pid " + pids, "[-slt] say Path = {name}/manifest.xml", "[c.hmi][-slt] sleep 30000",
@@ -417,7 +417,7 @@ void ExtractionTest::cancelledExtraction()
     const QString partWay = "These packages could not be extracted completely; their projects may be missing or "
                             "incomplete:\n\nb.hmi: ended part-way by the cancel\n\n";
     const QString notExtracted = "The extraction was cancelled; these packages were not extracted:\n\n";
-    if (QThread::idealThreadCount() >= 2)
+    if (PackageExtraction::defaultParallelRuns() >= 2)
         QCOMPARE(text, partWay + notExtracted + "c.hmi\nd.hmi");
     else
         QVERIFY2(text == partWay + notExtracted + "c.hmi\nd.hmi" || text == notExtracted + "b.hmi\nc.hmi\nd.hmi",
@@ -637,20 +637,28 @@ void ExtractionTest::oneBoxForEveryFinding()
 void ExtractionTest::runsAtATimeFollowTheCores()
 {
     // Each run notes when it starts and ends; no more run at once than
-    // the machine has cores, and as many where there are enough packages.
+    // the program allows, and as many where there are enough packages.
+    // Each extraction waits until as many as may run at once have come
+    // (however slowly the machine starts them), so that they overlap;
+    // two packages more than that show a run past the limit.
+    const int expected = PackageExtraction::defaultParallelRuns();
+    QVERIFY(expected >= 1 && expected <= QThread::idealThreadCount());
+    QVERIFY(expected <= PackageExtraction::maxParallelRuns);
+    const int count = expected + 2;
     HmiFixture fixture;
-    const QString record = fixture.linePath() + "/record.txt";
     const QString stamps = fixture.linePath() + "/stamps.txt";
+    const QString gathered = fixture.linePath() + "/gathered.txt";
     fixture.installStandIn(archiverPath, {"stamp " + stamps + " start", "[-slt] say Path = {name}/manifest.xml",
-                                          "sleep 200", "[-bsp1] output {name}/manifest.xml",
-                                          "stamp " + stamps + " end"});
-    for (int i = 0; i < 8; ++i)
-        fixture.addFile(QString("p%1.hmi").arg(i), "package");
+                                          QString("[-bsp1] gather %1 %2").arg(gathered).arg(expected),
+                                          "[-bsp1] output {name}/manifest.xml", "stamp " + stamps + " end"});
+    for (int i = 0; i < count; ++i)
+        fixture.addFile(QString("p%1.hmi").arg(i, 2, 10, QChar('0')), "package");
 
     MessageBoxRecorder recorder;
     Window window;
     window.setHmiPath(fixture.hmiPath());
-    QCOMPARE(WindowProbe::projectTable(window)->rowCount(), 8);
+    QCOMPARE(WindowProbe::projectTable(window)->rowCount(), count);
+    QVERIFY(recorder.messages().isEmpty());
 
     QList<QPair<qint64, int>> events; // time, +1 for a start and -1 for an end
     for (const QByteArray &line : stampedLines(stamps)) {
@@ -658,7 +666,7 @@ void ExtractionTest::runsAtATimeFollowTheCores()
         events.append(qMakePair(fields.value(0).toLongLong(), fields.value(1) == "start" ? 1 : -1));
     }
     // The one listing of all, then a listing and an extraction each.
-    QCOMPARE(events.size(), 2 * (1 + 16));
+    QCOMPARE(events.size(), 2 * (1 + 2 * count));
     // Ends before starts at the same moment: a run that ended made room.
     std::sort(events.begin(), events.end(), [](const auto &a, const auto &b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;
@@ -669,10 +677,7 @@ void ExtractionTest::runsAtATimeFollowTheCores()
         atOnce += event.second;
         most = qMax(most, atOnce);
     }
-    const int cores = qMax(1, QThread::idealThreadCount());
-    QVERIFY2(most <= cores, qPrintable(QString("%1 runs at once on %2 cores").arg(most).arg(cores)));
-    QCOMPARE(most, qMin(cores, 8));
-    QVERIFY(recorder.messages().isEmpty());
+    QCOMPARE(most, expected);
 }
 
 void ExtractionTest::missingArchiverIsReported()

@@ -3,9 +3,12 @@
 #include "historydialog.h"
 #include "historymodel.h"
 #include "hmifixture.h"
+#include "linefolders.h"
 #include "messageboxrecorder.h"
+#include "removetree.h"
 #include "uploadhistory.h"
 #include "uploadlog.h"
+#include "window.h"
 #include "windowprobe.h"
 #include "windowsession.h"
 
@@ -80,6 +83,7 @@ private slots:
     void noHistoryToShow_data();
     void noHistoryToShow();
     void logHeldByAnotherProgram();
+    void lineInAFolderHasItsOwnHistory();
 
 private:
     void whileHistoryShows(const std::function<void(HistoryDialog *)> &look);
@@ -286,6 +290,35 @@ void HistoryTest::logHeldByAnotherProgram()
     QCOMPARE(dialog.table()->model()->rowCount(), 7);
     holder.release();
     QCOMPARE(readFile(logPath()), typicalLog());
+}
+
+// A line named with a folder (Plant/Line4) is a line of its own beside
+// Line4: its history is its own log's.
+void HistoryTest::lineInAFolderHasItsOwnHistory()
+{
+    writeFile(logPath(), typicalLog());
+    HmiFixture plant("Plant/Line4");
+    QVERIFY(LineFolders("Plant/Line4").isLine());
+    writeFile(plant.linePath() + "/upload-log.csv",
+              header + record("2026-12-15T08:00:00+01:00", "dora", "Press", "uploaded", "0", digestB));
+    plant.addProject("Press");
+    QScopedPointer<Window> plantWindow(startWindow(plant));
+    clickProjectRow(*plantWindow, 0);
+
+    QStringList users;
+    whileHistoryShows([&](HistoryDialog *dialog) {
+        dialog->showAllSwitch()->click();
+        QAbstractItemModel *model = dialog->table()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            users.append(model->index(r, HistoryModel::User).data().toString());
+    });
+    plantWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(plantWindow.data()));
+    QTest::keyClick(plantWindow->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!users.isEmpty(), 10000);
+    QCOMPARE(users, QStringList{"dora"});
+    plantWindow.reset();
+    removeTree(HmiFixture::appDir() + "/Plant");
 }
 
 QTEST_MAIN(HistoryTest)

@@ -81,6 +81,7 @@ private slots:
     void silentProgramIsCutOff();
     void programThatKeepsPrintingRunsOn();
     void overallLimitEndsEveryRun();
+    void windowKeepsTheStatedLimits();
     void programReadingInputSeesItsEnd();
     void everythingItStartedEndsWhenCutOff();
     void whatItLeavesRunningGoesOn_data();
@@ -293,6 +294,16 @@ void RunnerTest::overallLimitEndsEveryRun()
     QVERIFY2(run.report().contains(QRegularExpression("\nstill going \\d+\n")), qPrintable(run.report()));
 }
 
+// Every other test shortens the limits it is about, so none would see
+// the real ones change: the archiver and connect.bat get 10 seconds
+// without output and 15 minutes in all, as the README says.
+void RunnerTest::windowKeepsTheStatedLimits()
+{
+    Window window;
+    QCOMPARE(WindowProbe::runLimits(window).silence, 10 * 1000);
+    QCOMPARE(WindowProbe::runLimits(window).overall, 15 * 60 * 1000);
+}
+
 void RunnerTest::programReadingInputSeesItsEnd()
 {
     // A program that asks a question (a password, "press a key") gets no
@@ -489,6 +500,7 @@ void RunnerTest::runEndedBeforeItsGroupIsKnown()
     OwnGroup probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("UPLOAD_TEST_GROUP_PROGRAM", program);
+    environment.insert("UPLOAD_TEST_PROBE", "1");
     probe.setProcessEnvironment(environment);
     probe.setProcessChannelMode(QProcess::MergedChannels);
     probe.start(QCoreApplication::applicationFilePath(), {"groupProbe"});

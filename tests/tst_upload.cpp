@@ -79,6 +79,7 @@ private slots:
     void shippedScriptDelivers();
     void shippedScriptFails_data();
     void shippedScriptFails();
+    void runAfterOneEndedPartWay();
     void scriptGetsWhatTheLogRecords();
     void uploadEndedWithTheProgram();
     void uploadProbe();
@@ -784,6 +785,8 @@ void UploadTest::binaryMustLieInsideItsProject_data()
     QTest::addColumn<QString>("resolved"); // where the binary really lies; empty: inside, uploaded
 
     QTest::newRow("folder steps that stay inside") << "bin/../bin" << "panel.bin" << "" << "";
+    QTest::newRow("at the top of the project folder") << "." << "top.bin" << "" << "";
+    QTest::newRow("two folders down") << "bin/x86" << "panel.bin" << "" << "";
     QTest::newRow("an absolute name inside") << "bin" << "{project}/bin/panel.bin" << "" << "";
     QTest::newRow("an absolute name outside") << "bin" << "{line}/secret.txt" << "" << "{line}/secret.txt";
     QTest::newRow("an absolute folder outside") << "{line}" << "secret.txt" << "" << "{line}/secret.txt";
@@ -823,6 +826,8 @@ void UploadTest::binaryMustLieInsideItsProject()
     installRecordingStandIn(0);
     fixture->addProject("Panel", manifest(xmlText(expand(bindir)).toUtf8(), xmlText(expand(binfile)).toUtf8()));
     fixture->addFile("Panel/bin/panel.bin", "binary");
+    fixture->addFile("Panel/top.bin", "binary");
+    fixture->addFile("Panel/bin/x86/panel.bin", "binary");
     fixture->addProject("Other", manifest("bin", "other.bin"));
     fixture->addFile("Other/bin/other.bin", "other");
     fixture->addFile("Panel2/panel.bin", "not this one");
@@ -1110,6 +1115,27 @@ void UploadTest::shippedScriptDelivers()
     QVERIFY(removeTree(delivered));
 }
 
+// A run ended part-way (CTest's time-out, Ctrl+C) never put back the
+// connect.bat its stand-in replaced; the next run uploads through the
+// shipped script all the same. That run is this executable again.
+void UploadTest::runAfterOneEndedPartWay()
+{
+    // As the ended run left it: a stand-in that would be cut off.
+    fixture->installStandIn("connect.bat", {"sleep 60000"});
+    QProcess next;
+    next.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    // Into a file: Wine loses a console program's output into a pipe.
+    QTemporaryDir folder;
+    const QString log = folder.filePath("log.txt");
+    next.start(QCoreApplication::applicationFilePath(), {"shippedScriptDelivers:plain", "-o", log + ",txt"});
+    QVERIFY(next.waitForFinished(120000));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray said = file.readAll();
+    QVERIFY2(next.exitStatus() == QProcess::NormalExit && next.exitCode() == 0, said.constData());
+    QVERIFY2(said.contains("PASS   : UploadTest::shippedScriptDelivers(plain)"), said.constData());
+}
+
 void UploadTest::shippedScriptFails_data()
 {
     // Paths relative to the line's folder, which holds the HMI folder.
@@ -1173,6 +1199,7 @@ void UploadTest::uploadEndedWithTheProgram()
         QProcess probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("UPLOAD_TEST_PROBE_LINE", killedLine.line());
+        environment.insert("UPLOAD_TEST_PROBE", "1");
         probe.setProcessEnvironment(environment);
         probe.setProcessChannelMode(QProcess::MergedChannels);
         probe.start(QCoreApplication::applicationFilePath(), {"uploadProbe"});

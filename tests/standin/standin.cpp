@@ -33,6 +33,11 @@
 //                        where it has none)
 //   await <file>         wait until the file is there and not empty (a
 //                        child's <file>.pid: it runs), for a minute at most
+//   gather <file> <n>    append a line to the file, then wait until it
+//                        holds n lines (n runs have come this far), until
+//                        a minute after the first line at most, saying
+//                        "gathering" every second so that the silence
+//                        limit does not end the wait
 //   output <path>        create a file under the folder named by the
 //                        argument "-o<folder>", if there is one
 //   write <path> <text>  write the text, replacing what was there, into a
@@ -335,6 +340,28 @@ int main(int argc, char **argv)
         } else if (step == QLatin1String("await")) {
             for (int waited = 0; waited < 60000 && QFileInfo(rest).size() == 0; waited += 20)
                 QThread::msleep(20);
+        } else if (step == QLatin1String("gather")) {
+            const QString file = rest.section(QLatin1Char(' '), 0, 0);
+            const int wanted = rest.section(QLatin1Char(' '), 1, 1).toInt();
+            appendTo(file, QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '\n');
+            // The minute counts from the first run's line, so that runs
+            // that never all come end together.
+            qint64 first = 0;
+            const auto lines = [&file, &first] {
+                QFile gathered(file);
+                if (!gathered.open(QIODevice::ReadOnly))
+                    return 0;
+                const QByteArray all = gathered.readAll();
+                first = all.left(all.indexOf('\n')).toLongLong();
+                return int(all.count('\n'));
+            };
+            for (int tick = 0; lines() < wanted && QDateTime::currentMSecsSinceEpoch() - first < 60000; ++tick) {
+                if (tick % 50 == 0) {
+                    std::fputs("gathering\n", stdout);
+                    std::fflush(stdout);
+                }
+                QThread::msleep(20);
+            }
         } else if (step == QLatin1String("child")) {
             startChild(rest.section(QLatin1Char(' '), 0, 0).toULong(), rest.section(QLatin1Char(' '), 1));
         } else if (step == QLatin1String("output") && !outputFolder.isEmpty()) {

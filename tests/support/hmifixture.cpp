@@ -11,9 +11,53 @@
 
 #include <algorithm>
 
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A run ended part-way (CTest's time-out, Ctrl+C) never got to put back
+// what its stand-ins replaced: the first fixture of a run lays out the
+// application files as the build does, with no stand-in's steps beside
+// them. Later fixtures of the same run leave them to the fixtures that
+// replaced them, and so does a probe, a run that a test starts in the
+// folder it laid out for it (UPLOAD_TEST_PROBE).
+void layOutAppFiles()
+{
+    static bool laidOut = false;
+    if (laidOut || qEnvironmentVariableIsSet("UPLOAD_TEST_PROBE"))
+        return;
+    laidOut = true;
+    const QStringList files = QStringLiteral(UPLOAD_APP_FILES).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    for (int i = 0; i + 1 < files.size(); i += 2) {
+        const QString target = HmiFixture::appDir() + QLatin1Char('/') + files.at(i + 1);
+        for (const QString &file : standInFiles(target)) {
+            if (file != target)
+                QFile::remove(file);
+        }
+        const QByteArray shipped = contentOf(files.at(i));
+        if (contentOf(target) == shipped)
+            continue;
+        QFile::remove(target);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile out(target);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(shipped);
+        out.close();
+        out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    }
+}
+
+} // namespace
+
 HmiFixture::HmiFixture(const QString &line)
     : lineName(line)
 {
+    layOutAppFiles();
     removeTree(linePath());
     QDir().mkpath(hmiPath());
 }
