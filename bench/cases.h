@@ -16,7 +16,8 @@ Row measureStartupOnPackages(const QString &store, const QString &loop, int runs
 Row benchExtraction(int count, int runs);
 Row benchSmallPackages(int count, int runs);
 Row benchEncryptedExtraction(int count, int runs);
-void benchRunsAtOnce(int count, bool small, int runs);
+void benchRunsAtOnce(const QString &store, int runs);
+void benchRunsAtOnce(int runs);
 
 // runner.cpp: an outside program that prints without end.
 int childFlood();

@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <QRandomGenerator>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 void makePackages(const QString &store, int count)
 {
@@ -66,8 +68,11 @@ void layOutPackages(const QString &store)
     for (const QString &package : QDir(store).entryList({QStringLiteral("*.hmi")}, QDir::Files))
         QFile::copy(store + "/" + package, hmiPath() + "/" + package);
     // What the copy and the removal wrote goes to the disk now, not while
-    // the next run is timed.
+    // the next run is timed. (Under Wine, where the bench's rows of runs at
+    // once are measured too, Windows has no such call for all files.)
+#ifndef Q_OS_WIN
     ::sync();
+#endif
 }
 
 // The program's start-up on the packages of store against a shell loop
@@ -125,15 +130,11 @@ Row benchEncryptedExtraction(int count, int runs)
 }
 
 // The same start-up work at each number of 7-Zip runs at once, from one run
-// to the machine's cores and past them: where more runs stop paying (the
-// disk, the archiver's own threads), the program's cap lies.
-void benchRunsAtOnce(int count, bool small, int runs)
+// to twice the machine's cores: where more runs stop paying (the disk, the
+// archiver's own threads, process starts under Wine), the program's cap
+// lies. The packages are those of store; it is left as it is.
+void benchRunsAtOnce(const QString &store, int runs)
 {
-    const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
-    if (small)
-        makeSmallPackages(store, count);
-    else
-        makePackages(store, count);
     const QString archiver = QCoreApplication::applicationDirPath() + QStringLiteral("/Korvanta/bins/Compressor/7Zip/7z.exe");
     const QStringList packages = QDir(store).entryList({QStringLiteral("*.hmi")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     const int cores = QThread::idealThreadCount();
@@ -143,12 +144,13 @@ void benchRunsAtOnce(int count, bool small, int runs)
     if (!widths.contains(cores))
         widths.append(cores);
     std::sort(widths.begin(), widths.end());
-    out << QStringLiteral("runs at once, %1 %2 packages, %3 cores (the program takes %4):\n")
-               .arg(count)
-               .arg(small ? QStringLiteral("small") : QStringLiteral("3 MB"))
+    out << QStringLiteral("runs at once, %1 packages of %2, %3 cores (the program takes %4):\n")
+               .arg(packages.size())
+               .arg(QDir::toNativeSeparators(store))
                .arg(cores)
                .arg(PackageExtraction::defaultParallelRuns());
     for (int width : widths) {
+        QString failed;
         const double ms = measure(
             runs, [&] { layOutPackages(store); },
             [&] {
@@ -159,11 +161,23 @@ void benchRunsAtOnce(int count, bool small, int runs)
                 extraction.start();
                 if (!extraction.isFinished())
                     loop.exec();
-                if (!extraction.failures().isEmpty() || !extraction.refusals().isEmpty())
-                    out << "  failed: " << extraction.failures().join("; ") << extraction.refusals().join("; ") << "\n";
+                failed = (extraction.failures() + extraction.refusals()).join(QStringLiteral("; "));
             });
-        out << QStringLiteral("  %1 at once: %2 ms\n").arg(width, 3).arg(ms, 8, 'f', 1);
+        out << QStringLiteral("  %1 at once: %2 ms%3\n")
+                   .arg(width, 3)
+                   .arg(ms, 8, 'f', 1)
+                   .arg(failed.isEmpty() ? QString() : QStringLiteral(" (failed: ") + failed + QLatin1Char(')'));
         out.flush();
     }
+    removeTree(workDir());
+}
+
+void benchRunsAtOnce(int runs)
+{
+    const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
+    makePackages(store, 20);
+    benchRunsAtOnce(store, runs);
+    makeSmallPackages(store, 500);
+    benchRunsAtOnce(store, runs);
     removeTree(store);
 }

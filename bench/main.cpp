@@ -7,6 +7,7 @@
 #include "removetree.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char **argv)
 {
@@ -26,9 +27,19 @@ int main(int argc, char **argv)
         // (with taskset -c 0 in front of the program for one core)
         print({benchExtraction(1, quick ? 1 : 5), benchExtraction(2, quick ? 1 : 5), benchExtraction(20, quick ? 1 : 5),
                benchSmallPackages(500, quick ? 1 : 5)});
-        benchRunsAtOnce(20, false, quick ? 1 : 3);
-        benchRunsAtOnce(500, true, quick ? 1 : 3);
+        benchRunsAtOnce(quick ? 1 : 3);
         removeTree(workDir());
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--runs-at-once"))) {
+        // Only the extraction at each number of runs at once, on packages
+        // made here or on those of a folder (under Wine, where there is no
+        // 7zz to make them): sh scripts/bench --runs-at-once [FOLDER]
+        const QString store = arguments.value(arguments.indexOf(QStringLiteral("--runs-at-once")) + 1);
+        if (store.isEmpty() || store.startsWith(QLatin1String("--")))
+            benchRunsAtOnce(quick ? 1 : 3);
+        else
+            benchRunsAtOnce(QDir(store).absolutePath(), quick ? 1 : 3);
         return 0;
     }
     if (arguments.contains(QStringLiteral("--upload-log"))) {

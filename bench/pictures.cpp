@@ -216,7 +216,12 @@ void benchHostilePictures(int runs)
         {QStringLiteral("a named pipe as a picture"), QStringLiteral("blocks until killed"),
          [] {
              layOutPictureProject({QStringLiteral("pipe.png")}, [](const QString &folder) {
+#ifdef Q_OS_WIN
+                 // Windows has no named pipe in a folder.
+                 Q_UNUSED(folder);
+#else
                  ::mkfifo(QFile::encodeName(folder + "/pipe.png").constData(), 0600);
+#endif
              });
          }},
         {QStringLiteral("20 PNG screenshots of 1280 x 800"), QStringLiteral("850 ms, 116 MB"),

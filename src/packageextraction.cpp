@@ -52,7 +52,10 @@ PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmi
 
 PackageExtraction::~PackageExtraction() = default;
 
-const int PackageExtraction::maxParallelRuns = 1000;
+// Past 16 runs at once neither Linux nor Wine extracted faster (the bench's
+// rows of runs at once on 15 cores); more would only hold more memory and
+// more processes.
+const int PackageExtraction::maxParallelRuns = 16;
 
 int PackageExtraction::defaultParallelRuns()
 {
