@@ -3,13 +3,14 @@
 
 #include "cases.h"
 
+#include "linefolders.h"
 #include "packageextraction.h"
 #include "removetree.h"
+#include "waitloop.h"
 #include "window.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QThread>
 
@@ -135,7 +136,7 @@ Row benchEncryptedExtraction(int count, int runs)
 // lies. The packages are those of store; it is left as it is.
 void benchRunsAtOnce(const QString &store, int runs)
 {
-    const QString archiver = QCoreApplication::applicationDirPath() + QStringLiteral("/Korvanta/bins/Compressor/7Zip/7z.exe");
+    const QString archiver = LineFolders::archiver();
     const QStringList packages = QDir(store).entryList({QStringLiteral("*.hmi")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     const int cores = QThread::idealThreadCount();
     QList<int> widths{1, 2, 4, 6, 8, 12, 16, 24, 32};
@@ -156,11 +157,7 @@ void benchRunsAtOnce(const QString &store, int runs)
             [&] {
                 PackageExtraction extraction(archiver, hmiPath(), packages);
                 extraction.setParallelRuns(width);
-                QEventLoop loop;
-                QObject::connect(&extraction, &PackageExtraction::done, &loop, &QEventLoop::quit);
-                extraction.start();
-                if (!extraction.isFinished())
-                    loop.exec();
+                WaitLoop::run(extraction);
                 failed = (extraction.failures() + extraction.refusals()).join(QStringLiteral("; "));
             });
         out << QStringLiteral("  %1 at once: %2 ms%3\n")

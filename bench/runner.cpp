@@ -4,6 +4,7 @@
 #include "cases.h"
 
 #include "programrun.h"
+#include "windowprobe.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +20,7 @@ const char *const floodCommand = "head -c 500000000 /dev/zero";
 // that its peak memory is its own; prints that peak in kB.
 int childFlood()
 {
-    ProgramRun::run(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLatin1(floodCommand)});
+    runToEnd(QStringLiteral("sh"), {QStringLiteral("-c"), QString::fromLatin1(floodCommand)});
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n')) {

@@ -53,7 +53,7 @@ void benchUploadLog(int runs)
         runQuietly(QStringLiteral("sha256sum"), {hmiPath() + "/Large/bin/p.bin"});
     });
     const double scriptAlone
-        = measure(runs, [] {}, [&] { ProgramRun::run(script.path(), {hmiPath() + "/Small/bin", "p.bin"}); });
+        = measure(runs, [] {}, [&] { runToEnd(script.path(), {hmiPath() + "/Small/bin", "p.bin"}); });
     print({{QStringLiteral("SHA-256 inside the upload vs sha256sum"), QStringLiteral("200 MB binary"), large - small,
             sha256sum},
            {QStringLiteral("upload with its log vs the script run alone"), QStringLiteral("6-byte binary"), small,

@@ -42,7 +42,7 @@ bool runArchiver(const QStringList &arguments, const QString &folder)
     QProcess archiver;
     archiver.setWorkingDirectory(folder);
     archiver.setProcessChannelMode(QProcess::MergedChannels);
-    archiver.start(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe", arguments);
+    archiver.start(HmiFixture::appDir() + "/" + archiverPath, arguments);
     return archiver.waitForFinished(120000) && archiver.exitStatus() == QProcess::NormalExit
            && archiver.exitCode() == 0;
 }
@@ -52,8 +52,8 @@ bool runArchiver(const QStringList &arguments, const QString &folder)
 // packages, one alone, or extracted one (see runKinds).
 void recordRealArchiver(HmiFixture &fixture, const QString &record, const QStringList &before = QStringList())
 {
-    const QString archiver = "Korvanta/bins/Compressor/7Zip/7z.exe";
-    const QString real = "Korvanta/bins/Compressor/7Zip/7z-real.exe";
+    const QString archiver = archiverPath;
+    const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
     fixture.removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiver, HmiFixture::appDir() + "/" + real));
     fixture.installStandIn(archiver, QStringList{"record " + record, "[-ai@] stamp " + record + ".kind all",
@@ -471,7 +471,7 @@ void ArchiverTest::encryptedPackageFailsAtOnce()
     // The details name the package, the command, how it ended and what
     // 7-Zip said.
     QVERIFY2(box.details.startsWith("encrypted.hmi\nStarted: " + HmiFixture::appDir()
-                                    + "/Korvanta/bins/Compressor/7Zip/7z.exe x -y "),
+                                    + "/" + archiverPath + " x -y "),
              qPrintable(box.details));
     QVERIFY2(box.details.contains("\nEnded: ran to exit code "), qPrintable(box.details));
     QVERIFY2(box.details.contains("Enter password"), qPrintable(box.details));
@@ -581,7 +581,7 @@ void ArchiverTest::refusedBeforeAnythingIsWritten()
     } else if (kind == "long") {
         QProcess archiver;
         archiver.setWorkingDirectory(staging.path());
-        archiver.start(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe",
+        archiver.start(HmiFixture::appDir() + "/" + archiverPath,
                        {"a", "-bd", "-siP/" + QString(70000, 'n'), hostile});
         QVERIFY(archiver.waitForStarted());
         archiver.write("data");

@@ -150,7 +150,7 @@ void CleanupTest::removesEveryFolderAndKeepsTheRest()
     QDir().mkpath(elsewhere + "/inner");
     fixture->addSymLink(elsewhere, "Linked");
     fixture->addSymLink(fixture->path("notes.txt"), "notes-link.txt");
-    fixture->removeAppFile("Korvanta/bins/Compressor/7Zip/7z.exe");
+    fixture->removeAppFile(archiverPath);
     // Links in the HMI folder are kept, where the system could make them.
     QStringList kept{".keep", ".keep/kept.txt", "notes.txt", "panel.hmi"};
     for (const char *link : {"Linked", "notes-link.txt"}) {
@@ -290,7 +290,7 @@ void CleanupTest::readOnlyEntriesAreRemoved()
     // (a clone in a folder of root's own).
     QVERIFY(makeReadOnlyPackage(line.filePath("panel.hmi")));
     QProcess archiver;
-    archiver.start(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe",
+    archiver.start(HmiFixture::appDir() + "/" + archiverPath,
                    {"x", "-y", line.filePath("panel.hmi"), "-o" + hmi});
     QVERIFY(archiver.waitForFinished(60000) && archiver.exitCode() == 0);
     QVERIFY(::chmod(QFile::encodeName(line.path()).constData(), 0755) == 0);

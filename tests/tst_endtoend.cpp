@@ -186,7 +186,7 @@ void EndToEndTest::pressReturnUntilGone(const QString &title, const QString &key
 bool EndToEndTest::layOutApplication(const QString &dir, bool wine, bool fromPackage)
 {
     removeTree(dir);
-    const QString archiverDir = dir + "/Korvanta/bins/Compressor/7Zip";
+    const QString archiverDir = dir + "/" + QFileInfo(archiverPath).path();
     if (fromPackage) {
         // Installed silently from the Windows Installer package, as plant
         // IT does; what an earlier run left installed goes first.
@@ -203,7 +203,7 @@ bool EndToEndTest::layOutApplication(const QString &dir, bool wine, bool fromPac
         removeTree(dir + "/Line4");
         removeTree(dir + "/delivered");
     } else if (!QDir().mkpath(archiverDir) || !QFile::copy(UPLOAD_EXECUTABLE, dir + "/upload")
-               || !QFile::copy(HmiFixture::appDir() + "/Korvanta/bins/Compressor/7Zip/7z.exe",
+               || !QFile::copy(HmiFixture::appDir() + "/" + archiverPath,
                                archiverDir + "/7z.exe")
                || !QFile::copy(HmiFixture::appDir() + "/connect.bat", dir + "/connect.bat")) {
         return false;
@@ -492,7 +492,7 @@ void EndToEndTest::typicalRun()
     // A fresh application folder with the program, the archiver and
     // connect.bat as the build lays them out, and a line with a package.
     appDir = HmiFixture::appDir() + "/e2e-" + system;
-    const QString archiverDir = appDir + "/Korvanta/bins/Compressor/7Zip";
+    const QString archiverDir = appDir + "/" + QFileInfo(archiverPath).path();
     QVERIFY(layOutApplication(appDir, wine, fromPackage));
     const QStringList before = HmiFixture::entries(appDir + "/Line4/Hmi");
     const QString shots = SCREENSHOT_DIR;

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString archiverPath = QStringLiteral("Korvanta/bins/Compressor/7Zip/7z.exe");
-
 // The four extraction arguments, then the switches that have 7-Zip print
 // its progress and take the package's name as it is, without wildcards.
 QStringList expectedArguments(const HmiFixture &fixture, const QString &package)

@@ -106,10 +106,10 @@ void InstallTest::installLaysOutApplicationFolder()
     QVERIFY(install.waitForFinished(120000));
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 
-    for (const char *program : {"upload", "Korvanta/bins/Compressor/7Zip/7z.exe", "connect.bat"}) {
+    for (const QString &program : {QStringLiteral("upload"), archiverPath, QStringLiteral("connect.bat")}) {
         const QFileInfo info(prefix.filePath(program));
-        QVERIFY2(info.isFile(), program);
-        QVERIFY2(info.isExecutable(), program);
+        QVERIFY2(info.isFile(), qPrintable(program));
+        QVERIFY2(info.isExecutable(), qPrintable(program));
     }
     for (const char *package : {"Line4/Hmi/Conveyor.hmi", "Line4/Hmi/Press.hmi"})
         QVERIFY2(QFileInfo(prefix.filePath(package)).size() > 0, package);
@@ -292,7 +292,7 @@ void InstallTest::packageSigning()
     const QString app = work.filePath("app");
     QVERIFY(run("cp", {"-R", qEnvironmentVariable("UPLOAD_WINDOWS_APP"), app}).isEmpty());
     // Copies of the programs as unsigned as the build makes them.
-    const QStringList programs = {"upload.exe", "Korvanta/bins/Compressor/7Zip/7z.exe"};
+    const QStringList programs = {"upload.exe", archiverPath};
     for (const QString &program : programs)
         run("osslsigncode", {"remove-signature", "-in", app + "/" + program, "-out", app + "/" + program + ".unsigned"});
     for (const QString &program : programs) {

@@ -195,7 +195,7 @@ void RunnerTest::startIsTriedAgain()
     if (blockedFor >= 0)
         QTimer::singleShot(blockedFor, [&block] { block.release(); });
 
-    const ProgramRun run = ProgramRun::run(program, QStringList());
+    const ProgramRun run = runToEnd(program, QStringList());
     if (blockedFor >= 0) {
         QCOMPARE(run.ending(), ProgramRun::Exited);
         QCOMPARE(run.exitCode(), 0);
@@ -388,7 +388,7 @@ void RunnerTest::outputKeepsOnlyItsTail()
 {
     HmiFixture fixture;
     const QString script = fixture.installStandIn("chatty.exe", {"print 30000000", "say TAIL-END", "exit 0"});
-    ProgramRun run = ProgramRun::run(script, QStringList());
+    ProgramRun run = runToEnd(script, QStringList());
     QVERIFY(run.succeeded());
     QVERIFY(run.outputTail().size() <= ProgramRun::outputTailSize);
     QVERIFY(run.outputTail().size() > ProgramRun::outputTailSize / 2);
@@ -423,7 +423,7 @@ void RunnerTest::reportShowsTheLastFifteenLines()
 {
     HmiFixture fixture;
     const QString script = fixture.installStandIn("chatty.exe", {"every 0 40 line", "exit 1"});
-    ProgramRun run = ProgramRun::run(script, QStringList());
+    ProgramRun run = runToEnd(script, QStringList());
     QStringList last;
     for (int i = 26; i <= 40; ++i)
         last.append(QString("line %1").arg(i));
@@ -541,21 +541,13 @@ void RunnerTest::cancelledBeforeItStarts()
     QVERIFY(box.isCancelled());
 
     ProgramJob job(program, QStringList(), RunLimits());
-    WaitLoop wait([&job] { return job.isFinished(); });
-    wait.setBox(&box, [&job] { job.cancel(); });
-    wait.checkOn(&job, &ProgramJob::finished);
-    job.start();
-    wait.exec();
+    WaitLoop::run(job, &box);
     QCOMPARE(job.result().ending(), ProgramRun::Cancelled);
 
     fixture.addFile("a.hmi", "package");
     fixture.addFile("b.hmi", "package");
     PackageExtraction extraction(program, fixture.hmiPath(), {"a.hmi", "b.hmi"});
-    WaitLoop extracting([&extraction] { return extraction.isFinished(); });
-    extracting.setBox(&box, [&extraction] { extraction.cancel(); });
-    extracting.checkOn(&extraction, &PackageExtraction::done);
-    extraction.start();
-    extracting.exec();
+    WaitLoop::run(extraction, &box);
     QCOMPARE(extraction.cancelledPackages(), (QStringList{"a.hmi", "b.hmi"}));
 
     // Had either started, it would have recorded its run before it ended.

@@ -307,7 +307,7 @@ void ScalingTest::staysOnTheScreen()
 
     for (int i = 0; i < 300; ++i)
         fixture.addFile(QString("package-%1.hmi").arg(i, 3, 10, QLatin1Char('0')), "package");
-    fixture.installStandIn("Korvanta/bins/Compressor/7Zip/7z.exe", {"sleep 60000"});
+    fixture.installStandIn(archiverPath, {"sleep 60000"});
     QTimer cancelAtOnce;
     connect(&cancelAtOnce, &QTimer::timeout, this, [&] {
         if (QMessageBox *box = recorder.visibleWaitingBox())

@@ -73,7 +73,7 @@ void StartupTest::hmiFolderFromCommandLine()
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     const QString record = appDir.filePath("record.txt");
-    const QString archiver = appDir.filePath("Korvanta/bins/Compressor/7Zip/7z.exe");
+    const QString archiver = appDir.filePath(archiverPath);
     writeStandIn(archiver, recordingSteps(record));
 
     const QString hmiPath = appDir.path() + "/" + folder;
@@ -235,7 +235,7 @@ void StartupTest::secondProgramOnTheLineIsRefused()
 {
     HmiFixture fixture;
     const QString record = fixture.linePath() + "/record.txt";
-    fixture.installStandIn("Korvanta/bins/Compressor/7Zip/7z.exe", recordingSteps(record));
+    fixture.installStandIn(archiverPath, recordingSteps(record));
     fixture.addFile("panel.hmi", "package");
     fixture.addProject("Panel");
     MessageBoxRecorder recorder;
@@ -286,7 +286,7 @@ void StartupTest::lockOfAKilledProgramDoesNotBlock()
     QVERIFY(QFile::copy(UPLOAD_EXECUTABLE, program));
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString record = appDir.filePath("record.txt");
-    writeStandIn(appDir.filePath("Korvanta/bins/Compressor/7Zip/7z.exe"), recordingSteps(record));
+    writeStandIn(appDir.filePath(archiverPath), recordingSteps(record));
     const QString hmiPath = appDir.filePath("Line4/Hmi");
     QVERIFY(QDir().mkpath(hmiPath + "/Panel"));
     QFile(hmiPath + "/Panel/manifest.xml").open(QIODevice::WriteOnly);
@@ -468,7 +468,7 @@ void StartupTest::somethingElseInTheLocksPlace()
     // says what is in the way instead of another window.
     HmiFixture fixture;
     const QString record = fixture.linePath() + "/record.txt";
-    fixture.installStandIn("Korvanta/bins/Compressor/7Zip/7z.exe", recordingSteps(record));
+    fixture.installStandIn(archiverPath, recordingSteps(record));
     fixture.addFile("panel.hmi", "package");
     fixture.addFolder("upload.lock");
 

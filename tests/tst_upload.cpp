@@ -909,7 +909,7 @@ void UploadTest::projectNotExtractedWhole()
             steps << "[Part.hmi][-bsp1] say ERROR: Data Error : Part/bin/Part.bin" << "[Part.hmi][-bsp1] exit 2";
         else
             steps << "[Part.hmi][-bsp1] sleep 30000";
-        fixture->installStandIn("Korvanta/bins/Compressor/7Zip/7z.exe", steps);
+        fixture->installStandIn(archiverPath, steps);
         fixture->addFile("Good.hmi", "package");
         fixture->addFile("Part.hmi", "package");
     }

@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="92"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: wurde nicht vollständig entpackt: %2</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="43"/>
+        <location filename="../src/core/binaryupload.cpp" line="95"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,92 +22,95 @@ The process was stopped.</source>
 Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="50"/>
+        <location filename="../src/core/binaryupload.cpp" line="53"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Die Datei %1 wurde nicht gefunden. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="60"/>
+        <location filename="../src/core/binaryupload.cpp" line="63"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 liegt außerhalb des Projektordners %2; nur eine Binärdatei darin wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="76"/>
+        <location filename="../src/core/binaryupload.cpp" line="76"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Der Ordner oder Dateiname der Binärdatei enthält Zeichen, die nicht sicher an das Upload-Skript übergeben werden können:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="81"/>
+        <location filename="../src/core/binaryupload.cpp" line="20"/>
         <source>Wait while we process the upload...</source>
         <translation>Bitte warten, der Upload läuft ...</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="93"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Der Upload wurde abgebrochen, bevor connect.bat gestartet wurde; es wurde nichts an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="98"/>
+        <location filename="../src/core/binaryupload.cpp" line="134"/>
         <source>connect.bat started.</source>
         <translation>connect.bat wurde gestartet.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="145"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Der Upload wurde abgebrochen. Das Panel enthält jetzt möglicherweise nur einen Teil der Binärdatei: Laden Sie das Projekt erneut hoch, bevor das Panel benutzt wird.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="151"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI erfolgreich hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="154"/>
         <source>An error ocurred during the process.</source>
         <translation>Bei dem Vorgang ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="198"/>
-        <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
-        <translation>SHA-256 der Binärdatei für das Upload-Protokoll wird berechnet: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="196"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Der Beginn dieses Uploads wurde nicht in %1 protokolliert: %2</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="218"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Dieser Upload wurde nicht in %1 protokolliert: %2</translation>
     </message>
 </context>
 <context>
+    <name>DigestJob</name>
+    <message>
+        <location filename="../src/core/digestjob.cpp" line="26"/>
+        <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
+        <translation>SHA-256 der Binärdatei für das Upload-Protokoll wird berechnet: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ExtractionReport</name>
     <message>
-        <location filename="../src/extractionreport.cpp" line="11"/>
+        <location filename="../src/core/extractionreport.cpp" line="11"/>
         <source>These packages could not be extracted completely; their projects may be missing or incomplete:</source>
         <translation>Diese Pakete konnten nicht vollständig entpackt werden; ihre Projekte fehlen möglicherweise oder sind unvollständig:</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="14"/>
+        <location filename="../src/core/extractionreport.cpp" line="14"/>
         <source>The extraction was cancelled; these packages were not extracted:</source>
         <translation>Das Entpacken wurde abgebrochen; diese Pakete wurden nicht entpackt:</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="16"/>
+        <location filename="../src/core/extractionreport.cpp" line="16"/>
         <source>These packages were not extracted:</source>
         <translation>Diese Pakete wurden nicht entpackt:</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="17"/>
+        <location filename="../src/core/extractionreport.cpp" line="17"/>
         <source>These project folders are each made of more than one package; where the packages overlap, the one named last was extracted last and its files were kept:</source>
         <translation>Diese Projektordner stammen jeweils aus mehr als einem Paket; wo sich die Pakete überschneiden, wurde das zuletzt genannte zuletzt entpackt und seine Dateien wurden behalten:</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/extractionreport.cpp" line="38"/>
+        <location filename="../src/core/extractionreport.cpp" line="38"/>
         <source>and %n more, listed in the details</source>
         <translation>
             <numerusform>und %n weiteres, in den Details aufgeführt</numerusform>
@@ -118,7 +121,7 @@ Der Vorgang wurde abgebrochen.</translation>
 <context>
     <name>FolderRemoval</name>
     <message>
-        <location filename="../src/folderremoval.cpp" line="121"/>
+        <location filename="../src/core/folderremoval.cpp" line="121"/>
         <source>Not removed: %1
 Reason: %2</source>
         <translation>Nicht entfernt: %1
@@ -128,17 +131,17 @@ Grund: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/historydialog.cpp" line="20"/>
+        <location filename="../src/gui/historydialog.cpp" line="20"/>
         <source>Show all projects</source>
         <translation>Alle Projekte anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="25"/>
         <source>Upload history</source>
         <translation>Upload-Verlauf</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/historydialog.cpp" line="45"/>
+        <location filename="../src/gui/historydialog.cpp" line="67"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>Der älteste Eintrag des Protokolls wird nicht angezeigt.</numerusform>
@@ -146,22 +149,22 @@ Grund: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="53"/>
+        <location filename="../src/gui/historydialog.cpp" line="79"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Das Upload-Protokoll %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="54"/>
+        <location filename="../src/gui/historydialog.cpp" line="80"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Auf dieser Linie wurde noch kein Upload protokolliert (%1).</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="86"/>
+        <location filename="../src/gui/historydialog.cpp" line="101"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Die Uploads aller Projekte dieser Linie, neueste zuerst.</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="87"/>
+        <location filename="../src/gui/historydialog.cpp" line="102"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Die Uploads von %1, neueste zuerst.</translation>
     </message>
@@ -169,57 +172,57 @@ Grund: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/historymodel.cpp" line="30"/>
+        <location filename="../src/core/historymodel.cpp" line="30"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>gestartet, nie beendet: das Panel enthält möglicherweise einen Teil der Binärdatei</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="32"/>
         <source>record cut short</source>
         <translation>Eintrag unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="32"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (Eintrag unvollständig)</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="34"/>
+        <location filename="../src/core/historymodel.cpp" line="34"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>kein Eintrag dieses Protokolls (Zeile %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="82"/>
+        <location filename="../src/core/historymodel.cpp" line="82"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="84"/>
+        <location filename="../src/core/historymodel.cpp" line="84"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="86"/>
+        <location filename="../src/core/historymodel.cpp" line="86"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="88"/>
+        <location filename="../src/core/historymodel.cpp" line="88"/>
         <source>Packages</source>
         <translation>Pakete</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="90"/>
+        <location filename="../src/core/historymodel.cpp" line="90"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="92"/>
+        <location filename="../src/core/historymodel.cpp" line="92"/>
         <source>Exit code</source>
         <translation>Exit-Code</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="94"/>
+        <location filename="../src/core/historymodel.cpp" line="94"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
@@ -227,22 +230,22 @@ Grund: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/linechooser.cpp" line="19"/>
+        <location filename="../src/gui/linechooser.cpp" line="19"/>
         <source>Select line</source>
         <translation>Linie auswählen</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="27"/>
+        <location filename="../src/gui/linechooser.cpp" line="27"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Neben dem Programm liegt keine Linie namens „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="29"/>
+        <location filename="../src/gui/linechooser.cpp" line="29"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Neben dem Programm liegt keine Linie. Linien werden in %1 gesucht: Jede Linie ist dort ein Ordner mit einem Hmi-Ordner, der die Pakete der Linie enthält.</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="35"/>
+        <location filename="../src/gui/linechooser.cpp" line="35"/>
         <source>Choose the production line to work on:</source>
         <translation>Wählen Sie die Produktionslinie, an der Sie arbeiten:</translation>
     </message>
@@ -250,17 +253,17 @@ Grund: %2</translation>
 <context>
     <name>LineLock</name>
     <message>
-        <location filename="../src/linelock.cpp" line="71"/>
+        <location filename="../src/core/linelock.cpp" line="71"/>
         <source>%1 is in the place of this program&apos;s lock file, and it is not a file that this program writes. Remove it, then start the program again.</source>
         <translation>%1 liegt an der Stelle der Sperrdatei dieses Programms und ist keine Datei, die dieses Programm schreibt. Entfernen Sie es und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/linelock.cpp" line="114"/>
+        <location filename="../src/core/linelock.cpp" line="114"/>
         <source>The lock file %1 was left by a program that has ended (process %2 on %3), and it could not be taken over: %4. Remove that file, then start the program again.</source>
         <translation>Die Sperrdatei %1 stammt von einem beendeten Programm (Prozess %2 auf %3) und konnte nicht übernommen werden: %4. Entfernen Sie diese Datei und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/linelock.cpp" line="119"/>
+        <location filename="../src/core/linelock.cpp" line="119"/>
         <source>it came back</source>
         <translation>sie war wieder da</translation>
     </message>
@@ -268,73 +271,73 @@ Grund: %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/packagechecks.cpp" line="38"/>
+        <location filename="../src/core/packagechecks.cpp" line="38"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>es enthält einen Namen, der länger ist, als ein Dateisystem zulässt</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="40"/>
+        <location filename="../src/core/packagechecks.cpp" line="40"/>
         <source>holds entries that delete files</source>
         <translation>enthält Einträge, die Dateien löschen</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="42"/>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
         <source>it would put files directly into the HMI folder (%1)</source>
         <translation>es würde Dateien direkt in den HMI-Ordner legen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="45"/>
+        <location filename="../src/core/packagechecks.cpp" line="45"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>es enthält Verknüpfungen, die aus seinen Ordnern herausführen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="49"/>
+        <location filename="../src/core/packagechecks.cpp" line="49"/>
         <source>it declares a size larger than any disk holds</source>
         <translation>es gibt eine Größe an, die auf keinen Datenträger passt</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="51"/>
+        <location filename="../src/core/packagechecks.cpp" line="51"/>
         <source>it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)</source>
         <translation>es braucht entpackt %1 auf dem Datenträger, frei sind %2 (%3 bleiben frei)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="105"/>
+        <location filename="../src/core/packagechecks.cpp" line="105"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>7-Zip konnte nicht gestartet werden (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="107"/>
+        <location filename="../src/core/packagechecks.cpp" line="107"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip ist abgestürzt</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="111"/>
+        <location filename="../src/core/packagechecks.cpp" line="111"/>
         <source>ended part-way by the cancel</source>
         <translation>durch den Abbruch vorzeitig beendet</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="119"/>
+        <location filename="../src/core/packagechecks.cpp" line="119"/>
         <source>needs a password</source>
         <translation>benötigt ein Kennwort</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="122"/>
+        <location filename="../src/core/packagechecks.cpp" line="122"/>
         <source>no space left on the disk</source>
         <translation>kein Platz mehr auf dem Datenträger</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="126"/>
-        <location filename="../src/packagechecks.cpp" line="130"/>
+        <location filename="../src/core/packagechecks.cpp" line="126"/>
+        <location filename="../src/core/packagechecks.cpp" line="130"/>
         <source>damaged or incomplete</source>
         <translation>beschädigt oder unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="133"/>
+        <location filename="../src/core/packagechecks.cpp" line="133"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip meldete: %1</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="135"/>
+        <location filename="../src/core/packagechecks.cpp" line="135"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip endete mit Exit-Code %1</translation>
     </message>
@@ -342,22 +345,22 @@ Grund: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/packageextraction.cpp" line="363"/>
+        <location filename="../src/core/packageextraction.cpp" line="371"/>
         <source>listing %1</source>
         <translation>%1 wird gelistet</translation>
     </message>
     <message>
-        <location filename="../src/packageextraction.cpp" line="366"/>
+        <location filename="../src/core/packageextraction.cpp" line="374"/>
         <source>extracting %1</source>
         <translation>%1 wird entpackt</translation>
     </message>
     <message>
-        <location filename="../src/packageextraction.cpp" line="367"/>
+        <location filename="../src/core/packageextraction.cpp" line="375"/>
         <source>extracting %1: %2 %</source>
         <translation>%1 wird entpackt: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/packageextraction.cpp" line="370"/>
+        <location filename="../src/core/packageextraction.cpp" line="378"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 von %n Paket fertig</numerusform>
@@ -365,7 +368,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/packageextraction.cpp" line="372"/>
+        <location filename="../src/core/packageextraction.cpp" line="380"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>%n Paket wird gelistet</numerusform>
@@ -376,37 +379,37 @@ Grund: %2</translation>
 <context>
     <name>PictureLoading</name>
     <message>
-        <location filename="../src/pictureloading.cpp" line="40"/>
+        <location filename="../src/core/pictureloading.cpp" line="40"/>
         <source>Not a picture file.</source>
         <translation>Keine Bilddatei.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="46"/>
+        <location filename="../src/core/pictureloading.cpp" line="46"/>
         <source>Not a picture that can be read.</source>
         <translation>Kein lesbares Bild.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="53"/>
+        <location filename="../src/core/pictureloading.cpp" line="53"/>
         <source>Too large to show: %1 x %2 pixels (at most %3 million are shown).</source>
         <translation>Zu groß zum Anzeigen: %1 x %2 Pixel (höchstens %3 Millionen werden angezeigt).</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="61"/>
+        <location filename="../src/core/pictureloading.cpp" line="61"/>
         <source>Too large to show: %1 x %2 pixels would take %3 MB to decode (at most %4 MB).</source>
         <translation>Zu groß zum Anzeigen: %1 x %2 Pixel bräuchten zum Dekodieren %3 MB (höchstens %4 MB).</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="108"/>
+        <location filename="../src/core/pictureloading.cpp" line="108"/>
         <source>Cannot be read: %1.</source>
         <translation>Nicht lesbar: %1.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="150"/>
+        <location filename="../src/core/pictureloading.cpp" line="150"/>
         <source>Left out: the project&apos;s pictures would take more than %1 MB.</source>
         <translation>Weggelassen: Die Bilder des Projekts bräuchten mehr als %1 MB.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="154"/>
+        <location filename="../src/core/pictureloading.cpp" line="154"/>
         <source>Left out: the project&apos;s pictures have more than %1 million pixels in all.</source>
         <translation>Weggelassen: Die Bilder des Projekts haben insgesamt mehr als %1 Millionen Pixel.</translation>
     </message>
@@ -414,47 +417,47 @@ Grund: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/programrun.cpp" line="77"/>
+        <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 Minuten</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="78"/>
+        <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="285"/>
+        <location filename="../src/core/programrun.cpp" line="299"/>
         <source>could not start: %1</source>
         <translation>konnte nicht starten: %1</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="287"/>
+        <location filename="../src/core/programrun.cpp" line="301"/>
         <source>ran to exit code %1</source>
         <translation>endete mit Exit-Code %1</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="289"/>
+        <location filename="../src/core/programrun.cpp" line="303"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="291"/>
+        <location filename="../src/core/programrun.cpp" line="305"/>
         <source>cancelled after %1 seconds</source>
         <translation>nach %1 Sekunden abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="297"/>
+        <location filename="../src/core/programrun.cpp" line="311"/>
         <source>cut off after %1 without any output</source>
         <translation>nach %1 ohne Ausgabe abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="299"/>
+        <location filename="../src/core/programrun.cpp" line="313"/>
         <source>cut off after %1 in all</source>
         <translation>nach insgesamt %1 abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="318"/>
+        <location filename="../src/core/programrun.cpp" line="332"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -463,7 +466,7 @@ Beendet: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="320"/>
+        <location filename="../src/core/programrun.cpp" line="334"/>
         <source>Last output:</source>
         <translation>Letzte Ausgabe:</translation>
     </message>
@@ -471,13 +474,13 @@ Beendet: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/uploadlog.cpp" line="119"/>
-        <location filename="../src/uploadlog.cpp" line="125"/>
+        <location filename="../src/core/uploadlog.cpp" line="119"/>
+        <location filename="../src/core/uploadlog.cpp" line="125"/>
         <source>it is a link, which is never followed</source>
         <translation>es ist eine Verknüpfung, der nie gefolgt wird</translation>
     </message>
     <message>
-        <location filename="../src/uploadlog.cpp" line="131"/>
+        <location filename="../src/core/uploadlog.cpp" line="131"/>
         <source>it is not a file</source>
         <translation>es ist keine Datei</translation>
     </message>
@@ -485,7 +488,7 @@ Beendet: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/waitbox.cpp" line="7"/>
+        <location filename="../src/gui/waitbox.cpp" line="7"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
@@ -493,50 +496,50 @@ Beendet: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="50"/>
         <source>Label</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="55"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="118"/>
+        <location filename="../src/gui/window.cpp" line="433"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="123"/>
+        <location filename="../src/gui/window.cpp" line="438"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="155"/>
+        <location filename="../src/gui/window.cpp" line="528"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="161"/>
+        <location filename="../src/gui/window.cpp" line="529"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="179"/>
-        <location filename="../src/window.cpp" line="215"/>
-        <location filename="../src/window.cpp" line="262"/>
-        <location filename="../src/window.cpp" line="292"/>
+        <location filename="../src/gui/window.cpp" line="134"/>
+        <location filename="../src/gui/window.cpp" line="176"/>
+        <location filename="../src/gui/window.cpp" line="216"/>
+        <location filename="../src/gui/window.cpp" line="246"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="210"/>
+        <location filename="../src/gui/window.cpp" line="171"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -545,7 +548,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="213"/>
+        <location filename="../src/gui/window.cpp" line="174"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -554,41 +557,41 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="234"/>
+        <location filename="../src/gui/window.cpp" line="196"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="293"/>
+        <location filename="../src/gui/window.cpp" line="247"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="302"/>
-        <location filename="../src/window.cpp" line="371"/>
+        <location filename="../src/gui/window.cpp" line="256"/>
+        <location filename="../src/gui/window.cpp" line="330"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="303"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="333"/>
-        <location filename="../src/window.cpp" line="341"/>
+        <location filename="../src/gui/window.cpp" line="287"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="318"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="318"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -596,22 +599,22 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="358"/>
+        <location filename="../src/gui/window.cpp" line="321"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="372"/>
+        <location filename="../src/gui/window.cpp" line="331"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="478"/>
+        <location filename="../src/gui/window.cpp" line="454"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="490"/>
+        <location filename="../src/gui/window.cpp" line="469"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="92"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: no se extrajo por completo: %2</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="43"/>
+        <location filename="../src/core/binaryupload.cpp" line="95"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,92 +22,95 @@ The process was stopped.</source>
 El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="50"/>
+        <location filename="../src/core/binaryupload.cpp" line="53"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>No se encontró el archivo %1. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="60"/>
+        <location filename="../src/core/binaryupload.cpp" line="63"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 está fuera de la carpeta del proyecto %2; solo se envía al panel un binario que esté dentro de ella. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="76"/>
+        <location filename="../src/core/binaryupload.cpp" line="76"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La carpeta o el nombre del binario contiene caracteres que no se pueden pasar con seguridad al script de transferencia:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="81"/>
+        <location filename="../src/core/binaryupload.cpp" line="20"/>
         <source>Wait while we process the upload...</source>
         <translation>Espere mientras se realiza la transferencia...</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="93"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>La transferencia se canceló antes de que se iniciara connect.bat; no se envió nada al panel.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="98"/>
+        <location filename="../src/core/binaryupload.cpp" line="134"/>
         <source>connect.bat started.</source>
         <translation>connect.bat iniciado.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="145"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>La transferencia se canceló. Puede que el panel contenga solo una parte del binario: vuelva a transferir el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="151"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI transferida correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="154"/>
         <source>An error ocurred during the process.</source>
         <translation>Se produjo un error durante el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="198"/>
-        <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
-        <translation>Calculando el SHA-256 del binario para el registro de transferencias: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="196"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>El inicio de esta transferencia no se registró en %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="218"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Esta transferencia no se registró en %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>DigestJob</name>
+    <message>
+        <location filename="../src/core/digestjob.cpp" line="26"/>
+        <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
+        <translation>Calculando el SHA-256 del binario para el registro de transferencias: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ExtractionReport</name>
     <message>
-        <location filename="../src/extractionreport.cpp" line="11"/>
+        <location filename="../src/core/extractionreport.cpp" line="11"/>
         <source>These packages could not be extracted completely; their projects may be missing or incomplete:</source>
         <translation>Estos paquetes no se pudieron extraer por completo; sus proyectos pueden faltar o estar incompletos:</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="14"/>
+        <location filename="../src/core/extractionreport.cpp" line="14"/>
         <source>The extraction was cancelled; these packages were not extracted:</source>
         <translation>La extracción se canceló; estos paquetes no se extrajeron:</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="16"/>
+        <location filename="../src/core/extractionreport.cpp" line="16"/>
         <source>These packages were not extracted:</source>
         <translation>Estos paquetes no se extrajeron:</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="17"/>
+        <location filename="../src/core/extractionreport.cpp" line="17"/>
         <source>These project folders are each made of more than one package; where the packages overlap, the one named last was extracted last and its files were kept:</source>
         <translation>Cada una de estas carpetas de proyecto procede de más de un paquete; donde los paquetes se solapan, el último nombrado se extrajo el último y se conservaron sus archivos:</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/extractionreport.cpp" line="38"/>
+        <location filename="../src/core/extractionreport.cpp" line="38"/>
         <source>and %n more, listed in the details</source>
         <translation>
             <numerusform>y %n más, en la lista de los detalles</numerusform>
@@ -118,7 +121,7 @@ El proceso se ha detenido.</translation>
 <context>
     <name>FolderRemoval</name>
     <message>
-        <location filename="../src/folderremoval.cpp" line="121"/>
+        <location filename="../src/core/folderremoval.cpp" line="121"/>
         <source>Not removed: %1
 Reason: %2</source>
         <translation>No eliminado: %1
@@ -128,17 +131,17 @@ Motivo: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/historydialog.cpp" line="20"/>
+        <location filename="../src/gui/historydialog.cpp" line="20"/>
         <source>Show all projects</source>
         <translation>Mostrar todos los proyectos</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="25"/>
         <source>Upload history</source>
         <translation>Historial de transferencias</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/historydialog.cpp" line="45"/>
+        <location filename="../src/gui/historydialog.cpp" line="67"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>No se muestra el registro más antiguo.</numerusform>
@@ -146,22 +149,22 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="53"/>
+        <location filename="../src/gui/historydialog.cpp" line="79"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>No se puede leer el registro de transferencias %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="54"/>
+        <location filename="../src/gui/historydialog.cpp" line="80"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Todavía no se ha registrado ninguna transferencia en esta línea (%1).</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="86"/>
+        <location filename="../src/gui/historydialog.cpp" line="101"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Las transferencias de todos los proyectos de esta línea, las más recientes primero.</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="87"/>
+        <location filename="../src/gui/historydialog.cpp" line="102"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Las transferencias de %1, las más recientes primero.</translation>
     </message>
@@ -169,57 +172,57 @@ Motivo: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/historymodel.cpp" line="30"/>
+        <location filename="../src/core/historymodel.cpp" line="30"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>iniciada, nunca terminada: puede que el panel contenga parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="32"/>
         <source>record cut short</source>
         <translation>registro incompleto</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="32"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (registro incompleto)</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="34"/>
+        <location filename="../src/core/historymodel.cpp" line="34"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>no es un registro de este archivo (línea %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="82"/>
+        <location filename="../src/core/historymodel.cpp" line="82"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="84"/>
+        <location filename="../src/core/historymodel.cpp" line="84"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="86"/>
+        <location filename="../src/core/historymodel.cpp" line="86"/>
         <source>Project</source>
         <translation>Proyecto</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="88"/>
+        <location filename="../src/core/historymodel.cpp" line="88"/>
         <source>Packages</source>
         <translation>Paquetes</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="90"/>
+        <location filename="../src/core/historymodel.cpp" line="90"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="92"/>
+        <location filename="../src/core/historymodel.cpp" line="92"/>
         <source>Exit code</source>
         <translation>Código de salida</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="94"/>
+        <location filename="../src/core/historymodel.cpp" line="94"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
@@ -227,22 +230,22 @@ Motivo: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/linechooser.cpp" line="19"/>
+        <location filename="../src/gui/linechooser.cpp" line="19"/>
         <source>Select line</source>
         <translation>Seleccionar línea</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="27"/>
+        <location filename="../src/gui/linechooser.cpp" line="27"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Junto al programa no hay ninguna línea llamada «%1».</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="29"/>
+        <location filename="../src/gui/linechooser.cpp" line="29"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Junto al programa no hay ninguna línea. Las líneas se buscan en %1: cada línea es allí una carpeta que contiene una carpeta Hmi con los paquetes de la línea.</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="35"/>
+        <location filename="../src/gui/linechooser.cpp" line="35"/>
         <source>Choose the production line to work on:</source>
         <translation>Elija la línea de producción en la que trabajar:</translation>
     </message>
@@ -250,17 +253,17 @@ Motivo: %2</translation>
 <context>
     <name>LineLock</name>
     <message>
-        <location filename="../src/linelock.cpp" line="71"/>
+        <location filename="../src/core/linelock.cpp" line="71"/>
         <source>%1 is in the place of this program&apos;s lock file, and it is not a file that this program writes. Remove it, then start the program again.</source>
         <translation>%1 está en el lugar del archivo de bloqueo de este programa y no es un archivo que escriba este programa. Elimínelo y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/linelock.cpp" line="114"/>
+        <location filename="../src/core/linelock.cpp" line="114"/>
         <source>The lock file %1 was left by a program that has ended (process %2 on %3), and it could not be taken over: %4. Remove that file, then start the program again.</source>
         <translation>El archivo de bloqueo %1 lo dejó un programa que ya terminó (proceso %2 en %3) y no se pudo tomar: %4. Elimine ese archivo y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/linelock.cpp" line="119"/>
+        <location filename="../src/core/linelock.cpp" line="119"/>
         <source>it came back</source>
         <translation>volvió a aparecer</translation>
     </message>
@@ -268,73 +271,73 @@ Motivo: %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/packagechecks.cpp" line="38"/>
+        <location filename="../src/core/packagechecks.cpp" line="38"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>contiene un nombre más largo de lo que admite cualquier sistema de archivos</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="40"/>
+        <location filename="../src/core/packagechecks.cpp" line="40"/>
         <source>holds entries that delete files</source>
         <translation>contiene entradas que eliminan archivos</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="42"/>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
         <source>it would put files directly into the HMI folder (%1)</source>
         <translation>pondría archivos directamente en la carpeta HMI (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="45"/>
+        <location filename="../src/core/packagechecks.cpp" line="45"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>contiene enlaces que llevan fuera de sus carpetas (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="49"/>
+        <location filename="../src/core/packagechecks.cpp" line="49"/>
         <source>it declares a size larger than any disk holds</source>
         <translation>declara un tamaño mayor que el de cualquier disco</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="51"/>
+        <location filename="../src/core/packagechecks.cpp" line="51"/>
         <source>it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)</source>
         <translation>necesita %1 en el disco una vez extraído y hay %2 libres (se reservan %3 libres)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="105"/>
+        <location filename="../src/core/packagechecks.cpp" line="105"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>no se pudo iniciar 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="107"/>
+        <location filename="../src/core/packagechecks.cpp" line="107"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip se bloqueó</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="111"/>
+        <location filename="../src/core/packagechecks.cpp" line="111"/>
         <source>ended part-way by the cancel</source>
         <translation>interrumpido por la cancelación</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="119"/>
+        <location filename="../src/core/packagechecks.cpp" line="119"/>
         <source>needs a password</source>
         <translation>necesita una contraseña</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="122"/>
+        <location filename="../src/core/packagechecks.cpp" line="122"/>
         <source>no space left on the disk</source>
         <translation>no queda espacio en el disco</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="126"/>
-        <location filename="../src/packagechecks.cpp" line="130"/>
+        <location filename="../src/core/packagechecks.cpp" line="126"/>
+        <location filename="../src/core/packagechecks.cpp" line="130"/>
         <source>damaged or incomplete</source>
         <translation>dañado o incompleto</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="133"/>
+        <location filename="../src/core/packagechecks.cpp" line="133"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip indicó: %1</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="135"/>
+        <location filename="../src/core/packagechecks.cpp" line="135"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip terminó con el código de salida %1</translation>
     </message>
@@ -342,22 +345,22 @@ Motivo: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/packageextraction.cpp" line="363"/>
+        <location filename="../src/core/packageextraction.cpp" line="371"/>
         <source>listing %1</source>
         <translation>listando %1</translation>
     </message>
     <message>
-        <location filename="../src/packageextraction.cpp" line="366"/>
+        <location filename="../src/core/packageextraction.cpp" line="374"/>
         <source>extracting %1</source>
         <translation>extrayendo %1</translation>
     </message>
     <message>
-        <location filename="../src/packageextraction.cpp" line="367"/>
+        <location filename="../src/core/packageextraction.cpp" line="375"/>
         <source>extracting %1: %2 %</source>
         <translation>extrayendo %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/packageextraction.cpp" line="370"/>
+        <location filename="../src/core/packageextraction.cpp" line="378"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 de %n paquete terminado</numerusform>
@@ -365,7 +368,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/packageextraction.cpp" line="372"/>
+        <location filename="../src/core/packageextraction.cpp" line="380"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>listando %n paquete</numerusform>
@@ -376,37 +379,37 @@ Motivo: %2</translation>
 <context>
     <name>PictureLoading</name>
     <message>
-        <location filename="../src/pictureloading.cpp" line="40"/>
+        <location filename="../src/core/pictureloading.cpp" line="40"/>
         <source>Not a picture file.</source>
         <translation>No es un archivo de imagen.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="46"/>
+        <location filename="../src/core/pictureloading.cpp" line="46"/>
         <source>Not a picture that can be read.</source>
         <translation>No es una imagen legible.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="53"/>
+        <location filename="../src/core/pictureloading.cpp" line="53"/>
         <source>Too large to show: %1 x %2 pixels (at most %3 million are shown).</source>
         <translation>Demasiado grande para mostrarla: %1 x %2 píxeles (se muestran como máximo %3 millones).</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="61"/>
+        <location filename="../src/core/pictureloading.cpp" line="61"/>
         <source>Too large to show: %1 x %2 pixels would take %3 MB to decode (at most %4 MB).</source>
         <translation>Demasiado grande para mostrarla: %1 x %2 píxeles necesitarían %3 MB para decodificarse (como máximo %4 MB).</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="108"/>
+        <location filename="../src/core/pictureloading.cpp" line="108"/>
         <source>Cannot be read: %1.</source>
         <translation>No se puede leer: %1.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="150"/>
+        <location filename="../src/core/pictureloading.cpp" line="150"/>
         <source>Left out: the project&apos;s pictures would take more than %1 MB.</source>
         <translation>Omitida: las imágenes del proyecto ocuparían más de %1 MB.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="154"/>
+        <location filename="../src/core/pictureloading.cpp" line="154"/>
         <source>Left out: the project&apos;s pictures have more than %1 million pixels in all.</source>
         <translation>Omitida: las imágenes del proyecto suman más de %1 millones de píxeles.</translation>
     </message>
@@ -414,47 +417,47 @@ Motivo: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/programrun.cpp" line="77"/>
+        <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minutos</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="78"/>
+        <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="285"/>
+        <location filename="../src/core/programrun.cpp" line="299"/>
         <source>could not start: %1</source>
         <translation>no se pudo iniciar: %1</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="287"/>
+        <location filename="../src/core/programrun.cpp" line="301"/>
         <source>ran to exit code %1</source>
         <translation>terminó con el código de salida %1</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="289"/>
+        <location filename="../src/core/programrun.cpp" line="303"/>
         <source>crashed</source>
         <translation>se bloqueó</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="291"/>
+        <location filename="../src/core/programrun.cpp" line="305"/>
         <source>cancelled after %1 seconds</source>
         <translation>cancelado tras %1 segundos</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="297"/>
+        <location filename="../src/core/programrun.cpp" line="311"/>
         <source>cut off after %1 without any output</source>
         <translation>interrumpido tras %1 sin ninguna salida</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="299"/>
+        <location filename="../src/core/programrun.cpp" line="313"/>
         <source>cut off after %1 in all</source>
         <translation>interrumpido tras %1 en total</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="318"/>
+        <location filename="../src/core/programrun.cpp" line="332"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -463,7 +466,7 @@ Terminado: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="320"/>
+        <location filename="../src/core/programrun.cpp" line="334"/>
         <source>Last output:</source>
         <translation>Última salida:</translation>
     </message>
@@ -471,13 +474,13 @@ Terminado: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/uploadlog.cpp" line="119"/>
-        <location filename="../src/uploadlog.cpp" line="125"/>
+        <location filename="../src/core/uploadlog.cpp" line="119"/>
+        <location filename="../src/core/uploadlog.cpp" line="125"/>
         <source>it is a link, which is never followed</source>
         <translation>es un enlace, que nunca se sigue</translation>
     </message>
     <message>
-        <location filename="../src/uploadlog.cpp" line="131"/>
+        <location filename="../src/core/uploadlog.cpp" line="131"/>
         <source>it is not a file</source>
         <translation>no es un archivo</translation>
     </message>
@@ -485,7 +488,7 @@ Terminado: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/waitbox.cpp" line="7"/>
+        <location filename="../src/gui/waitbox.cpp" line="7"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
@@ -493,50 +496,50 @@ Terminado: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="50"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Address</source>
         <translation>Direc.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="55"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="118"/>
+        <location filename="../src/gui/window.cpp" line="433"/>
         <source>Upload</source>
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="123"/>
+        <location filename="../src/gui/window.cpp" line="438"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="155"/>
+        <location filename="../src/gui/window.cpp" line="528"/>
         <source>Input Vars</source>
         <translation>Variables de entrada</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="161"/>
+        <location filename="../src/gui/window.cpp" line="529"/>
         <source>Output Vars</source>
         <translation>Variables de salida</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="179"/>
-        <location filename="../src/window.cpp" line="215"/>
-        <location filename="../src/window.cpp" line="262"/>
-        <location filename="../src/window.cpp" line="292"/>
+        <location filename="../src/gui/window.cpp" line="134"/>
+        <location filename="../src/gui/window.cpp" line="176"/>
+        <location filename="../src/gui/window.cpp" line="216"/>
+        <location filename="../src/gui/window.cpp" line="246"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="210"/>
+        <location filename="../src/gui/window.cpp" line="171"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -545,7 +548,7 @@ Close that window first, then start the program again.</source>
 Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="213"/>
+        <location filename="../src/gui/window.cpp" line="174"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -554,41 +557,41 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="234"/>
+        <location filename="../src/gui/window.cpp" line="196"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Espere mientras se preparan los archivos para la transferencia.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="293"/>
+        <location filename="../src/gui/window.cpp" line="247"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="302"/>
-        <location filename="../src/window.cpp" line="371"/>
+        <location filename="../src/gui/window.cpp" line="256"/>
+        <location filename="../src/gui/window.cpp" line="330"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="303"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
         <source>Error parsing xml file</source>
         <translation>Error al analizar el archivo XML</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="333"/>
-        <location filename="../src/window.cpp" line="341"/>
+        <location filename="../src/gui/window.cpp" line="287"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
         <source>Upload HMI</source>
         <translation>Transferir HMI</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="318"/>
         <source>1 folder left to remove.</source>
         <translation>Queda 1 carpeta por eliminar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="318"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Queda %n carpeta por eliminar.</numerusform>
@@ -596,22 +599,22 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="358"/>
+        <location filename="../src/gui/window.cpp" line="321"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Espere mientras se eliminan los archivos temporales.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="372"/>
+        <location filename="../src/gui/window.cpp" line="331"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="478"/>
+        <location filename="../src/gui/window.cpp" line="454"/>
         <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="490"/>
+        <location filename="../src/gui/window.cpp" line="469"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="92"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1 : n&apos;a pas été extrait entièrement : %2</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="43"/>
+        <location filename="../src/core/binaryupload.cpp" line="95"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,92 +22,95 @@ The process was stopped.</source>
 Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="50"/>
+        <location filename="../src/core/binaryupload.cpp" line="53"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Le fichier %1 est introuvable. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="60"/>
+        <location filename="../src/core/binaryupload.cpp" line="63"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 se trouve hors du dossier du projet %2 ; seul un binaire de ce dossier est envoyé au pupitre. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="76"/>
+        <location filename="../src/core/binaryupload.cpp" line="76"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Le dossier ou le nom du binaire contient des caractères qui ne peuvent pas être transmis sans risque au script de transfert :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="81"/>
+        <location filename="../src/core/binaryupload.cpp" line="20"/>
         <source>Wait while we process the upload...</source>
         <translation>Veuillez patienter pendant le transfert...</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="93"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Le transfert a été annulé avant le démarrage de connect.bat ; rien n&apos;a été envoyé au pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="98"/>
+        <location filename="../src/core/binaryupload.cpp" line="134"/>
         <source>connect.bat started.</source>
         <translation>connect.bat a démarré.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="145"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Le transfert a été annulé. Le pupitre contient peut-être une partie seulement du binaire : transférez de nouveau le projet avant d&apos;utiliser le pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="151"/>
         <source>HMI uploaded successfully.</source>
         <translation>IHM transférée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="154"/>
         <source>An error ocurred during the process.</source>
         <translation>Une erreur s&apos;est produite pendant le traitement.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="198"/>
-        <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
-        <translation>Calcul du SHA-256 du binaire pour le journal des transferts : %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="196"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="218"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
 </context>
 <context>
+    <name>DigestJob</name>
+    <message>
+        <location filename="../src/core/digestjob.cpp" line="26"/>
+        <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
+        <translation>Calcul du SHA-256 du binaire pour le journal des transferts : %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ExtractionReport</name>
     <message>
-        <location filename="../src/extractionreport.cpp" line="11"/>
+        <location filename="../src/core/extractionreport.cpp" line="11"/>
         <source>These packages could not be extracted completely; their projects may be missing or incomplete:</source>
         <translation>Ces paquets n&apos;ont pas pu être extraits entièrement ; leurs projets peuvent manquer ou être incomplets :</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="14"/>
+        <location filename="../src/core/extractionreport.cpp" line="14"/>
         <source>The extraction was cancelled; these packages were not extracted:</source>
         <translation>L&apos;extraction a été annulée ; ces paquets n&apos;ont pas été extraits :</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="16"/>
+        <location filename="../src/core/extractionreport.cpp" line="16"/>
         <source>These packages were not extracted:</source>
         <translation>Ces paquets n&apos;ont pas été extraits :</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="17"/>
+        <location filename="../src/core/extractionreport.cpp" line="17"/>
         <source>These project folders are each made of more than one package; where the packages overlap, the one named last was extracted last and its files were kept:</source>
         <translation>Chacun de ces dossiers de projet provient de plusieurs paquets ; là où les paquets se recouvrent, le dernier nommé a été extrait en dernier et ses fichiers ont été conservés :</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/extractionreport.cpp" line="38"/>
+        <location filename="../src/core/extractionreport.cpp" line="38"/>
         <source>and %n more, listed in the details</source>
         <translation>
             <numerusform>et %n autre, listé dans les détails</numerusform>
@@ -118,7 +121,7 @@ Le traitement a été arrêté.</translation>
 <context>
     <name>FolderRemoval</name>
     <message>
-        <location filename="../src/folderremoval.cpp" line="121"/>
+        <location filename="../src/core/folderremoval.cpp" line="121"/>
         <source>Not removed: %1
 Reason: %2</source>
         <translation>Non supprimé : %1
@@ -128,17 +131,17 @@ Raison : %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/historydialog.cpp" line="20"/>
+        <location filename="../src/gui/historydialog.cpp" line="20"/>
         <source>Show all projects</source>
         <translation>Afficher tous les projets</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="25"/>
         <source>Upload history</source>
         <translation>Historique des transferts</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/historydialog.cpp" line="45"/>
+        <location filename="../src/gui/historydialog.cpp" line="67"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>L&apos;enregistrement le plus ancien du journal n&apos;est pas affiché.</numerusform>
@@ -146,22 +149,22 @@ Raison : %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="53"/>
+        <location filename="../src/gui/historydialog.cpp" line="79"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Le journal des transferts %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="54"/>
+        <location filename="../src/gui/historydialog.cpp" line="80"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Aucun transfert n&apos;a encore été enregistré sur cette ligne (%1).</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="86"/>
+        <location filename="../src/gui/historydialog.cpp" line="101"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Les transferts de tous les projets de cette ligne, les plus récents d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="87"/>
+        <location filename="../src/gui/historydialog.cpp" line="102"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Les transferts de %1, les plus récents d&apos;abord.</translation>
     </message>
@@ -169,57 +172,57 @@ Raison : %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/historymodel.cpp" line="30"/>
+        <location filename="../src/core/historymodel.cpp" line="30"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>démarré, jamais terminé : le pupitre contient peut-être une partie du binaire</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="32"/>
         <source>record cut short</source>
         <translation>enregistrement tronqué</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="32"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (enregistrement tronqué)</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="34"/>
+        <location filename="../src/core/historymodel.cpp" line="34"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>pas un enregistrement de ce journal (ligne %1) : %2</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="82"/>
+        <location filename="../src/core/historymodel.cpp" line="82"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="84"/>
+        <location filename="../src/core/historymodel.cpp" line="84"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="86"/>
+        <location filename="../src/core/historymodel.cpp" line="86"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="88"/>
+        <location filename="../src/core/historymodel.cpp" line="88"/>
         <source>Packages</source>
         <translation>Paquets</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="90"/>
+        <location filename="../src/core/historymodel.cpp" line="90"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="92"/>
+        <location filename="../src/core/historymodel.cpp" line="92"/>
         <source>Exit code</source>
         <translation>Code de sortie</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="94"/>
+        <location filename="../src/core/historymodel.cpp" line="94"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
@@ -227,22 +230,22 @@ Raison : %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/linechooser.cpp" line="19"/>
+        <location filename="../src/gui/linechooser.cpp" line="19"/>
         <source>Select line</source>
         <translation>Choisir la ligne</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="27"/>
+        <location filename="../src/gui/linechooser.cpp" line="27"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Aucune ligne nommée « %1 » ne se trouve à côté du programme.</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="29"/>
+        <location filename="../src/gui/linechooser.cpp" line="29"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Aucune ligne ne se trouve à côté du programme. Les lignes sont cherchées dans %1 : chaque ligne y est un dossier contenant un dossier Hmi avec les paquets de la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="35"/>
+        <location filename="../src/gui/linechooser.cpp" line="35"/>
         <source>Choose the production line to work on:</source>
         <translation>Choisissez la ligne de production sur laquelle travailler :</translation>
     </message>
@@ -250,17 +253,17 @@ Raison : %2</translation>
 <context>
     <name>LineLock</name>
     <message>
-        <location filename="../src/linelock.cpp" line="71"/>
+        <location filename="../src/core/linelock.cpp" line="71"/>
         <source>%1 is in the place of this program&apos;s lock file, and it is not a file that this program writes. Remove it, then start the program again.</source>
         <translation>%1 se trouve à la place du fichier de verrou de ce programme et n&apos;est pas un fichier que ce programme écrit. Supprimez-le, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/linelock.cpp" line="114"/>
+        <location filename="../src/core/linelock.cpp" line="114"/>
         <source>The lock file %1 was left by a program that has ended (process %2 on %3), and it could not be taken over: %4. Remove that file, then start the program again.</source>
         <translation>Le fichier de verrou %1 a été laissé par un programme terminé (processus %2 sur %3) et n&apos;a pas pu être repris : %4. Supprimez ce fichier, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/linelock.cpp" line="119"/>
+        <location filename="../src/core/linelock.cpp" line="119"/>
         <source>it came back</source>
         <translation>il est réapparu</translation>
     </message>
@@ -268,73 +271,73 @@ Raison : %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/packagechecks.cpp" line="38"/>
+        <location filename="../src/core/packagechecks.cpp" line="38"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>il contient un nom plus long qu&apos;aucun système de fichiers n&apos;accepte</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="40"/>
+        <location filename="../src/core/packagechecks.cpp" line="40"/>
         <source>holds entries that delete files</source>
         <translation>contient des entrées qui suppriment des fichiers</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="42"/>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
         <source>it would put files directly into the HMI folder (%1)</source>
         <translation>il placerait des fichiers directement dans le dossier HMI (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="45"/>
+        <location filename="../src/core/packagechecks.cpp" line="45"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>il contient des liens qui mènent hors de ses dossiers (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="49"/>
+        <location filename="../src/core/packagechecks.cpp" line="49"/>
         <source>it declares a size larger than any disk holds</source>
         <translation>il déclare une taille plus grande qu&apos;aucun disque</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="51"/>
+        <location filename="../src/core/packagechecks.cpp" line="51"/>
         <source>it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)</source>
         <translation>il lui faut %1 sur le disque une fois extrait, et %2 sont libres (%3 restent libres)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="105"/>
+        <location filename="../src/core/packagechecks.cpp" line="105"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>7-Zip n&apos;a pas pu être lancé (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="107"/>
+        <location filename="../src/core/packagechecks.cpp" line="107"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip s&apos;est arrêté brutalement</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="111"/>
+        <location filename="../src/core/packagechecks.cpp" line="111"/>
         <source>ended part-way by the cancel</source>
         <translation>interrompu par l&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="119"/>
+        <location filename="../src/core/packagechecks.cpp" line="119"/>
         <source>needs a password</source>
         <translation>nécessite un mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="122"/>
+        <location filename="../src/core/packagechecks.cpp" line="122"/>
         <source>no space left on the disk</source>
         <translation>plus d&apos;espace sur le disque</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="126"/>
-        <location filename="../src/packagechecks.cpp" line="130"/>
+        <location filename="../src/core/packagechecks.cpp" line="126"/>
+        <location filename="../src/core/packagechecks.cpp" line="130"/>
         <source>damaged or incomplete</source>
         <translation>endommagé ou incomplet</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="133"/>
+        <location filename="../src/core/packagechecks.cpp" line="133"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip a indiqué : %1</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="135"/>
+        <location filename="../src/core/packagechecks.cpp" line="135"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip s&apos;est terminé avec le code de sortie %1</translation>
     </message>
@@ -342,22 +345,22 @@ Raison : %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/packageextraction.cpp" line="363"/>
+        <location filename="../src/core/packageextraction.cpp" line="371"/>
         <source>listing %1</source>
         <translation>lecture du contenu de %1</translation>
     </message>
     <message>
-        <location filename="../src/packageextraction.cpp" line="366"/>
+        <location filename="../src/core/packageextraction.cpp" line="374"/>
         <source>extracting %1</source>
         <translation>extraction de %1</translation>
     </message>
     <message>
-        <location filename="../src/packageextraction.cpp" line="367"/>
+        <location filename="../src/core/packageextraction.cpp" line="375"/>
         <source>extracting %1: %2 %</source>
         <translation>extraction de %1 : %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/packageextraction.cpp" line="370"/>
+        <location filename="../src/core/packageextraction.cpp" line="378"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 paquet sur %n traité</numerusform>
@@ -365,7 +368,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/packageextraction.cpp" line="372"/>
+        <location filename="../src/core/packageextraction.cpp" line="380"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>lecture du contenu de %n paquet</numerusform>
@@ -376,37 +379,37 @@ Raison : %2</translation>
 <context>
     <name>PictureLoading</name>
     <message>
-        <location filename="../src/pictureloading.cpp" line="40"/>
+        <location filename="../src/core/pictureloading.cpp" line="40"/>
         <source>Not a picture file.</source>
         <translation>Ce n&apos;est pas un fichier image.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="46"/>
+        <location filename="../src/core/pictureloading.cpp" line="46"/>
         <source>Not a picture that can be read.</source>
         <translation>Image illisible.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="53"/>
+        <location filename="../src/core/pictureloading.cpp" line="53"/>
         <source>Too large to show: %1 x %2 pixels (at most %3 million are shown).</source>
         <translation>Trop grande pour être affichée : %1 x %2 pixels (au plus %3 millions sont affichés).</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="61"/>
+        <location filename="../src/core/pictureloading.cpp" line="61"/>
         <source>Too large to show: %1 x %2 pixels would take %3 MB to decode (at most %4 MB).</source>
         <translation>Trop grande pour être affichée : %1 x %2 pixels demanderaient %3 Mo pour le décodage (au plus %4 Mo).</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="108"/>
+        <location filename="../src/core/pictureloading.cpp" line="108"/>
         <source>Cannot be read: %1.</source>
         <translation>Illisible : %1.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="150"/>
+        <location filename="../src/core/pictureloading.cpp" line="150"/>
         <source>Left out: the project&apos;s pictures would take more than %1 MB.</source>
         <translation>Omise : les images du projet occuperaient plus de %1 Mo.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="154"/>
+        <location filename="../src/core/pictureloading.cpp" line="154"/>
         <source>Left out: the project&apos;s pictures have more than %1 million pixels in all.</source>
         <translation>Omise : les images du projet totalisent plus de %1 millions de pixels.</translation>
     </message>
@@ -414,47 +417,47 @@ Raison : %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/programrun.cpp" line="77"/>
+        <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minutes</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="78"/>
+        <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 secondes</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="285"/>
+        <location filename="../src/core/programrun.cpp" line="299"/>
         <source>could not start: %1</source>
         <translation>n&apos;a pas pu démarrer : %1</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="287"/>
+        <location filename="../src/core/programrun.cpp" line="301"/>
         <source>ran to exit code %1</source>
         <translation>s&apos;est terminé avec le code de sortie %1</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="289"/>
+        <location filename="../src/core/programrun.cpp" line="303"/>
         <source>crashed</source>
         <translation>arrêté brutalement</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="291"/>
+        <location filename="../src/core/programrun.cpp" line="305"/>
         <source>cancelled after %1 seconds</source>
         <translation>annulé après %1 secondes</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="297"/>
+        <location filename="../src/core/programrun.cpp" line="311"/>
         <source>cut off after %1 without any output</source>
         <translation>interrompu après %1 sans aucune sortie</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="299"/>
+        <location filename="../src/core/programrun.cpp" line="313"/>
         <source>cut off after %1 in all</source>
         <translation>interrompu après %1 au total</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="318"/>
+        <location filename="../src/core/programrun.cpp" line="332"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -463,7 +466,7 @@ Terminé : %2
 </translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="320"/>
+        <location filename="../src/core/programrun.cpp" line="334"/>
         <source>Last output:</source>
         <translation>Dernière sortie :</translation>
     </message>
@@ -471,13 +474,13 @@ Terminé : %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/uploadlog.cpp" line="119"/>
-        <location filename="../src/uploadlog.cpp" line="125"/>
+        <location filename="../src/core/uploadlog.cpp" line="119"/>
+        <location filename="../src/core/uploadlog.cpp" line="125"/>
         <source>it is a link, which is never followed</source>
         <translation>c&apos;est un lien, qui n&apos;est jamais suivi</translation>
     </message>
     <message>
-        <location filename="../src/uploadlog.cpp" line="131"/>
+        <location filename="../src/core/uploadlog.cpp" line="131"/>
         <source>it is not a file</source>
         <translation>ce n&apos;est pas un fichier</translation>
     </message>
@@ -485,7 +488,7 @@ Terminé : %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/waitbox.cpp" line="7"/>
+        <location filename="../src/gui/waitbox.cpp" line="7"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
@@ -493,50 +496,50 @@ Terminé : %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="50"/>
         <source>Label</source>
         <translation>Libellé</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="55"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="118"/>
+        <location filename="../src/gui/window.cpp" line="433"/>
         <source>Upload</source>
         <translation>Transférer</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="123"/>
+        <location filename="../src/gui/window.cpp" line="438"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="155"/>
+        <location filename="../src/gui/window.cpp" line="528"/>
         <source>Input Vars</source>
         <translation>Variables d&apos;entrée</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="161"/>
+        <location filename="../src/gui/window.cpp" line="529"/>
         <source>Output Vars</source>
         <translation>Variables de sortie</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="179"/>
-        <location filename="../src/window.cpp" line="215"/>
-        <location filename="../src/window.cpp" line="262"/>
-        <location filename="../src/window.cpp" line="292"/>
+        <location filename="../src/gui/window.cpp" line="134"/>
+        <location filename="../src/gui/window.cpp" line="176"/>
+        <location filename="../src/gui/window.cpp" line="216"/>
+        <location filename="../src/gui/window.cpp" line="246"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="210"/>
+        <location filename="../src/gui/window.cpp" line="171"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -545,7 +548,7 @@ Close that window first, then start the program again.</source>
 Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="213"/>
+        <location filename="../src/gui/window.cpp" line="174"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -554,41 +557,41 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="234"/>
+        <location filename="../src/gui/window.cpp" line="196"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Veuillez patienter pendant la préparation des fichiers à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="293"/>
+        <location filename="../src/gui/window.cpp" line="247"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="302"/>
-        <location filename="../src/window.cpp" line="371"/>
+        <location filename="../src/gui/window.cpp" line="256"/>
+        <location filename="../src/gui/window.cpp" line="330"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="303"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
         <source>Error parsing xml file</source>
         <translation>Erreur lors de l&apos;analyse du fichier XML</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="333"/>
-        <location filename="../src/window.cpp" line="341"/>
+        <location filename="../src/gui/window.cpp" line="287"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
         <source>Upload HMI</source>
         <translation>Transfert de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="318"/>
         <source>1 folder left to remove.</source>
         <translation>Encore 1 dossier à supprimer.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="318"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Encore %n dossier à supprimer.</numerusform>
@@ -596,22 +599,22 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="358"/>
+        <location filename="../src/gui/window.cpp" line="321"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Veuillez patienter pendant la suppression des fichiers temporaires.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="372"/>
+        <location filename="../src/gui/window.cpp" line="331"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="478"/>
+        <location filename="../src/gui/window.cpp" line="454"/>
         <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="490"/>
+        <location filename="../src/gui/window.cpp" line="469"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>

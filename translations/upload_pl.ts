@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="92"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: nie został rozpakowany w całości: %2</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="43"/>
+        <location filename="../src/core/binaryupload.cpp" line="95"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,92 +22,95 @@ The process was stopped.</source>
 Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="50"/>
+        <location filename="../src/core/binaryupload.cpp" line="53"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Nie znaleziono pliku %1. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="60"/>
+        <location filename="../src/core/binaryupload.cpp" line="63"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 leży poza folderem projektu %2; do panelu wysyłany jest tylko plik binarny z tego folderu. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="76"/>
+        <location filename="../src/core/binaryupload.cpp" line="76"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Folder lub nazwa pliku binarnego zawiera znaki, których nie można bezpiecznie przekazać do skryptu przesyłania:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="81"/>
+        <location filename="../src/core/binaryupload.cpp" line="20"/>
         <source>Wait while we process the upload...</source>
         <translation>Proszę czekać, trwa przesyłanie...</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="93"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Przesyłanie anulowano przed uruchomieniem connect.bat; do panelu nic nie wysłano.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="98"/>
+        <location filename="../src/core/binaryupload.cpp" line="134"/>
         <source>connect.bat started.</source>
         <translation>Uruchomiono connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="145"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Przesyłanie anulowano. Panel może teraz zawierać tylko część pliku binarnego: prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="151"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI przesłano pomyślnie.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="154"/>
         <source>An error ocurred during the process.</source>
         <translation>Podczas procesu wystąpił błąd.</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="198"/>
-        <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
-        <translation>Obliczanie SHA-256 pliku binarnego do dziennika przesyłania: %1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="196"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Początek tego przesyłania nie został zapisany w %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/binaryupload.cpp" line="218"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>To przesyłanie nie zostało zapisane w %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>DigestJob</name>
+    <message>
+        <location filename="../src/core/digestjob.cpp" line="26"/>
+        <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
+        <translation>Obliczanie SHA-256 pliku binarnego do dziennika przesyłania: %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ExtractionReport</name>
     <message>
-        <location filename="../src/extractionreport.cpp" line="11"/>
+        <location filename="../src/core/extractionreport.cpp" line="11"/>
         <source>These packages could not be extracted completely; their projects may be missing or incomplete:</source>
         <translation>Tych pakietów nie udało się rozpakować w całości; ich projektów może brakować lub mogą być niekompletne:</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="14"/>
+        <location filename="../src/core/extractionreport.cpp" line="14"/>
         <source>The extraction was cancelled; these packages were not extracted:</source>
         <translation>Rozpakowywanie anulowano; tych pakietów nie rozpakowano:</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="16"/>
+        <location filename="../src/core/extractionreport.cpp" line="16"/>
         <source>These packages were not extracted:</source>
         <translation>Tych pakietów nie rozpakowano:</translation>
     </message>
     <message>
-        <location filename="../src/extractionreport.cpp" line="17"/>
+        <location filename="../src/core/extractionreport.cpp" line="17"/>
         <source>These project folders are each made of more than one package; where the packages overlap, the one named last was extracted last and its files were kept:</source>
         <translation>Każdy z tych folderów projektu pochodzi z więcej niż jednego pakietu; tam, gdzie pakiety się pokrywają, ostatni wymieniony został rozpakowany jako ostatni i zachowano jego pliki:</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/extractionreport.cpp" line="38"/>
+        <location filename="../src/core/extractionreport.cpp" line="38"/>
         <source>and %n more, listed in the details</source>
         <translation>
             <numerusform>i %n inny, wymieniony w szczegółach</numerusform>
@@ -119,7 +122,7 @@ Proces został zatrzymany.</translation>
 <context>
     <name>FolderRemoval</name>
     <message>
-        <location filename="../src/folderremoval.cpp" line="121"/>
+        <location filename="../src/core/folderremoval.cpp" line="121"/>
         <source>Not removed: %1
 Reason: %2</source>
         <translation>Nie usunięto: %1
@@ -129,17 +132,17 @@ Przyczyna: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/historydialog.cpp" line="20"/>
+        <location filename="../src/gui/historydialog.cpp" line="20"/>
         <source>Show all projects</source>
         <translation>Pokaż wszystkie projekty</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="25"/>
         <source>Upload history</source>
         <translation>Historia przesyłania</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/historydialog.cpp" line="45"/>
+        <location filename="../src/gui/historydialog.cpp" line="67"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>%n najstarszy wpis dziennika nie jest pokazany.</numerusform>
@@ -148,22 +151,22 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="53"/>
+        <location filename="../src/gui/historydialog.cpp" line="79"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Nie można odczytać dziennika przesyłania %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="54"/>
+        <location filename="../src/gui/historydialog.cpp" line="80"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Na tej linii nie zapisano jeszcze żadnego przesyłania (%1).</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="86"/>
+        <location filename="../src/gui/historydialog.cpp" line="101"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Przesyłania wszystkich projektów tej linii, od najnowszych.</translation>
     </message>
     <message>
-        <location filename="../src/historydialog.cpp" line="87"/>
+        <location filename="../src/gui/historydialog.cpp" line="102"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Przesyłania projektu %1, od najnowszych.</translation>
     </message>
@@ -171,57 +174,57 @@ Przyczyna: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/historymodel.cpp" line="30"/>
+        <location filename="../src/core/historymodel.cpp" line="30"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>rozpoczęte, nigdy nie zakończone: panel może zawierać część pliku binarnego</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="32"/>
         <source>record cut short</source>
         <translation>wpis niepełny</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="32"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (wpis niepełny)</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="34"/>
+        <location filename="../src/core/historymodel.cpp" line="34"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>to nie jest wpis tego dziennika (wiersz %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="82"/>
+        <location filename="../src/core/historymodel.cpp" line="82"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="84"/>
+        <location filename="../src/core/historymodel.cpp" line="84"/>
         <source>User</source>
         <translation>Użytkownik</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="86"/>
+        <location filename="../src/core/historymodel.cpp" line="86"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="88"/>
+        <location filename="../src/core/historymodel.cpp" line="88"/>
         <source>Packages</source>
         <translation>Pakiety</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="90"/>
+        <location filename="../src/core/historymodel.cpp" line="90"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="92"/>
+        <location filename="../src/core/historymodel.cpp" line="92"/>
         <source>Exit code</source>
         <translation>Kod wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/historymodel.cpp" line="94"/>
+        <location filename="../src/core/historymodel.cpp" line="94"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
@@ -229,22 +232,22 @@ Przyczyna: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/linechooser.cpp" line="19"/>
+        <location filename="../src/gui/linechooser.cpp" line="19"/>
         <source>Select line</source>
         <translation>Wybierz linię</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="27"/>
+        <location filename="../src/gui/linechooser.cpp" line="27"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Obok programu nie ma linii o nazwie „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="29"/>
+        <location filename="../src/gui/linechooser.cpp" line="29"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Obok programu nie ma żadnej linii. Linie są wyszukiwane w %1: każda linia to tam folder zawierający folder Hmi z pakietami linii.</translation>
     </message>
     <message>
-        <location filename="../src/linechooser.cpp" line="35"/>
+        <location filename="../src/gui/linechooser.cpp" line="35"/>
         <source>Choose the production line to work on:</source>
         <translation>Wybierz linię produkcyjną, na której chcesz pracować:</translation>
     </message>
@@ -252,17 +255,17 @@ Przyczyna: %2</translation>
 <context>
     <name>LineLock</name>
     <message>
-        <location filename="../src/linelock.cpp" line="71"/>
+        <location filename="../src/core/linelock.cpp" line="71"/>
         <source>%1 is in the place of this program&apos;s lock file, and it is not a file that this program writes. Remove it, then start the program again.</source>
         <translation>%1 znajduje się w miejscu pliku blokady tego programu i nie jest plikiem zapisywanym przez ten program. Usuń go, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/linelock.cpp" line="114"/>
+        <location filename="../src/core/linelock.cpp" line="114"/>
         <source>The lock file %1 was left by a program that has ended (process %2 on %3), and it could not be taken over: %4. Remove that file, then start the program again.</source>
         <translation>Plik blokady %1 pozostawił program, który już się zakończył (proces %2 na %3), i nie udało się go przejąć: %4. Usuń ten plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/linelock.cpp" line="119"/>
+        <location filename="../src/core/linelock.cpp" line="119"/>
         <source>it came back</source>
         <translation>pojawił się ponownie</translation>
     </message>
@@ -270,73 +273,73 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/packagechecks.cpp" line="38"/>
+        <location filename="../src/core/packagechecks.cpp" line="38"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>zawiera nazwę dłuższą, niż dopuszcza jakikolwiek system plików</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="40"/>
+        <location filename="../src/core/packagechecks.cpp" line="40"/>
         <source>holds entries that delete files</source>
         <translation>zawiera wpisy usuwające pliki</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="42"/>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
         <source>it would put files directly into the HMI folder (%1)</source>
         <translation>umieściłby pliki bezpośrednio w folderze HMI (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="45"/>
+        <location filename="../src/core/packagechecks.cpp" line="45"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>zawiera dowiązania prowadzące poza jego foldery (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="49"/>
+        <location filename="../src/core/packagechecks.cpp" line="49"/>
         <source>it declares a size larger than any disk holds</source>
         <translation>deklaruje rozmiar większy niż jakikolwiek dysk</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="51"/>
+        <location filename="../src/core/packagechecks.cpp" line="51"/>
         <source>it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)</source>
         <translation>po rozpakowaniu potrzebuje %1 na dysku, a wolne jest %2 (%3 pozostaje wolne)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="105"/>
+        <location filename="../src/core/packagechecks.cpp" line="105"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>nie udało się uruchomić 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="107"/>
+        <location filename="../src/core/packagechecks.cpp" line="107"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip uległ awarii</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="111"/>
+        <location filename="../src/core/packagechecks.cpp" line="111"/>
         <source>ended part-way by the cancel</source>
         <translation>przerwany przez anulowanie</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="119"/>
+        <location filename="../src/core/packagechecks.cpp" line="119"/>
         <source>needs a password</source>
         <translation>wymaga hasła</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="122"/>
+        <location filename="../src/core/packagechecks.cpp" line="122"/>
         <source>no space left on the disk</source>
         <translation>brak miejsca na dysku</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="126"/>
-        <location filename="../src/packagechecks.cpp" line="130"/>
+        <location filename="../src/core/packagechecks.cpp" line="126"/>
+        <location filename="../src/core/packagechecks.cpp" line="130"/>
         <source>damaged or incomplete</source>
         <translation>uszkodzony lub niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="133"/>
+        <location filename="../src/core/packagechecks.cpp" line="133"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip zgłosił: %1</translation>
     </message>
     <message>
-        <location filename="../src/packagechecks.cpp" line="135"/>
+        <location filename="../src/core/packagechecks.cpp" line="135"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip zakończył się kodem wyjścia %1</translation>
     </message>
@@ -344,22 +347,22 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/packageextraction.cpp" line="363"/>
+        <location filename="../src/core/packageextraction.cpp" line="371"/>
         <source>listing %1</source>
         <translation>odczyt zawartości %1</translation>
     </message>
     <message>
-        <location filename="../src/packageextraction.cpp" line="366"/>
+        <location filename="../src/core/packageextraction.cpp" line="374"/>
         <source>extracting %1</source>
         <translation>rozpakowywanie %1</translation>
     </message>
     <message>
-        <location filename="../src/packageextraction.cpp" line="367"/>
+        <location filename="../src/core/packageextraction.cpp" line="375"/>
         <source>extracting %1: %2 %</source>
         <translation>rozpakowywanie %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/packageextraction.cpp" line="370"/>
+        <location filename="../src/core/packageextraction.cpp" line="378"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>Gotowe: %1 z %n pakietu</numerusform>
@@ -368,7 +371,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/packageextraction.cpp" line="372"/>
+        <location filename="../src/core/packageextraction.cpp" line="380"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>odczyt zawartości %n pakietu</numerusform>
@@ -380,37 +383,37 @@ Przyczyna: %2</translation>
 <context>
     <name>PictureLoading</name>
     <message>
-        <location filename="../src/pictureloading.cpp" line="40"/>
+        <location filename="../src/core/pictureloading.cpp" line="40"/>
         <source>Not a picture file.</source>
         <translation>To nie jest plik obrazu.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="46"/>
+        <location filename="../src/core/pictureloading.cpp" line="46"/>
         <source>Not a picture that can be read.</source>
         <translation>Nie można odczytać obrazu.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="53"/>
+        <location filename="../src/core/pictureloading.cpp" line="53"/>
         <source>Too large to show: %1 x %2 pixels (at most %3 million are shown).</source>
         <translation>Za duży do wyświetlenia: %1 x %2 pikseli (wyświetlanych jest najwyżej %3 mln).</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="61"/>
+        <location filename="../src/core/pictureloading.cpp" line="61"/>
         <source>Too large to show: %1 x %2 pixels would take %3 MB to decode (at most %4 MB).</source>
         <translation>Za duży do wyświetlenia: dekodowanie %1 x %2 pikseli zajęłoby %3 MB (najwyżej %4 MB).</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="108"/>
+        <location filename="../src/core/pictureloading.cpp" line="108"/>
         <source>Cannot be read: %1.</source>
         <translation>Nie można odczytać: %1.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="150"/>
+        <location filename="../src/core/pictureloading.cpp" line="150"/>
         <source>Left out: the project&apos;s pictures would take more than %1 MB.</source>
         <translation>Pominięto: obrazy projektu zajęłyby ponad %1 MB.</translation>
     </message>
     <message>
-        <location filename="../src/pictureloading.cpp" line="154"/>
+        <location filename="../src/core/pictureloading.cpp" line="154"/>
         <source>Left out: the project&apos;s pictures have more than %1 million pixels in all.</source>
         <translation>Pominięto: obrazy projektu mają łącznie ponad %1 mln pikseli.</translation>
     </message>
@@ -418,47 +421,47 @@ Przyczyna: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/programrun.cpp" line="77"/>
+        <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="78"/>
+        <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="285"/>
+        <location filename="../src/core/programrun.cpp" line="299"/>
         <source>could not start: %1</source>
         <translation>nie udało się uruchomić: %1</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="287"/>
+        <location filename="../src/core/programrun.cpp" line="301"/>
         <source>ran to exit code %1</source>
         <translation>zakończył się kodem wyjścia %1</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="289"/>
+        <location filename="../src/core/programrun.cpp" line="303"/>
         <source>crashed</source>
         <translation>uległ awarii</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="291"/>
+        <location filename="../src/core/programrun.cpp" line="305"/>
         <source>cancelled after %1 seconds</source>
         <translation>anulowano po %1 s</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="297"/>
+        <location filename="../src/core/programrun.cpp" line="311"/>
         <source>cut off after %1 without any output</source>
         <translation>przerwano po %1 bez żadnego wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="299"/>
+        <location filename="../src/core/programrun.cpp" line="313"/>
         <source>cut off after %1 in all</source>
         <translation>przerwano po łącznie %1</translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="318"/>
+        <location filename="../src/core/programrun.cpp" line="332"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -467,7 +470,7 @@ Zakończono: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/programrun.cpp" line="320"/>
+        <location filename="../src/core/programrun.cpp" line="334"/>
         <source>Last output:</source>
         <translation>Ostatnie wyjście:</translation>
     </message>
@@ -475,13 +478,13 @@ Zakończono: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/uploadlog.cpp" line="119"/>
-        <location filename="../src/uploadlog.cpp" line="125"/>
+        <location filename="../src/core/uploadlog.cpp" line="119"/>
+        <location filename="../src/core/uploadlog.cpp" line="125"/>
         <source>it is a link, which is never followed</source>
         <translation>jest to dowiązanie, za którym program nigdy nie podąża</translation>
     </message>
     <message>
-        <location filename="../src/uploadlog.cpp" line="131"/>
+        <location filename="../src/core/uploadlog.cpp" line="131"/>
         <source>it is not a file</source>
         <translation>nie jest plikiem</translation>
     </message>
@@ -489,7 +492,7 @@ Zakończono: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/waitbox.cpp" line="7"/>
+        <location filename="../src/gui/waitbox.cpp" line="7"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
@@ -497,50 +500,50 @@ Zakończono: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="50"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Address</source>
         <translation>Adres</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="55"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="118"/>
+        <location filename="../src/gui/window.cpp" line="433"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="123"/>
+        <location filename="../src/gui/window.cpp" line="438"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="155"/>
+        <location filename="../src/gui/window.cpp" line="528"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="161"/>
+        <location filename="../src/gui/window.cpp" line="529"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="179"/>
-        <location filename="../src/window.cpp" line="215"/>
-        <location filename="../src/window.cpp" line="262"/>
-        <location filename="../src/window.cpp" line="292"/>
+        <location filename="../src/gui/window.cpp" line="134"/>
+        <location filename="../src/gui/window.cpp" line="176"/>
+        <location filename="../src/gui/window.cpp" line="216"/>
+        <location filename="../src/gui/window.cpp" line="246"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="210"/>
+        <location filename="../src/gui/window.cpp" line="171"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -549,7 +552,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="213"/>
+        <location filename="../src/gui/window.cpp" line="174"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -558,41 +561,41 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="234"/>
+        <location filename="../src/gui/window.cpp" line="196"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="293"/>
+        <location filename="../src/gui/window.cpp" line="247"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="302"/>
-        <location filename="../src/window.cpp" line="371"/>
+        <location filename="../src/gui/window.cpp" line="256"/>
+        <location filename="../src/gui/window.cpp" line="330"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="303"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="333"/>
-        <location filename="../src/window.cpp" line="341"/>
+        <location filename="../src/gui/window.cpp" line="287"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="318"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="318"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -601,22 +604,22 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="358"/>
+        <location filename="../src/gui/window.cpp" line="321"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="372"/>
+        <location filename="../src/gui/window.cpp" line="331"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="478"/>
+        <location filename="../src/gui/window.cpp" line="454"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/window.cpp" line="490"/>
+        <location filename="../src/gui/window.cpp" line="469"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+const QString archiverPath = QStringLiteral("Korvanta/bins/Compressor/7Zip/7z.exe");
+
 namespace {
 
 QByteArray contentOf(const QString &path)
@@ -284,7 +286,7 @@ bool makePackage(const QString &package, const QString &staging, const QStringLi
     QProcess zip;
     zip.setWorkingDirectory(staging);
     // The archiver the build lays out beside the tests: 7-Zip on each system.
-    zip.start(HmiFixture::appDir() + QStringLiteral("/Korvanta/bins/Compressor/7Zip/7z.exe"),
+    zip.start(HmiFixture::appDir() + QLatin1Char('/') + archiverPath,
               QStringList{"a", "-t7z", "-bd", "-y"} + switches + QStringList{package} + folders);
     return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
 }

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+// Where the program looks for 7-Zip, relative to its application folder
+// (the folder as the design names it).
+extern const QString archiverPath;
+
 // Lays out a production line with its HMI folder under the test's
 // application folder and removes it again when it goes out of scope.
 // Stand-ins installed under the application folder are removed as well,

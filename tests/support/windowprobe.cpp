@@ -1,6 +1,7 @@
 #include "windowprobe.h"
 
 #include "hmifixture.h"
+#include "waitloop.h"
 
 #include <QtTest>
 
@@ -40,4 +41,12 @@ void clickProjectRow(Window &window, int row)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                       table->visualItemRect(table->item(row, 0)).center());
     QCoreApplication::processEvents();
+}
+
+ProgramRun runToEnd(const QString &program, const QStringList &arguments, const RunLimits &limits,
+                    const ProgramRun::Output &output)
+{
+    ProgramJob job(program, arguments, limits, output);
+    WaitLoop::run(job);
+    return job.result();
 }

@@ -63,4 +63,9 @@ Window *startWindow(const QString &line, const QString &hmiPath);
 // A mouse click on a row of the project list.
 void clickProjectRow(Window &window, int row);
 
+// Runs an outside program to its end while the window stays alive, as
+// the window runs the archiver and connect.bat.
+ProgramRun runToEnd(const QString &program, const QStringList &arguments, const RunLimits &limits = RunLimits(),
+                    const ProgramRun::Output &output = ProgramRun::Output());
+
 #endif // WINDOWPROBE_H

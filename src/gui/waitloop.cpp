@@ -1,5 +1,6 @@
 #include "waitloop.h"
 
+#include "job.h"
 #include "waitbox.h"
 
 #include <QCoreApplication>
@@ -8,40 +9,40 @@
 #include <QWidget>
 #include <QWindow>
 
-WaitLoop::WaitLoop(std::function<bool()> done, QObject *parent)
-    : QObject(parent)
-    , isDone(std::move(done))
+void WaitLoop::run(Job &job, WaitBox *box)
 {
+    WaitLoop wait(job, box);
+    wait.exec();
 }
 
-void WaitLoop::setBox(WaitBox *box, std::function<void()> cancel)
+WaitLoop::WaitLoop(Job &job, WaitBox *box)
+    : job(job)
+    , box(box)
 {
-    if (!box->isCancellable())
+    connect(&job, &Job::finished, this, &WaitLoop::check);
+    if (!box || !box->isCancellable())
         return;
     inputTarget = box;
-    if (!cancel)
-        return;
     // A click that came while the box was being shown, before the work
     // was handed over, counts as well.
     if (box->isCancelled())
-        cancel();
-    connect(box, &WaitBox::cancelled, this, std::move(cancel));
+        job.cancel();
+    connect(box, &WaitBox::cancelled, &job, &Job::cancel);
 }
 
 void WaitLoop::exec()
 {
-    if (!isDone()) {
+    job.start();
+    if (!job.isFinished()) {
         QEventLoop events;
         loop = &events;
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [this] {
-            if (showProgress)
-                showProgress();
+            showProgress();
             check();
         });
         ticker.start(progressInterval);
-        if (showProgress)
-            showProgress();
+        showProgress();
         if (inputTarget) {
             qApp->installEventFilter(this);
             events.exec(QEventLoop::AllEvents);
@@ -50,12 +51,18 @@ void WaitLoop::exec()
             events.exec(QEventLoop::ExcludeUserInputEvents);
         }
         loop = nullptr;
-        if (showProgress)
-            showProgress();
+        showProgress();
     }
     // The input held back goes to the window while the waiting box, which
     // is modal, still blocks it: it is dropped there.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WaitLoop::showProgress()
+{
+    const QString progress = job.progressText();
+    if (box && !progress.isEmpty())
+        box->showProgress(progress);
 }
 
 bool WaitLoop::eventFilter(QObject *watched, QEvent *event)
@@ -87,6 +94,6 @@ bool WaitLoop::eventFilter(QObject *watched, QEvent *event)
 
 void WaitLoop::check()
 {
-    if (loop && isDone())
+    if (loop && job.isFinished())
         loop->quit();
 }

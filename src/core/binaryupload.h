@@ -11,13 +11,16 @@
 #include <QString>
 #include <QStringList>
 
-class WaitBox;
+#include <functional>
+
+class Job;
 
 // The upload of one project's binary to the panel, from the press on
-// Upload to what the user is told: the binary's checks, the SHA-256 taken
-// for the log, connect.bat run behind the waiting box, and the record in
-// the line's upload log. The clock and the record's time start when it
-// is made, at the press.
+// Upload to what the user is told, in three steps: the checks (which
+// either refuse the upload with a reason or say what is to be sent), the
+// jobs (the binary's SHA-256 for the log, then connect.bat), run in the
+// front end's wait, and the record in the line's upload log. The clock and
+// the record's time start when it is made, at the press.
 class BinaryUpload
 {
     Q_DECLARE_TR_FUNCTIONS(BinaryUpload)
@@ -44,23 +47,46 @@ public:
         QString details;
     };
 
-    // line: the line's name as the program was started with it.
-    explicit BinaryUpload(const QString &line);
+    // Runs a job to its end in the front end's wait: behind the window's
+    // waiting box, whose Cancel cancels it, or a console's.
+    using JobRunner = std::function<void(Job &)>;
+
+    explicit BinaryUpload(const LineFolders &line);
+
+    // What the waiting box says while the jobs run.
+    static QString waitingText();
 
     // How long connect.bat may run.
     void setLimits(const RunLimits &limits) { runLimits = limits; }
 
     // Uploads the project's binary and records how it went.
-    Outcome run(const Project &project);
+    Outcome run(const Project &project, const JobRunner &runJob);
 
     // Records an upload that could not start for the reason given; on a
     // failure to record it, the line that says so, else an empty text.
     QString refuse(const Project &project, const QString &reason);
 
 private:
-    Outcome refused(const QString &result, const QString &text);
+    // What the checks let through: the binary and the script's command.
+    struct Transfer
+    {
+        QString binaryPath;
+        QString program;
+        QStringList arguments;
+    };
+    // Why the upload may not start: the log's words and the user's.
+    struct Refusal
+    {
+        QString result;
+        QString text;
+        bool isEmpty() const { return result.isEmpty(); }
+    };
+
+    Refusal check(const Project &project, Transfer *transfer) const;
+    static Refusal notExtractedWhole(const Project &project);
+    Outcome send(const Transfer &transfer, const JobRunner &runJob);
+    Outcome refused(const Refusal &refusal);
     static bool liesInside(const QString &path, const QString &folder);
-    FileDigest digestBinary(const QString &path, WaitBox &waitBox);
     // The record of the upload as it starts (without its seconds), or of
     // how it ended.
     enum Moment { Started, Ended };

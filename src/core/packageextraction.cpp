@@ -36,7 +36,7 @@ struct PackageExtraction::Package
 
 PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmiPath, const QStringList &names,
                                      QObject *parent)
-    : QObject(parent)
+    : Job(parent)
     , archiver(archiver)
     , hmiPath(hmiPath)
     , parallelRuns(defaultParallelRuns())
@@ -82,10 +82,8 @@ void PackageExtraction::start()
 // Says finished() once, when the last run has ended and nothing is left.
 void PackageExtraction::finishIfDone()
 {
-    if (finished || !isDone())
-        return;
-    finished = true;
-    emit done();
+    if (!isFinished() && isDone())
+        finish();
 }
 
 QStringList PackageExtraction::failures() const

@@ -2,9 +2,10 @@
 #define PROGRAMRUN_H
 
 #include <QByteArray>
+#include "job.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -57,11 +58,6 @@ public:
     // Output receives all the program prints, piece by piece, as it comes.
     using Output = std::function<void(const QByteArray &)>;
 
-    // Runs the program to its end while the window stays alive (see
-    // WaitLoop); work behind a waiting box runs a ProgramJob instead.
-    static ProgramRun run(const QString &program, const QStringList &arguments,
-                          const RunLimits &limits = RunLimits(), const Output &output = Output());
-
     // Started, ended by itself within the limits, with exit code 0.
     bool succeeded() const { return runEnding == Exited && runExitCode == 0; }
 
@@ -103,7 +99,7 @@ private:
 // An outside program running while the program goes on: started, reading
 // its output as it comes and watching its limits, until it has ended or
 // has been cut off; then finished() is emitted once and result() tells.
-class ProgramJob : public QObject
+class ProgramJob : public Job
 {
     Q_OBJECT
 
@@ -122,21 +118,20 @@ public:
     // Starts the program. A start that fails is tried again a few times
     // within two seconds (startRetryWaits); a program that cannot
     // start at all, or whose file is not there, is then finished.
-    void start();
-    bool isFinished() const { return done; }
+    void start() override;
     ProgramRun result() const { return run; }
 
     // What the program last said: its last line of output, and the last
     // percentage it printed (7-Zip's progress), or -1.
     QString lastLine() const;
     int percent() const;
+    // Its last line, or until it has said anything, the text given here.
+    void setQuietText(const QString &text) { quietText = text; }
+    QString progressText() const override;
 
 public slots:
     // Ends the program and all it started, as a cut-off does.
-    void cancel();
-
-signals:
-    void finished();
+    void cancel() override;
 
 private slots:
     void tryStart();
@@ -147,16 +142,16 @@ private slots:
 private:
     void keep(const QByteArray &chunk);
     void endProcess();
-    void finish(ProgramRun::Ending ending);
+    void end(ProgramRun::Ending ending);
 
     ProgramRun run;
+    QString quietText;
     ProgramRun::Output output;
     QProcessEnvironment environment;
     ProcessTree *process = nullptr;
     QElapsedTimer sinceStart;
     QElapsedTimer sinceProgress;
     QTimer limitTimer;
-    bool done = false;
     int startRetries = 0;
 };
 

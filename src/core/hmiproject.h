@@ -47,6 +47,10 @@ public:
 
 private:
     static bool isSafeToParse(const QByteArray &data);
+    void readImages(const QDomElement &images);
+    bool readBinary(const QDomElement &bin);
+    void readInputs(const QDomElement &inputs);
+    bool readOutputs(const QDomElement &outputs);
 
     QDomDocument document;
     QString m_binDir;

@@ -19,8 +19,8 @@ QTranslator *programTranslator = nullptr;
 
 QStringList Translations::languages()
 {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("es"),
-            QStringLiteral("pl")};
+    // The build's list of catalogues, in its order.
+    return QStringLiteral(UPLOAD_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 QString Translations::install(const QLocale &locale)

@@ -2,12 +2,12 @@
 #define PACKAGEEXTRACTION_H
 
 #include "diskspace.h"
+#include "job.h"
 #include "packagechecks.h"
 #include "packagelisting.h"
 #include "programrun.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +23,7 @@
 // checked (PackageChecks) before it is extracted; what is refused is never
 // started, and the space the packages before it will take counts against
 // the disk's free space.
-class PackageExtraction : public QObject
+class PackageExtraction : public Job
 {
     Q_OBJECT
 
@@ -42,12 +42,11 @@ public:
     // Where the HMI folder's free space comes from.
     void setDiskSpace(const std::function<DiskSpace(const QString &)> &measure) { measureDisk = measure; }
 
-    // Starts the work; done() says when everything has ended.
-    void start();
-    bool isFinished() const { return finished; }
+    // Starts the work; finished() says when everything has ended.
+    void start() override;
     // How the work goes, for the waiting box: "3 of 12 packages done;
     // extracting Conveyor.hmi: 45 %, listing Press.hmi".
-    QString progressText() const;
+    QString progressText() const override;
 
     // For the warning: "package: reason" for each package that could not be
     // extracted, and the details of each such run, in name order; what the
@@ -68,11 +67,7 @@ public:
 
 public slots:
     // No run starts any more, and the runs going on are ended.
-    void cancel();
-
-signals:
-    // Every package has been extracted, refused or left out.
-    void done();
+    void cancel() override;
 
 private:
     struct Package;
@@ -106,7 +101,6 @@ private:
     std::unique_ptr<ProgramJob> combinedJob;
     std::unique_ptr<CombinedListing> combinedListing;
     QString listFile;
-    bool finished = false;
 };
 
 #endif // PACKAGEEXTRACTION_H

@@ -2,7 +2,6 @@
 
 #include "batcharguments.h"
 #include "processtree.h"
-#include "waitloop.h"
 
 #include <QFileInfo>
 #include <QTextCodec>
@@ -94,20 +93,9 @@ QString commandText(const QString &program, const QStringList &arguments)
 
 const QVector<int> ProgramJob::startRetryWaits{250, 500, 1000};
 
-ProgramRun ProgramRun::run(const QString &program, const QStringList &arguments, const RunLimits &limits,
-                           const Output &output)
-{
-    ProgramJob job(program, arguments, limits, output);
-    WaitLoop wait([&job] { return job.isFinished(); });
-    wait.checkOn(&job, &ProgramJob::finished);
-    job.start();
-    wait.exec();
-    return job.result();
-}
-
 ProgramJob::ProgramJob(const QString &program, const QStringList &arguments, const RunLimits &limits,
                        const ProgramRun::Output &output, QObject *parent)
-    : QObject(parent)
+    : Job(parent)
     , output(output)
 {
     run.runProgram = program;
@@ -139,7 +127,7 @@ void ProgramJob::setEnvironmentValue(const QString &name, const QString &value)
 void ProgramJob::start()
 {
     // Cancelled before it started.
-    if (done)
+    if (isFinished())
         return;
     sinceStart.start();
     tryStart();
@@ -152,7 +140,7 @@ void ProgramJob::start()
 // a program file that is not there is not waited for.
 void ProgramJob::tryStart()
 {
-    if (done)
+    if (isFinished())
         return;
     delete process;
     process = new ProcessTree;
@@ -177,7 +165,7 @@ void ProgramJob::tryStart()
             QTimer::singleShot(startRetryWaits.at(startRetries++), this, &ProgramJob::tryStart);
             return;
         }
-        finish(ProgramRun::NotStarted);
+        end(ProgramRun::NotStarted);
         return;
     }
     process->adopt();
@@ -193,6 +181,12 @@ QString ProgramJob::lastLine() const
             return line;
     }
     return QString();
+}
+
+QString ProgramJob::progressText() const
+{
+    const QString line = lastLine();
+    return line.isEmpty() ? quietText : line;
 }
 
 int ProgramJob::percent() const
@@ -230,26 +224,26 @@ void ProgramJob::keep(const QByteArray &chunk)
 
 void ProgramJob::processEnded()
 {
-    if (done)
+    if (isFinished())
         return;
     readOutput();
     if (process->exitStatus() == QProcess::CrashExit) {
-        finish(ProgramRun::Crashed);
+        end(ProgramRun::Crashed);
     } else {
         run.runExitCode = process->exitCode();
-        finish(ProgramRun::Exited);
+        end(ProgramRun::Exited);
     }
 }
 
 void ProgramJob::watchLimits()
 {
-    if (done)
+    if (isFinished())
         return;
     // On a busy machine the timer may come before the news of output that
     // already waits in the pipe: that output counts.
     process->waitForReadyRead(0);
     readOutput();
-    if (done)
+    if (isFinished())
         return;
     const qint64 silenceLeft = run.runLimits.silence - sinceProgress.elapsed();
     const qint64 overallLeft = run.runLimits.overall - sinceStart.elapsed();
@@ -260,21 +254,21 @@ void ProgramJob::watchLimits()
     run.runCutOffBy = overallLeft <= 0 ? ProgramRun::Overall : ProgramRun::Silence;
     endProcess();
     readOutput();
-    finish(ProgramRun::CutOff);
+    end(ProgramRun::CutOff);
 }
 
 void ProgramJob::cancel()
 {
-    if (done)
+    if (isFinished())
         return;
     // Not started yet: it never will be.
     if (!process) {
-        finish(ProgramRun::Cancelled);
+        end(ProgramRun::Cancelled);
         return;
     }
     endProcess();
     readOutput();
-    finish(ProgramRun::Cancelled);
+    end(ProgramRun::Cancelled);
 }
 
 // Ends the program and all it started. The end that this brings is the
@@ -287,16 +281,15 @@ void ProgramJob::endProcess()
     process->endAll();
 }
 
-void ProgramJob::finish(ProgramRun::Ending ending)
+void ProgramJob::end(ProgramRun::Ending ending)
 {
-    if (done)
+    if (isFinished())
         return;
-    done = true;
     limitTimer.stop();
     run.runEnding = ending;
     run.runElapsed = sinceStart.isValid() ? sinceStart.elapsed() : 0;
     run.runOutputTail = lastBytes(run.runOutputTail, ProgramRun::outputTailSize);
-    emit finished();
+    finish();
 }
 
 QString ProgramRun::endingText(Wording wording) const

@@ -1,13 +1,12 @@
 #include "linefolders.h"
 
-#include "uploadlog.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 LineFolders::LineFolders(const QString &line)
     : line(line)
+    , hmiPath(QCoreApplication::applicationDirPath() + QStringLiteral("/") + line + QStringLiteral("/Hmi"))
 {
 }
 
@@ -35,20 +34,25 @@ QStringList LineFolders::linesIn(const QString &folder)
 
 QString LineFolders::folder() const
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/") + line;
-}
-
-QString LineFolders::hmiFolder() const
-{
-    return folder() + QStringLiteral("/Hmi");
+    return hmiPath + QStringLiteral("/..");
 }
 
 QString LineFolders::projectFolder(const QString &project) const
 {
-    return hmiFolder() + QStringLiteral("/") + project;
+    return hmiPath + QStringLiteral("/") + project;
 }
 
 QString LineFolders::uploadLog() const
 {
-    return QDir::cleanPath(folder() + QStringLiteral("/") + UploadLog::fileName());
+    return QDir::cleanPath(folder() + QStringLiteral("/upload-log.csv"));
+}
+
+QString LineFolders::archiver()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Korvanta/bins/Compressor/7Zip/7z.exe");
+}
+
+QString LineFolders::uploadScript()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
 }

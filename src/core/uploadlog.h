@@ -58,7 +58,6 @@ struct FileDigest
 class UploadLog
 {
 public:
-    static QString fileName() { return QStringLiteral("upload-log.csv"); }
     static QString headerLine();
     static QString recordLine(const UploadRecord &record);
 

@@ -3,10 +3,9 @@
 #include "binaryupload.h"
 #include "elidinglabel.h"
 #include "extractionreport.h"
-#include "folderremoval.h"
+#include "folderremovaljob.h"
 #include "historydialog.h"
 #include "inputguard.h"
-#include "linefolders.h"
 #include "linelock.h"
 #include "packageextraction.h"
 #include "pictureloading.h"
@@ -19,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -31,7 +29,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QtConcurrent>
 
 namespace {
 
@@ -115,67 +112,25 @@ Window::Window(QWidget *parent)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
 
-    uploadButton = new QPushButton(tr("Upload"));
-    uploadButton->setMinimumHeight(30);
-    uploadButton->setMaximumWidth(125);
-    uploadButton->setEnabled(false);
-
-    closeButton = new QPushButton(tr("Close"));
-    closeButton->setMinimumHeight(30);
-    closeButton->setMaximumWidth(125);
-
-    connect(uploadButton, SIGNAL(clicked()), this, SLOT(upload()));
-    connect(closeButton, SIGNAL(clicked()), this, SLOT(closeApplication()));
-
     // A long path is shown with its middle left out, whole in the tooltip.
     folderLabel = new ElidingLabel;
-
+    createButtons();
     createProjectTable();
+    createHistoryAction();
+    createDescriptionView();
     createInputTable();
     createOutputTable();
     createImageList();
 
-    descriptionView = new QTextEdit(this);
-    descriptionView->setReadOnly(true);
-    descriptionView->setMaximumHeight(100);
-
     QVBoxLayout *mainLayout = new QVBoxLayout;
     mainLayout->setSizeConstraint(QLayout::SetMaximumSize);
     mainLayout->addWidget(folderLabel);
-
-    QGridLayout *upperLayout = new QGridLayout;
-    upperLayout->setSizeConstraint(QLayout::SetMaximumSize);
-    upperLayout->addWidget(projectTable, 0, 0);
-    upperLayout->addWidget(descriptionView, 0, 1);
-    mainLayout->addLayout(upperLayout);
-
-    QGridLayout *inputLayout = new QGridLayout;
-    inputLayout->setSizeConstraint(QLayout::SetMaximumSize);
-    inputLayout->addWidget(inputTable, 0, 0);
-    QGroupBox *inputBox = new QGroupBox(tr("Input Vars"));
-    inputBox->setLayout(inputLayout);
-
-    QGridLayout *outputLayout = new QGridLayout;
-    outputLayout->setSizeConstraint(QLayout::SetMaximumSize);
-    outputLayout->addWidget(outputTable, 0, 0);
-    QGroupBox *outputBox = new QGroupBox(tr("Output Vars"));
-    outputBox->setLayout(outputLayout);
-
-    QGridLayout *middleLayout = new QGridLayout;
-    middleLayout->addWidget(inputBox, 0, 0);
-    middleLayout->addWidget(outputBox, 0, 1);
-    mainLayout->addLayout(middleLayout);
-
+    mainLayout->addLayout(createUpperLayout());
+    mainLayout->addLayout(createVariableLayout());
     mainLayout->addWidget(imageList);
-
-    QHBoxLayout *buttonLayout = new QHBoxLayout;
-    buttonLayout->setSizeConstraint(QLayout::SetMaximumSize);
-    buttonLayout->addSpacing(310);
-    buttonLayout->addWidget(uploadButton);
-    buttonLayout->addWidget(closeButton);
-    mainLayout->addLayout(buttonLayout);
-
+    mainLayout->addLayout(createButtonLayout());
     setLayout(mainLayout);
+
     setWindowTitle(tr("Select HMI"));
     resize(QSize(600, 600));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -186,11 +141,17 @@ Window::~Window() = default;
 void Window::setArgumentName(QString argument)
 {
     argumentName = argument;
+    // The name is the line's; an HMI folder given already stays its folder.
+    LineFolders named(argument);
+    if (!hmiPath.isEmpty())
+        named.setHmiFolder(hmiPath);
+    line = named;
 }
 
 void Window::setHmiPath(QString path)
 {
     hmiPath = path;
+    line.setHmiFolder(path);
     folderLabel->setText(QDir::toNativeSeparators(path));
     folderLabel->setToolTip(folderLabel->text());
     lineLock.reset(new LineLock(path));
@@ -223,10 +184,11 @@ void Window::refuseLine()
 // itself with exit code 0; how it ended goes to report, for the user.
 bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report)
 {
-    const ProgramRun run = ProgramRun::run(program, arguments, runLimits);
+    ProgramJob job(program, arguments, runLimits);
+    WaitLoop::run(job);
     if (report)
-        *report = run;
-    return run.succeeded();
+        *report = job.result();
+    return job.result().succeeded();
 }
 
 void Window::extractPackages()
@@ -236,23 +198,15 @@ void Window::extractPackages()
     const QDir dir(hmiPath);
     const QStringList packages = dir.entryList(QStringList() << QStringLiteral("*.hmi"),
                                                QDir::Files | QDir::NoSymLinks, QDir::NoSort);
-    const QDir archiverDir(QCoreApplication::applicationDirPath()
-                           + QStringLiteral("/Korvanta/bins/Compressor/7Zip"));
-    const QString archiver = archiverDir.filePath(QStringLiteral("7z.exe"));
 
     // Each package is listed first: one that cannot be listed whole, that
     // would delete files or put files directly into the HMI folder, or that
     // would not fit on its disk, is not extracted. The runs go side by side
     // on all cores, with the result of one package after another.
-    PackageExtraction extraction(archiver, hmiPath, packages);
+    PackageExtraction extraction(LineFolders::archiver(), hmiPath, packages);
     extraction.setLimits(runLimits);
     extraction.setDiskSpace(measureDisk);
-    WaitLoop wait([&extraction] { return extraction.isFinished(); });
-    wait.setBox(&waitBox, [&extraction] { extraction.cancel(); });
-    wait.setProgress([&] { waitBox.showProgress(extraction.progressText()); });
-    wait.checkOn(&extraction, &PackageExtraction::done);
-    extraction.start();
-    wait.exec();
+    WaitLoop::run(extraction, &waitBox);
 
     waitBox.finish();
     extractedPackages = extraction.packageChecks();
@@ -285,7 +239,7 @@ void Window::parseXML(int row, int column)
     if (!item)
         return;
     const QString name = item->text();
-    const QDir projectDir(LineFolders(argumentName).projectFolder(name));
+    const QDir projectDir(line.projectFolder(name));
 
     QFile file(projectDir.filePath(QStringLiteral("manifest.xml")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -318,7 +272,7 @@ void Window::parseXML(int row, int column)
 
 void Window::upload()
 {
-    BinaryUpload upload(argumentName);
+    BinaryUpload upload(line);
     upload.setLimits(runLimits);
 
     // The binary sent is the selected project's: one whose manifest could
@@ -334,7 +288,16 @@ void Window::upload()
         return;
     }
 
-    const BinaryUpload::Outcome outcome = upload.run(project);
+    // The waiting box comes with the first job: an upload refused by its
+    // checks shows none.
+    QScopedPointer<WaitBox> waitBox;
+    const BinaryUpload::Outcome outcome = upload.run(project, [&waitBox](Job &job) {
+        if (!waitBox)
+            waitBox.reset(new WaitBox(BinaryUpload::waitingText(), QString(), WaitBox::Cancellable));
+        WaitLoop::run(job, waitBox.data());
+    });
+    if (waitBox)
+        waitBox->finish();
     const QMessageBox::Icon icon = outcome.kind == BinaryUpload::Outcome::Uploaded    ? QMessageBox::Information
                                    : outcome.kind == BinaryUpload::Outcome::Cancelled ? QMessageBox::Warning
                                                                                       : QMessageBox::Critical;
@@ -360,12 +323,8 @@ void Window::closeApplication()
     for (int i = 0; i < folders.size(); ++i) {
         // A large tree goes on another thread, so that the window stays
         // alive; one folder at a time, so that its failure box comes in order.
-        QFutureWatcher<FolderRemoval> removal;
-        WaitLoop wait([&removal] { return removal.isFinished(); });
-        wait.setBox(&waitBox);
-        wait.checkOn(&removal, &QFutureWatcher<FolderRemoval>::finished);
-        removal.setFuture(QtConcurrent::run(&FolderRemoval::remove, dir.filePath(folders.at(i))));
-        wait.exec();
+        FolderRemovalJob removal(dir.filePath(folders.at(i)));
+        WaitLoop::run(removal, &waitBox);
         waitBox.showProgress(foldersLeft(folders.size() - i - 1));
         if (!removal.result().succeeded()) {
             showMessage(this, QMessageBox::Information, tr("Error"),
@@ -382,7 +341,7 @@ void Window::closeApplication()
 void Window::showHistory()
 {
     const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
-    HistoryDialog history(LineFolders(argumentName).uploadLog(),
+    HistoryDialog history(line.uploadLog(),
                           selected.isEmpty() ? QString() : selected.first()->text(), this);
     history.exec();
 }
@@ -469,6 +428,23 @@ void Window::fillOutputTable(const QList<HmiVariable> &variables)
     fillVariableTable(outputTable, variables);
 }
 
+void Window::createButtons()
+{
+    uploadButton = new QPushButton(tr("Upload"));
+    uploadButton->setMinimumHeight(30);
+    uploadButton->setMaximumWidth(125);
+    uploadButton->setEnabled(false);
+
+    closeButton = new QPushButton(tr("Close"));
+    closeButton->setMinimumHeight(30);
+    closeButton->setMaximumWidth(125);
+
+    // The design reaches the slots by their signatures, as the meta-object
+    // names them; the window's other connections are pointer-to-member.
+    connect(uploadButton, SIGNAL(clicked()), this, SLOT(upload()));
+    connect(closeButton, SIGNAL(clicked()), this, SLOT(closeApplication()));
+}
+
 void Window::createProjectTable()
 {
     projectTable = new QTableWidget(0, 1);
@@ -484,9 +460,12 @@ void Window::createProjectTable()
     connect(projectTable, SIGNAL(cellClicked(int,int)), this, SLOT(parseXML(int,int)));
     connect(projectTable, SIGNAL(itemSelectionChanged()), this, SLOT(enableUpload()));
     connect(projectTable, &QTableWidget::itemSelectionChanged, this, &Window::showKeyboardSelection);
+}
 
-    // The line's history, from the project list's context menu and with
-    // Ctrl+H anywhere in the window.
+// The line's history, from the project list's context menu and with
+// Ctrl+H anywhere in the window.
+void Window::createHistoryAction()
+{
     historyAction = new QAction(tr("History..."), this);
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     historyAction->setShortcutContext(Qt::WindowShortcut);
@@ -498,6 +477,13 @@ void Window::createProjectTable()
         menu.addAction(historyAction);
         menu.exec(projectTable->viewport()->mapToGlobal(at));
     });
+}
+
+void Window::createDescriptionView()
+{
+    descriptionView = new QTextEdit(this);
+    descriptionView->setReadOnly(true);
+    descriptionView->setMaximumHeight(100);
 }
 
 void Window::createInputTable()
@@ -523,4 +509,44 @@ void Window::createImageList()
     imageList->setWrapping(false);
     imageList->setResizeMode(QListView::Adjust);
     imageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+// The project list beside the description.
+QLayout *Window::createUpperLayout()
+{
+    QGridLayout *upperLayout = new QGridLayout;
+    upperLayout->setSizeConstraint(QLayout::SetMaximumSize);
+    upperLayout->addWidget(projectTable, 0, 0);
+    upperLayout->addWidget(descriptionView, 0, 1);
+    return upperLayout;
+}
+
+// The input and the output variables, side by side in their group boxes.
+QLayout *Window::createVariableLayout()
+{
+    QGridLayout *middleLayout = new QGridLayout;
+    middleLayout->addWidget(createVariableBox(tr("Input Vars"), inputTable), 0, 0);
+    middleLayout->addWidget(createVariableBox(tr("Output Vars"), outputTable), 0, 1);
+    return middleLayout;
+}
+
+QGroupBox *Window::createVariableBox(const QString &title, QTableWidget *table)
+{
+    QGridLayout *layout = new QGridLayout;
+    layout->setSizeConstraint(QLayout::SetMaximumSize);
+    layout->addWidget(table, 0, 0);
+    QGroupBox *box = new QGroupBox(title);
+    box->setLayout(layout);
+    return box;
+}
+
+// Upload and Close at the right.
+QLayout *Window::createButtonLayout()
+{
+    QHBoxLayout *buttonLayout = new QHBoxLayout;
+    buttonLayout->setSizeConstraint(QLayout::SetMaximumSize);
+    buttonLayout->addSpacing(310);
+    buttonLayout->addWidget(uploadButton);
+    buttonLayout->addWidget(closeButton);
+    return buttonLayout;
 }

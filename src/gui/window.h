@@ -1,8 +1,9 @@
 #ifndef WINDOW_H
 #define WINDOW_H
 
-#include "hmiproject.h"
 #include "diskspace.h"
+#include "hmiproject.h"
+#include "linefolders.h"
 #include "packagechecks.h"
 #include "programrun.h"
 
@@ -20,7 +21,9 @@ struct ProjectPicture;
 
 QT_BEGIN_NAMESPACE
 class QAction;
+class QGroupBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QTableWidget;
 class QListWidget;
@@ -60,10 +63,17 @@ private:
     void fillInputTable(const QList<HmiVariable> &variables);
     void fillOutputTable(const QList<HmiVariable> &variables);
 
+    void createButtons();
     void createProjectTable();
+    void createHistoryAction();
+    void createDescriptionView();
     void createInputTable();
     void createOutputTable();
     void createImageList();
+    QLayout *createUpperLayout();
+    QLayout *createVariableLayout();
+    QLayout *createButtonLayout();
+    static QGroupBox *createVariableBox(const QString &title, QTableWidget *table);
 
     QLabel *folderLabel;
     QPushButton *uploadButton;
@@ -76,6 +86,9 @@ private:
     QDir hmiDir;
     QString hmiPath;
     QString argumentName;
+    // The line's folders, from the name and the HMI folder the program
+    // was given: the projects, the log and the archiver come from here.
+    LineFolders line;
     QString binaryDir;
     QString binaryFile;
     // The project whose manifest binaryDir and binaryFile were read from.

@@ -5,6 +5,7 @@
 
 class HistoryModel;
 class ProjectFilter;
+class UploadHistory;
 
 QT_BEGIN_NAMESPACE
 class QCheckBox;
@@ -31,6 +32,9 @@ public:
     QLabel *messageLabel() const { return message; }
 
 private:
+    void createTable(const UploadHistory &history);
+    void showNoHistory(const UploadHistory &history, const QString &logPath);
+    void fitScreen();
     void showProjects();
 
     QString project;

@@ -1,0 +1,45 @@
+#ifndef LINEFOLDERS_H
+#define LINEFOLDERS_H
+
+#include <QString>
+#include <QStringList>
+
+// Where a line's files lie: the line's folder, its HMI folder "<line>/Hmi"
+// with the project folders, and the upload log "upload-log.csv" beside the
+// HMI folder. A line is named as the program was started with it; its
+// folder is "<application folder>/<line>", joined as given, unless its HMI
+// folder is set apart from the name. The programs of the application
+// folder, the archiver and connect.bat, are found here too.
+class LineFolders
+{
+public:
+    explicit LineFolders(const QString &line = QString());
+
+    // Whether the name is a line's: a folder inside the application folder
+    // that holds an HMI folder.
+    bool isLine() const;
+    // The lines that lie directly in a folder (the application folder by
+    // default): the names of its folders that hold an HMI folder, sorted.
+    static QStringList linesIn(const QString &folder = QString());
+
+    QString name() const { return line; }
+    // The HMI folder from elsewhere than the name: the line's folder is
+    // then the folder that holds it.
+    void setHmiFolder(const QString &path) { hmiPath = path; }
+
+    QString folder() const;
+    QString hmiFolder() const { return hmiPath; }
+    QString projectFolder(const QString &project) const;
+    QString uploadLog() const;
+
+    // 7-Zip's console archiver and the upload script, in the application
+    // folder.
+    static QString archiver();
+    static QString uploadScript();
+
+private:
+    QString line;
+    QString hmiPath;
+};
+
+#endif // LINEFOLDERS_H

@@ -1,0 +1,103 @@
+#include "historydialog.h"
+
+#include "historymodel.h"
+#include "uploadhistory.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+HistoryDialog::HistoryDialog(const QString &logPath, const QString &project, QWidget *parent)
+    : QDialog(parent)
+    , project(project)
+    , heading(new QLabel)
+    , showAll(new QCheckBox(tr("Show all projects")))
+    , view(new QTableView)
+    , message(new QLabel)
+    , filter(new ProjectFilter(this))
+{
+    setWindowTitle(tr("Upload history"));
+    setModal(true);
+
+    const UploadHistory history(logPath);
+    if (history.state() == UploadHistory::Read && !history.entries().isEmpty())
+        createTable(history);
+    else
+        showNoHistory(history, logPath);
+    message->setWordWrap(true);
+    showAll->setChecked(project.isEmpty());
+    connect(showAll, &QCheckBox::toggled, this, &HistoryDialog::showProjects);
+
+    QDialogButtonBox *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    QVBoxLayout *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(showAll);
+    layout->addWidget(view, 1);
+    layout->addWidget(message);
+    layout->addWidget(buttons);
+    showProjects();
+    fitScreen();
+}
+
+void HistoryDialog::createTable(const UploadHistory &history)
+{
+    model = new HistoryModel(history.entries(), this);
+    filter->setSourceModel(model);
+    view->setModel(filter);
+    view->setSortingEnabled(true);
+    view->sortByColumn(HistoryModel::Time, Qt::DescendingOrder);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setSectionResizeMode(HistoryModel::Result, QHeaderView::Stretch);
+    message->hide();
+    if (history.olderLeftOut() > 0) {
+        message->setText(tr("The %n oldest records of the log are not shown.", nullptr, history.olderLeftOut()));
+        message->show();
+    }
+}
+
+// A line instead of the table: no upload yet, or a log that cannot be read.
+void HistoryDialog::showNoHistory(const UploadHistory &history, const QString &logPath)
+{
+    view->hide();
+    showAll->hide();
+    const QString path = QDir::toNativeSeparators(logPath);
+    message->setText(history.state() == UploadHistory::Unreadable
+                         ? tr("The upload log %1 cannot be read: %2").arg(path, history.errorString())
+                         : tr("No upload has been recorded on this line yet (%1).").arg(path));
+}
+
+// Sized for the screen it comes up on; every size in device-independent
+// pixels, scaled as the window is.
+void HistoryDialog::fitScreen()
+{
+    const QWidget *owner = parentWidget();
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(qMin(960, available.width() * 9 / 10), qMin(560, available.height() * 8 / 10));
+    if (model) {
+        view->resizeColumnsToContents();
+        view->setColumnWidth(HistoryModel::Result, qMin(view->columnWidth(HistoryModel::Result), 360));
+    }
+}
+
+void HistoryDialog::showProjects()
+{
+    const bool all = showAll->isChecked() || project.isEmpty();
+    filter->setProject(all ? QString() : project);
+    heading->setText(all ? tr("The uploads of every project on this line, newest first.")
+                         : tr("The uploads of %1, newest first.").arg(project));
+}
