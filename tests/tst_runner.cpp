@@ -296,7 +296,7 @@ void RunnerTest::overallLimitEndsEveryRun()
 
 // Every other test shortens the limits it is about, so none would see
 // the real ones change: the archiver and connect.bat get 10 seconds
-// without output and 15 minutes in all, as the README says.
+// without output and 15 minutes in all, as docs/behaviour.md says.
 void RunnerTest::windowKeepsTheStatedLimits()
 {
     Window window;
