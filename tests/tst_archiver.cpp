@@ -243,7 +243,10 @@ void ArchiverTest::overwritesWithoutAsking()
     QVERIFY(recorder.messages().isEmpty());
     QCOMPARE(readFile(fixture.path("Panel/notes.txt")), QByteArray("new"));
     QCOMPARE(readFile(fixture.path("Panel/manifest.xml")), HmiFixture::minimalManifest());
-    QCOMPARE(readFile(fixture.path("Panel/kept.txt")), QByteArray("kept"));
+    // The folder from before is replaced whole, not merged into: nothing of
+    // it stays that the package did not hold.
+    QVERIFY(!QFileInfo::exists(fixture.path("Panel/kept.txt")));
+    QCOMPARE(HmiFixture::entries(fixture.path("Panel")), (QStringList{"manifest.xml", "notes.txt"}));
 }
 
 void ArchiverTest::samefolderInTwoPackages()

@@ -13,12 +13,13 @@
 
 namespace {
 
-// The four extraction arguments, then the switches that have 7-Zip print
+// The four extraction arguments (the output folder a staging folder in the
+// HMI folder), then the switches that have 7-Zip print
 // its progress and take the package's name as it is, without wildcards.
 QStringList expectedArguments(const HmiFixture &fixture, const QString &package)
 {
-    return {"x", "-y", fixture.hmiPath() + "/" + package, "-o" + QDir::toNativeSeparators(fixture.hmiPath()),
-            "-bsp1", "-spd"};
+    return {"x", "-y", fixture.hmiPath() + "/" + package,
+            "-o" + QDir::toNativeSeparators(fixture.hmiPath() + "/" + stagingFolder), "-bsp1", "-spd"};
 }
 
 QStringList listingArguments(const HmiFixture &fixture, const QString &package)
@@ -146,7 +147,7 @@ void ExtractionTest::blanksStayInsideOneArgument()
     QCOMPARE(runs.size(), 1);
     QCOMPARE(runs.first().size(), 6);
     QCOMPARE(runs.first().at(2), fixture.hmiPath() + "/press station.hmi");
-    QCOMPARE(runs.first().at(3), "-o" + QDir::toNativeSeparators(fixture.hmiPath()));
+    QCOMPARE(runs.first().at(3), "-o" + QDir::toNativeSeparators(fixture.hmiPath() + "/" + stagingFolder));
 #ifdef Q_OS_WIN
     // The output folder alone goes to the archiver with backslashes.
     QVERIFY(runs.first().at(3).contains('\\') && !runs.first().at(3).contains('/'));
@@ -219,6 +220,7 @@ void ExtractionTest::progressIsShownAndKeepsTheRunAlive()
     for (const char *step : {"progress 20", "sleep 2500", "progress 45", "sleep 2500", "progress 80", "sleep 1000",
                              "output {name}/manifest.xml"})
         steps << QString("[-bsp1] ") + step;
+    steps << "[-slt] say Path = {name}/manifest.xml";
     fixture.installStandIn(archiverPath, steps);
     fixture.addFile("a.hmi", "package");
     fixture.addFile("b.hmi", "package");
@@ -249,8 +251,9 @@ void ExtractionTest::failedPackagesAreReported_data()
     QTest::addColumn<QStringList>("entries");    // the HMI folder afterwards; empty: not looked at
 
     // Fails for the packages whose name starts with "bad", after writing a
-    // partial project as a cut-off extraction would.
-    QTest::newRow("partial projects stay")
+    // partial project as a cut-off extraction would: what they wrote stays
+    // in their staging folders, which go, and none of it is listed.
+    QTest::newRow("partial projects are not put in place")
         << QStringList{"[/bad][-bsp1] output Partial/manifest.xml", "[/Bad][-bsp1] output Partial/manifest.xml",
                        "[/bad][-bsp1] say ERROR: Data Error : Partial/manifest.xml",
                        "[/Bad][-bsp1] say ERROR: Partial/big.bin : No space left on device",
@@ -258,9 +261,8 @@ void ExtractionTest::failedPackagesAreReported_data()
         << QStringList{"alpha.hmi", "bad-one.hmi", "Bad-two.hmi", "zeta.hmi"}
         << "These packages could not be extracted completely; their projects may be missing or incomplete:\n\n"
            "bad-one.hmi: damaged or incomplete\nBad-two.hmi: no space left on the disk"
-        << QList<QStringList>{{"Partial"}}
-        << QStringList{"Bad-two.hmi", "Partial", "Partial/manifest.xml", "alpha.hmi", "bad-one.hmi", "upload.lock",
-                       "zeta.hmi"};
+        << QList<QStringList>()
+        << QStringList{"Bad-two.hmi", "alpha.hmi", "bad-one.hmi", "upload.lock", "zeta.hmi"};
     // Packages in folders of their own; the first, slowest one fails, and
     // so does the third: the others are extracted all the same.
     QTest::newRow("the first and slowest fails")
@@ -435,6 +437,7 @@ void ExtractionTest::packagesThatFitOnlyOneAtATime()
 {
     HmiFixture fixture;
     fixture.installStandIn(archiverPath, {"[-slt] say Path = {name}/big.bin", "[-slt] say Size = 60000000",
+                                          "[-slt] say", "[-slt] say Path = {name}/manifest.xml",
                                           "[-bsp1] output {name}/manifest.xml"});
     fixture.addFile("a.hmi", "package");
     fixture.addFile("b.hmi", "package");
@@ -462,6 +465,7 @@ void ExtractionTest::foldersDifferingOnlyInCase()
 {
     HmiFixture fixture;
     fixture.installStandIn(archiverPath, {"[a.hmi][-slt] say Path = Conveyor/file", "[b.hmi][-slt] say Path = conveyor/file",
+                                          "[-slt] say Size = 1",
                                           "[a.hmi][-bsp1] sleep 600", "[a.hmi][-bsp1] write Conveyor/file a",
                                           "[b.hmi][-bsp1] write conveyor/file b"});
     fixture.addFile("a.hmi", "package");
@@ -565,8 +569,9 @@ void ExtractionTest::overlappingPackagesKeepTheirOrder_data()
     // a (slow) writes A, b writes A and B, c writes B: c waits for b, which
     // waits for a, though b has not started when c could.
     QTest::newRow("a chain: a, a and b, b")
-        << QStringList{"[a.hmi][-slt] say Path = A/file", "[b.hmi][-slt] say Path = A/file", "[b.hmi][-slt] say ",
-                       "[b.hmi][-slt] say Path = B/file", "[c.hmi][-slt] say Path = B/file",
+        << QStringList{"[a.hmi][-slt] say Path = A/file", "[b.hmi][-slt] say Path = A/file", "[-slt] say Size = 1",
+                       "[b.hmi][-slt] say ", "[b.hmi][-slt] say Path = B/file", "[c.hmi][-slt] say Path = B/file",
+                       "[-slt] say Size = 1",
                        "[a.hmi][-bsp1] sleep 600", "[a.hmi][-bsp1] write A/file a", "[b.hmi][-bsp1] write A/file b",
                        "[b.hmi][-bsp1] write B/file b", "[c.hmi][-bsp1] write B/file c"}
         << QStringList{"A/file=b", "B/file=c"} << "\n\nA: a.hmi, b.hmi\nB: b.hmi, c.hmi";
@@ -699,7 +704,7 @@ void ExtractionTest::extractedProjectsAreListed()
 {
     HmiFixture fixture;
     // A stand-in that unpacks "<name>.hmi" into the project folder <name>.
-    fixture.installStandIn(archiverPath, {"output {name}/manifest.xml"});
+    fixture.installStandIn(archiverPath, {"[-slt] say Path = {name}/manifest.xml", "output {name}/manifest.xml"});
     fixture.addFile("Press.hmi", "package");
     fixture.addFile("conveyor.hmi", "package");
 
@@ -912,8 +917,8 @@ void ExtractionTest::oneListingRunIsTakenAsItEnded()
     for (const QString &name : {QStringLiteral("a"), QStringLiteral("b")}) {
         fixture.addFile(name + ".hmi", "package");
         steps << "[-ai@] say Listing archive: " + QDir::toNativeSeparators(fixture.path(name + ".hmi"))
-              << "[-ai@] say ----------" << "[-ai@] say Path = " + name.toUpper() + "/manifest.xml"
-              << "[-ai@] say Size = 2" << "[-ai@] say";
+              << "[-ai@] say ----------" << "[-ai@] say Path = " + name + "/manifest.xml"
+              << "[-ai@] say Size = 0" << "[-ai@] say";
     }
     steps << (ending == "cancel" ? QString("[-ai@] sleep 30000") : "[-ai@] exit " + ending)
           << "[-ba] say Path = {name}/manifest.xml" << "[-bsp1] output {name}/manifest.xml";

@@ -97,7 +97,7 @@ void StartupTest::hmiFolderFromCommandLine()
     const QStringList run = recordedRuns(record).at(1);
     QCOMPARE(run.size(), 6);
     QCOMPARE(run.at(2), hmiPath + "/p.hmi");
-    QCOMPARE(run.at(3), "-o" + QDir::toNativeSeparators(hmiPath));
+    QCOMPARE(run.at(3), "-o" + QDir::toNativeSeparators(hmiPath + "/" + stagingFolder));
     QCOMPARE(run.at(4), QStringLiteral("-bsp1"));
     QCOMPARE(run.at(5), QStringLiteral("-spd"));
 }

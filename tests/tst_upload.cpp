@@ -880,53 +880,66 @@ void UploadTest::projectNotExtractedWhole_data()
     QTest::newRow("ended part-way by the cancel") << "cancel" << "ended part-way by the cancel";
 }
 
-// A package whose extraction did not end well may have left any file of its
-// project short or empty, the binary too: the project stays in the list,
-// but is not uploaded. A project of a package that extracted well beside it
-// is.
+// Part is made by two packages, the later of which does not extract well:
+// none of it is put in place, so the folder is the earlier package's,
+// whole; but it is not what the packages were to make, and is not
+// uploaded. A project of a package that extracted well beside them is.
 void UploadTest::projectNotExtractedWhole()
 {
     QFETCH(QString, how);
     QFETCH(QString, reason);
-    const QByteArray partManifest = manifest("bin", "part.bin");
+    QTemporaryDir staging;
+    const auto write = [&](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(staging.filePath(path)).absolutePath());
+        QFile file(staging.filePath(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("first/Part/manifest.xml", manifest("bin", "part.bin"));
+    write("first/Part/bin/part.bin", "binary");
+    write("good/Good/manifest.xml", manifest("bin", "good.bin"));
+    write("good/Good/bin/good.bin", "good");
+    write("second/Part/bin/part.bin", "newer");
+    QVERIFY(makePackage(fixture->path("A-Part.hmi"), staging.filePath("first"), {"Part"}));
+    QVERIFY(makePackage(fixture->path("Good.hmi"), staging.filePath("good"), {"Good"}));
+    const QString running = fixture->linePath() + "/b-part.pid";
     if (how == "link") {
         TarWriter part;
-        part.addFolder("Part");
-        part.addFile("Part/manifest.xml", partManifest);
-        part.addFile("Part/bin/part.bin", "binary");
+        part.addFile("Part/bin/part.bin", "newer");
         part.addSymLink("Part/bin/manifest-link", "../manifest.xml");
-        fixture->addFile("Part.hmi", part.finish());
-        TarWriter good;
-        good.addFile("Good/manifest.xml", manifest("bin", "good.bin"));
-        good.addFile("Good/bin/good.bin", "good");
-        fixture->addFile("Good.hmi", good.finish());
+        fixture->addFile("B-Part.hmi", part.finish());
     } else {
-        const QStringList writes{"[-bsp1] write {name}/manifest.xml " + QString::fromUtf8(manifest("bin", "{name}.bin")).simplified(),
-                                 "[-bsp1] write {name}/bin/{name}.bin half"};
-        QStringList steps{"[-slt] say Path = {name}/manifest.xml"};
-        steps << writes;
+        QVERIFY(makePackage(fixture->path("B-Part.hmi"), staging.filePath("second"), {"Part"}));
+        // The real 7-Zip, but for the second package's extraction.
+        const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
+        fixture->removeAppFile(real);
+        QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
+        QStringList steps;
         if (how == "error")
-            steps << "[Part.hmi][-bsp1] say ERROR: Data Error : Part/bin/Part.bin" << "[Part.hmi][-bsp1] exit 2";
+            steps << "[B-Part.hmi][-bsp1] say ERROR: Data Error : Part/bin/part.bin" << "[B-Part.hmi][-bsp1] exit 2";
         else
-            steps << "[Part.hmi][-bsp1] sleep 30000";
+            steps << "[B-Part.hmi][-bsp1] pid " + running << "[B-Part.hmi][-bsp1] sleep 30000";
+        steps << "run " + HmiFixture::appDir() + "/" + real;
         fixture->installStandIn(archiverPath, steps);
-        fixture->addFile("Good.hmi", "package");
-        fixture->addFile("Part.hmi", "package");
     }
-    QTimer cancelWhenPartWritten;
-    connect(&cancelWhenPartWritten, &QTimer::timeout, this, [&] {
+    QTimer cancelWhileSecondRuns;
+    connect(&cancelWhileSecondRuns, &QTimer::timeout, this, [&] {
         QMessageBox *box = recorder->visibleWaitingBox();
-        if (how != "cancel" || !box || !box->informativeText().startsWith("1 of 2 packages done")
-            || !QFile::exists(fixture->path("Part/bin/Part.bin")))
+        if (how != "cancel" || !box || QFileInfo(running).size() == 0)
             return;
-        cancelWhenPartWritten.stop();
+        cancelWhileSecondRuns.stop();
         QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
     });
-    cancelWhenPartWritten.start(20);
+    cancelWhileSecondRuns.start(20);
     installRecordingStandIn(0);
     start();
     QCOMPARE(recorder->messages().size(), 0); // the extraction's box came before
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), (QList<QStringList>{{"Good"}, {"Part"}}));
+    QCOMPARE(HmiFixture::entries(fixture->path("Part")), (QStringList{"bin", "bin/part.bin", "manifest.xml"}));
+    QFile binary(fixture->path("Part/bin/part.bin"));
+    QVERIFY(binary.open(QIODevice::ReadOnly));
+    QCOMPARE(binary.readAll(), QByteArray("binary"));
+    binary.close();
 
     clickRow(1);
     pressUpload();
@@ -935,12 +948,12 @@ void UploadTest::projectNotExtractedWhole()
     const ShownBox box = recorder->messages().first();
     QCOMPARE(box.title, QStringLiteral("Upload HMI"));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.text, "The project Part cannot be uploaded:\n\nPart.hmi: it was not extracted whole: " + reason
+    QCOMPARE(box.text, "The project Part cannot be uploaded:\n\nB-Part.hmi: it was not extracted whole: " + reason
                            + "\n\nThe process was stopped.");
     QStringList logged = lastLogRecord();
     QCOMPARE(logged.value(4), QStringLiteral("Part"));
-    QCOMPARE(logged.value(5), QStringLiteral("Part.hmi"));
-    QCOMPARE(logged.value(9), QStringLiteral("not started: Part.hmi not extracted whole"));
+    QCOMPARE(logged.value(5), QStringLiteral("A-Part.hmi; B-Part.hmi"));
+    QCOMPARE(logged.value(9), QStringLiteral("not started: B-Part.hmi not extracted whole"));
 
     clickRow(0);
     pressUpload();

@@ -56,3 +56,12 @@ QString LineFolders::uploadScript()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/connect.bat");
 }
+
+QString LineFolders::insideFolder(const QString &folder, const QString &path)
+{
+    const QString relative = QDir(folder).relativeFilePath(QDir::cleanPath(QDir(folder).absoluteFilePath(path)));
+    if (relative.isEmpty() || relative == QLatin1String(".") || relative == QLatin1String("..")
+        || relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative))
+        return QString();
+    return relative;
+}

@@ -32,6 +32,11 @@ public:
     QString projectFolder(const QString &project) const;
     QString uploadLog() const;
 
+    // A path's way from a folder, components joined by "/", where the path
+    // (made absolute and cleaned, links not resolved) lies inside the
+    // folder; else an empty text.
+    static QString insideFolder(const QString &folder, const QString &path);
+
     // 7-Zip's console archiver and the upload script, in the application
     // folder.
     static QString archiver();

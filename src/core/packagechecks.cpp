@@ -71,6 +71,45 @@ void PackageChecks::extractedInPart(const QString &package, const PackageListing
         folderParts[landingKey(folder)].append({package, reason});
 }
 
+void PackageChecks::refuseExtracted(const QString &package, const QString &reason)
+{
+    refused.append(package + QStringLiteral(": ") + reason);
+}
+
+void PackageChecks::placedInPart(const QString &package, const QString &folder, const QString &reason)
+{
+    folderParts[landingKey(folder)].append({package, reason});
+}
+
+// A package with its own manifest names the binary anew; one without only
+// replaces, or leaves, the file an earlier manifest named.
+void PackageChecks::binariesExtracted(const QList<PackageStaging::Binary> &binaries, const QDateTime &when)
+{
+    for (const PackageStaging::Binary &binary : binaries) {
+        const QString key = landingKey(binary.folder);
+        ExtractedBinary &known = folderBinaries[key];
+        const bool sameFile = !known.relativePath.isEmpty()
+                              && landingKey(known.relativePath) == landingKey(binary.relativePath);
+        if (binary.manifest && !sameFile)
+            known = ExtractedBinary{binary.relativePath, FileDigest(), when};
+        if (binary.digest.size >= 0 && !binary.relativePath.isEmpty())
+            known = ExtractedBinary{binary.relativePath, binary.digest, when};
+    }
+}
+
+QMap<QString, QString> PackageChecks::knownBinaries() const
+{
+    QMap<QString, QString> known;
+    for (auto it = folderBinaries.cbegin(); it != folderBinaries.cend(); ++it)
+        known.insert(it.key(), it.value().relativePath);
+    return known;
+}
+
+PackageChecks::ExtractedBinary PackageChecks::binaryOf(const QString &folder) const
+{
+    return folderBinaries.value(landingKey(folder));
+}
+
 QList<PackageChecks::PartExtraction> PackageChecks::extractedInPartInto(const QString &folder) const
 {
     return folderParts.value(landingKey(folder));

@@ -1,7 +1,10 @@
 #ifndef PACKAGECHECKS_H
 #define PACKAGECHECKS_H
 
+#include "packagestaging.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -36,6 +39,29 @@ public:
     // folders may hold part of it, for the reason given.
     void extractedInPart(const QString &package, const PackageListing &listing, const QString &reason);
 
+    // The package was refused once it was extracted (it changed, or its
+    // links lead out), and none of it placed.
+    void refuseExtracted(const QString &package, const QString &reason);
+    // A folder of the package could not be put in place whole.
+    void placedInPart(const QString &package, const QString &folder, const QString &reason);
+
+    // The binary of a project folder as the packages of this start held
+    // it: its way from the folder, and its digest then. The later package
+    // wins where several made the folder.
+    struct ExtractedBinary
+    {
+        QString relativePath;
+        FileDigest digest;
+        QDateTime extractedAt;
+    };
+    void binariesExtracted(const QList<PackageStaging::Binary> &binaries, const QDateTime &when);
+    // Whether packages of this start made the folder, and its binary then
+    // (no digest where they held none).
+    bool madeThisStart(const QString &folder) const { return !packagesOf(folder).isEmpty(); }
+    ExtractedBinary binaryOf(const QString &folder) const;
+    // Folder keys to the binary an earlier package's manifest named there.
+    QMap<QString, QString> knownBinaries() const;
+
     // "package: reason" for each package refused, in order.
     QStringList refusals() const { return refused; }
     // "folder: package, package, ..." for each project folder that more
@@ -55,6 +81,7 @@ public:
 
 private:
     QStringList refused;
+    QMap<QString, ExtractedBinary> folderBinaries;
     QMap<QString, QStringList> folderPackages;
     QMap<QString, QString> folderNames;
     QMap<QString, QList<PartExtraction>> folderParts;

@@ -1,6 +1,12 @@
 #include "packageextraction.h"
 
+#include "filehold.h"
+#include "folderremoval.h"
+#include "packagestaging.h"
+#include "threadjob.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -21,7 +27,9 @@ QString noWildcards()
 struct PackageExtraction::Package
 {
     // NotExtracted: never extracted because the work was cancelled.
-    enum Stage { Waiting, Listing, Listed, Refused, Accepted, Extracting, Done, NotExtracted };
+    // Settling: extracted into its staging folder, being compared with its
+    // listing and put in place.
+    enum Stage { Waiting, Listing, Listed, Refused, Accepted, Extracting, Settling, Done, NotExtracted };
 
     QString name;
     QString path;
@@ -29,6 +37,12 @@ struct PackageExtraction::Package
     PackageListing listing;
     ProgramRun listingRun;
     std::unique_ptr<ProgramJob> job;
+    // The package as it was when it was listed; on Windows held so from
+    // then to its extraction's end.
+    std::unique_ptr<FileHold> hold;
+    FileHold::Identity identity;
+    QString staging;
+    std::unique_ptr<ThreadJob<PackageStaging::Result>> settling;
     // Why it could not be extracted, and how its run ended.
     QString failure;
     QString failureDetails;
@@ -69,14 +83,56 @@ void PackageExtraction::start()
         finishIfDone();
         return;
     }
+    // What a start that was killed left in staging goes first, on another
+    // thread: it may be a whole package.
+    const QStringList leftovers = PackageStaging::leftovers(hmiPath);
+    if (leftovers.isEmpty()) {
+        begin();
+        return;
+    }
+    cleanup.reset(new ThreadJob<bool>([leftovers] {
+        for (const QString &folder : leftovers)
+            FolderRemoval::remove(folder);
+        return true;
+    }));
+    connect(cleanup.get(), &Job::finished, this, [this] {
+        cleanup.release()->deleteLater();
+        begin();
+    });
+    cleanup->start();
+}
+
+void PackageExtraction::begin()
+{
+    if (cancelled) {
+        finishIfDone();
+        return;
+    }
     // Measured once: the checks count the space each accepted package
     // will take against what was free before any was extracted.
     disk = measureDisk(hmiPath);
+    holdPackages();
     if (packages.size() > 1)
         startCombinedListing();
     else
         startRuns();
     finishIfDone();
+}
+
+// Each package as it is before it is listed. Windows holds it so until its
+// extraction has ended (7-Zip may still read it); Linux cannot hold a file
+// against change and takes its identity only, to compare once it is
+// extracted.
+void PackageExtraction::holdPackages()
+{
+    for (const auto &package : packages) {
+        package->hold.reset(new FileHold);
+        if (package->hold->open(hmiPath, package->name))
+            package->identity = package->hold->identity();
+#ifndef Q_OS_WIN
+        package->hold.reset();
+#endif
+    }
 }
 
 // Says finished() once, when the last run has ended and nothing is left.
@@ -239,7 +295,8 @@ bool PackageExtraction::canExtract(int index) const
     const QStringList folders = packages[index]->listing.topLevelFolderKeys();
     for (int i = 0; i < index; ++i) {
         const Package &earlier = *packages[i];
-        if (earlier.stage != Package::Accepted && earlier.stage != Package::Extracting)
+        if (earlier.stage != Package::Accepted && earlier.stage != Package::Extracting
+            && earlier.stage != Package::Settling)
             continue;
         for (const QString &folder : earlier.listing.topLevelFolderKeys()) {
             if (folders.contains(folder))
@@ -269,16 +326,69 @@ void PackageExtraction::startListing(int index)
 void PackageExtraction::startExtraction(int index)
 {
     Package &package = *packages[index];
+    QString error;
+    package.staging = PackageStaging::make(hmiPath, &error);
+    if (package.staging.isEmpty()) {
+        package.failure = error;
+        package.stage = Package::Done;
+        package.hold.reset();
+        return;
+    }
     package.stage = Package::Extracting;
+    ++running;
+    // A project folder left from before this start is replaced, not merged
+    // into: it goes before 7-Zip writes, so that its space is free for the
+    // package as the checks counted it. Moved aside into the staging
+    // folder first, it never looks like a project again, whatever happens.
+    const QString aside = package.staging + QStringLiteral("/.replaced");
+    for (const QString &folder : package.listing.topLevelFolders()) {
+        const QString path = QDir(hmiPath).filePath(folder);
+        const QFileInfo info(path);
+        if (placedFolders.contains(landingKey(folder)) || (!info.exists() && !info.isSymLink()))
+            continue;
+        QDir().mkpath(aside);
+        if (!PackageStaging::moveIntoPlace(path, aside + QLatin1Char('/') + folder, &error)) {
+            package.failure = PackageStaging::tr("the folder there from before could not be moved aside: %1").arg(error);
+            checks.extractedInPart(package.name, package.listing, package.failure);
+            --running;
+            startSettling(index, package.failure, false);
+            return;
+        }
+    }
+    if (!QFileInfo::exists(aside)) {
+        startArchiver(index);
+        return;
+    }
+    package.settling.reset(new ThreadJob<PackageStaging::Result>([aside] {
+        FolderRemoval::remove(aside);
+        return PackageStaging::Result();
+    }));
+    connect(package.settling.get(), &Job::finished, this, [this, index] {
+        packages[index]->settling.release()->deleteLater();
+        startArchiver(index);
+    });
+    package.settling->start();
+}
+
+// 7-Zip extracts the package into its staging folder.
+void PackageExtraction::startArchiver(int index)
+{
+    Package &package = *packages[index];
+    if (cancelled) {
+        --running;
+        package.failure = archiverFailure(ProgramRun::cancelledBeforeStart());
+        checks.extractedInPart(package.name, package.listing, package.failure);
+        startSettling(index, package.failure, false);
+        return;
+    }
     // 7-Zip prints its percentage as it goes, also into a pipe: the run
     // counts as alive while it moves.
     package.job.reset(new ProgramJob(archiver,
                                      {QStringLiteral("x"), QStringLiteral("-y"), package.path,
-                                      QStringLiteral("-o") + QDir::toNativeSeparators(hmiPath), QStringLiteral("-bsp1"),
-                                      noWildcards()},
+                                      QStringLiteral("-o") + QDir::toNativeSeparators(package.staging),
+                                      QStringLiteral("-bsp1"), noWildcards()},
                                      runLimits));
     connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
-    ++running;
     ++started;
     package.job->start();
 }
@@ -301,14 +411,70 @@ void PackageExtraction::runEnded(int index)
         package.stage = Package::Listed;
         decide();
     } else if (run.succeeded()) {
-        checks.extracted(package.name, package.listing);
-        package.stage = Package::Done;
+        startSettling(index, isAsListed(package) ? QString() : tr("it changed while it was extracted (the package file was replaced)"));
     } else {
         package.failure = archiverFailure(run);
         package.failureDetails = run.report();
-        package.stage = Package::Done;
-        // What it wrote stays, but its projects are not whole.
+        // Whatever it wrote stays in its staging folder, which goes; the
+        // projects it was to make are not whole.
         checks.extractedInPart(package.name, package.listing, package.failure);
+        startSettling(index, package.failure, false);
+    }
+    startRuns();
+    finishIfDone();
+}
+
+// The package file is still the one that was listed.
+bool PackageExtraction::isAsListed(const Package &package) const
+{
+    FileHold now;
+    return package.identity.size >= 0 && now.open(hmiPath, package.name) && now.identity() == package.identity;
+}
+
+// On another thread, as it reads what 7-Zip made: the package compared
+// with its listing and put in place (or, refused or failed, only its
+// staging folder removed).
+void PackageExtraction::startSettling(int index, const QString &refusal, bool refuse)
+{
+    Package &package = *packages[index];
+    package.stage = Package::Settling;
+    const QString staging = package.staging;
+    const QString hmi = hmiPath;
+    const PackageListing listing = package.listing;
+    const QSet<QString> placedBefore = placedFolders;
+    const QMap<QString, QString> knownBinaries = checks.knownBinaries();
+    package.settling.reset(new ThreadJob<PackageStaging::Result>([=] {
+        if (!refusal.isEmpty()) {
+            FolderRemoval::remove(staging);
+            PackageStaging::Result result;
+            result.refusal = refusal;
+            return result;
+        }
+        return PackageStaging::settle(staging, hmi, listing, placedBefore, knownBinaries);
+    }));
+    connect(package.settling.get(), &Job::finished, this, [this, index, refuse] { settled(index, refuse); });
+    package.settling->start();
+}
+
+void PackageExtraction::settled(int index, bool refuse)
+{
+    Package &package = *packages[index];
+    const PackageStaging::Result result = package.settling->result();
+    package.settling.release()->deleteLater();
+    package.hold.reset();
+    package.stage = Package::Done;
+    if (!result.refusal.isEmpty()) {
+        if (refuse)
+            checks.refuseExtracted(package.name, result.refusal);
+    } else {
+        checks.binariesExtracted(result.binaries, QDateTime::currentDateTime());
+        checks.extracted(package.name, package.listing);
+        for (const QString &folder : package.listing.topLevelFolders()) {
+            if (result.notPlaced.contains(folder))
+                checks.placedInPart(package.name, folder, result.notPlaced.value(folder));
+            else
+                placedFolders.insert(landingKey(folder));
+        }
     }
     startRuns();
     finishIfDone();
@@ -348,7 +514,7 @@ void PackageExtraction::decide()
 
 bool PackageExtraction::isDone() const
 {
-    if (running > 0)
+    if (running > 0 || cleanup)
         return false;
     for (const auto &package : packages) {
         if (package->stage != Package::Refused && package->stage != Package::Done
@@ -369,6 +535,8 @@ QString PackageExtraction::progressText() const
             ++done;
         } else if (package->stage == Package::Listing) {
             working.append(tr("listing %1").arg(package->name));
+        } else if (package->stage == Package::Settling) {
+            working.append(tr("checking %1").arg(package->name));
         } else if (package->stage == Package::Extracting && package->job) {
             const int percent = package->job->percent();
             working.append(percent < 0 ? tr("extracting %1").arg(package->name)

@@ -8,6 +8,7 @@
 #include "programrun.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +23,9 @@
 // where they overlap the later one's files are kept. Each package is
 // checked (PackageChecks) before it is extracted; what is refused is never
 // started, and the space the packages before it will take counts against
-// the disk's free space.
+// the disk's free space. Each is extracted into a staging folder of its own
+// and put in place only once what 7-Zip made matches its listing
+// (PackageStaging): a package lands whole or not at all.
 class PackageExtraction : public Job
 {
     Q_OBJECT
@@ -72,6 +75,8 @@ public slots:
 private:
     struct Package;
 
+    void begin();
+    void holdPackages();
     void startCombinedListing();
     void combinedListingEnded();
     void startRuns();
@@ -79,7 +84,11 @@ private:
     bool canExtract(int index) const;
     void startListing(int index);
     void startExtraction(int index);
+    void startArchiver(int index);
     void runEnded(int index);
+    bool isAsListed(const Package &package) const;
+    void startSettling(int index, const QString &refusal, bool refuse = true);
+    void settled(int index, bool refuse);
     bool isDone() const;
     void finishIfDone();
 
@@ -101,6 +110,10 @@ private:
     std::unique_ptr<ProgramJob> combinedJob;
     std::unique_ptr<CombinedListing> combinedListing;
     QString listFile;
+    // Staging folders a killed start left, being removed.
+    std::unique_ptr<Job> cleanup;
+    // The project folders the packages of this start placed, by landingKey.
+    QSet<QString> placedFolders;
 };
 
 #endif // PACKAGEEXTRACTION_H

@@ -156,9 +156,31 @@ qint64 PackageListing::blocksOf(qint64 bytes) const
     return saturatingMultiply(blocks, blockSize);
 }
 
+QSet<QString> PackageListing::listedFolders() const
+{
+    QSet<QString> keys;
+    for (const QString &path : folderPaths)
+        keys.insert(landingKey(path.mid(1)));
+    return keys;
+}
+
+QSet<QString> PackageListing::listedLinks() const
+{
+    return linkPaths;
+}
+
 // A link whose target is absolute, or whose way from the link's folder
 // leaves the package's own folders, would point anywhere once extracted.
 void PackageListing::checkLink(const QStringList &components, const QString &linkText)
+{
+    if (!leadsOut(components, linkText))
+        return;
+    ++linksOutSeen;
+    if (someLinksOut.size() < quotedNames)
+        someLinksOut.append(components.join(QLatin1Char('/')) + QStringLiteral(" -> ") + linkText);
+}
+
+bool PackageListing::leadsOut(const QStringList &components, const QString &linkText) const
 {
     const QString target = withSlashes(linkText);
     const bool absolute = target.startsWith(QLatin1Char('/'))
@@ -174,11 +196,7 @@ void PackageListing::checkLink(const QStringList &components, const QString &lin
     }
     if (!leadsOut)
         leadsOut = way.isEmpty() || !topLevelFolderKeys().contains(landingKey(way.first()));
-    if (!leadsOut)
-        return;
-    ++linksOutSeen;
-    if (someLinksOut.size() < quotedNames)
-        someLinksOut.append(components.join(QLatin1Char('/')) + QStringLiteral(" -> ") + linkText);
+    return leadsOut;
 }
 
 void PackageListing::addLine(const QByteArray &rawLine)
@@ -197,7 +215,10 @@ void PackageListing::addLine(const QByteArray &rawLine)
     } else if (key == "Folder") {
         folder = value == "+";
     } else if (key == "Attributes") {
+        // "D drwxr-xr-x", "A lrwxrwxrwx": the Unix mode after the blank
+        // marks a link, whose target 7z keeps in the entry's data.
         folder = folder || value.startsWith('D');
+        linkByAttributes = value.mid(value.indexOf(' ') + 1).startsWith('l');
     } else if (key == "Size") {
         // Declared as an unsigned number that may not fit: then it counts
         // as more than any disk holds, as one that cannot be read does.
@@ -241,12 +262,15 @@ void PackageListing::endEntry()
         }
         if (!linkTarget.isEmpty())
             links.append(qMakePair(components, linkTarget));
+        if (!linkTarget.isEmpty() || linkByAttributes)
+            linkPaths.insert(landingKey(components.join(QLatin1Char('/'))));
     }
     path = QString();
     folder = false;
     anti = false;
     entrySize = 0;
     linkTarget = QString();
+    linkByAttributes = false;
 }
 
 CombinedListing::CombinedListing(const QStringList &paths, qint64 blockSize)

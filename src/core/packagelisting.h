@@ -64,6 +64,18 @@ public:
     // their blocks back.
     qint64 replacedDiskSize(const QString &folder) const;
 
+    // What extracting it may make, to compare with what it made: each
+    // file's path (components joined by "/") with its declared size, the
+    // folders, and the entries that are links (with the target where the
+    // listing gives it; a 7z package gives it in the entry's data only,
+    // and marks the link in its attributes). Paths compare by landingKey.
+    QList<QPair<QString, qint64>> listedFiles() const { return files; }
+    QSet<QString> listedFolders() const;
+    QSet<QString> listedLinks() const;
+    // Whether a link at that path (its components) with that target would
+    // point out of the package's own folders once extracted.
+    bool leadsOut(const QStringList &components, const QString &target) const;
+
 private:
     void addLine(const QByteArray &line);
     void endEntry();
@@ -78,6 +90,7 @@ private:
     bool anti = false;
     qint64 entrySize = 0;
     QString linkTarget;
+    bool linkByAttributes = false;
     int entries = 0;
     int antiItems = 0;
     qint64 size = 0;
@@ -89,6 +102,7 @@ private:
     // Each file's path from the HMI folder, with its declared size.
     QList<QPair<QString, qint64>> files;
     QList<QPair<QStringList, QString>> links;
+    QSet<QString> linkPaths;
     QStringList someLinksOut;
     int linksOutSeen = 0;
 };

@@ -93,6 +93,13 @@ QString commandText(const QString &program, const QStringList &arguments)
 
 const QVector<int> ProgramJob::startRetryWaits{250, 500, 1000};
 
+ProgramRun ProgramRun::cancelledBeforeStart()
+{
+    ProgramRun run;
+    run.runEnding = Cancelled;
+    return run;
+}
+
 ProgramJob::ProgramJob(const QString &program, const QStringList &arguments, const RunLimits &limits,
                        const ProgramRun::Output &output, QObject *parent)
     : Job(parent)

@@ -58,6 +58,9 @@ public:
     // Output receives all the program prints, piece by piece, as it comes.
     using Output = std::function<void(const QByteArray &)>;
 
+    // A run that the user's cancel kept from starting.
+    static ProgramRun cancelledBeforeStart();
+
     // Started, ended by itself within the limits, with exit code 0.
     bool succeeded() const { return runEnding == Exited && runExitCode == 0; }
 

@@ -6,6 +6,9 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
+
+class FileHold;
 
 class ProgramRun;
 
@@ -44,6 +47,9 @@ struct FileDigest
     // Reads the file; done counts the bytes read so far, and a set cancel
     // stops the reading.
     static FileDigest of(const QString &path, std::atomic<qint64> *done = nullptr,
+                         const std::atomic<bool> *cancel = nullptr);
+    // The same of a file held open, read from its start.
+    static FileDigest of(FileHold &file, std::atomic<qint64> *done = nullptr,
                          const std::atomic<bool> *cancel = nullptr);
 };
 

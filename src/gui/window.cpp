@@ -8,6 +8,7 @@
 #include "inputguard.h"
 #include "linelock.h"
 #include "packageextraction.h"
+#include "packagestaging.h"
 #include "pictureloading.h"
 #include "programrun.h"
 #include "waitbox.h"
@@ -312,7 +313,11 @@ void Window::closeApplication()
         return;
     }
     const QDir dir(hmiPath);
-    const QStringList folders = subFolders(dir);
+    // The project folders, and the staging folders an extraction could
+    // not remove (hidden, so never listed as projects).
+    QStringList folders = subFolders(dir);
+    for (const QString &staging : PackageStaging::leftovers(hmiPath))
+        folders.append(QFileInfo(staging).fileName());
     const auto foldersLeft = [&](int left) {
         // English says "1 folder"; other languages have their own plurals.
         return left == 1 ? tr("1 folder left to remove.") : tr("%n folders left to remove.", nullptr, left);

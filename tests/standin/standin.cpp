@@ -38,7 +38,7 @@
 //                        a minute after the first line at most, saying
 //                        "gathering" every second so that the silence
 //                        limit does not end the wait
-//   output <path>        create a file under the folder named by the
+//   output <path>        create an empty file under the folder named by the
 //                        argument "-o<folder>", if there is one
 //   write <path> <text>  write the text, replacing what was there, into a
 //                        file under the -o folder
@@ -365,9 +365,10 @@ int main(int argc, char **argv)
         } else if (step == QLatin1String("child")) {
             startChild(rest.section(QLatin1Char(' '), 0, 0).toULong(), rest.section(QLatin1Char(' '), 1));
         } else if (step == QLatin1String("output") && !outputFolder.isEmpty()) {
+            // Empty, as a listing without a size declares it.
             const QString path = outputFolder + QLatin1Char('/') + rest;
             QDir().mkpath(QFileInfo(path).absolutePath());
-            appendTo(path, "<hmiproject/>\n");
+            appendTo(path, QByteArray());
         } else if (step == QLatin1String("write") && !outputFolder.isEmpty()) {
             const QString path = outputFolder + QLatin1Char('/') + rest.section(QLatin1Char(' '), 0, 0);
             QDir().mkpath(QFileInfo(path).absolutePath());

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 const QString archiverPath = QStringLiteral("Korvanta/bins/Compressor/7Zip/7z.exe");
+const QString stagingFolder = QStringLiteral(".upload-staging-*");
 
 namespace {
 
@@ -271,11 +273,12 @@ QList<QStringList> recordedRuns(const QString &recordPath)
     QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
+    static const QRegularExpression staging(QStringLiteral("\\.upload-staging-[0-9]+-[0-9]+"));
     for (const QString &line : qAsConst(lines)) {
         if (line == QLatin1String("@@run@@"))
             runs.append(QStringList());
         else if (!runs.isEmpty())
-            runs.last().append(line);
+            runs.last().append(QString(line).replace(staging, stagingFolder));
     }
     return runs;
 }

@@ -67,7 +67,11 @@ QStringList recordingSteps(const QString &recordPath, int exitCode = 0);
 bool makePackage(const QString &package, const QString &staging, const QStringList &folders,
                  const QStringList &switches = QStringList());
 
-// Reads what such a stand-in recorded: one list of arguments per run.
+// Reads what such a stand-in recorded: one list of arguments per run. The
+// staging folders the program extracts into have names of their own each
+// run; they are read as ".upload-staging-*" (stagingFolder).
 QList<QStringList> recordedRuns(const QString &recordPath);
+// A staging folder's name as recordedRuns reads it.
+extern const QString stagingFolder;
 
 #endif // HMIFIXTURE_H
