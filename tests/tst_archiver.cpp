@@ -534,6 +534,11 @@ void ArchiverTest::refusedBeforeAnythingIsWritten_data()
     QTest::newRow("a zip entry with a name longer than any file system takes")
         << "long-zip" << "it holds a name longer than any file system takes";
 #ifndef Q_OS_WIN
+    // A 7z package keeps a link's target in the entry's data, where its
+    // listing does not show it; the entry's attributes say it is a link.
+    // (Windows lets only privileged users make the link to pack.)
+    QTest::newRow("a 7z package with a link to an absolute path")
+        << "7z-absolute-link" << "it holds links that lead out of its folders (P/etclink -> /etc)";
     // Windows takes no command line this long to make the package with.
     QTest::newRow("a name longer than any file system takes")
         << "long" << "it holds a name longer than any file system takes";
@@ -616,6 +621,10 @@ void ArchiverTest::refusedBeforeAnythingIsWritten()
             tar.addSymLink("P/sub/in", "../manifest.xml");
         }
         fixture.addFile("Z-hostile.hmi", tar.finish());
+    } else if (kind == "7z-absolute-link") {
+        writeFile(staging.filePath("P/manifest.xml"), HmiFixture::minimalManifest());
+        QVERIFY(QFile::link("/etc", staging.filePath("P/etclink")));
+        QVERIFY(makePackage(hostile, staging.path(), {"P"}, {"-snl"}));
     } else if (kind == "long-zip") {
         ZipWriter zip;
         zip.addFile("P/manifest.xml", HmiFixture::minimalManifest(), quint64(HmiFixture::minimalManifest().size()));

@@ -2,6 +2,7 @@
 #include "packageextraction.h"
 #include "packagechecks.h"
 #include "packagelisting.h"
+#include "packagestaging.h"
 #include "messageboxrecorder.h"
 #include "processcheck.h"
 #include "removetree.h"
@@ -44,6 +45,10 @@ class ExtractionTest : public QObject
 
 private slots:
     void packagesInNameOrder();
+    void packageChangedWhileItIsExtracted_data();
+    void packageChangedWhileItIsExtracted();
+    void startKilledPartWay_data();
+    void startKilledPartWay();
     void onlyPackageFilesAreExtracted();
     void blanksStayInsideOneArgument();
     void nothingStartedWithoutPackages_data();
@@ -681,6 +686,173 @@ void ExtractionTest::runsAtATimeFollowTheCores()
         most = qMax(most, atOnce);
     }
     QCOMPARE(most, expected);
+}
+
+void ExtractionTest::packageChangedWhileItIsExtracted_data()
+{
+    QTest::addColumn<QString>("change");
+    // Another user moves another package over z.hmi between its listing
+    // and its extraction: the stand-in does so just before 7-Zip starts.
+    QTest::newRow("replaced by one with a file at its top") << "top-level file";
+    QTest::newRow("replaced by another project's package, cut short") << "cut";
+    // 7-Zip writes what the listing did not name (the package read anew).
+    QTest::newRow("extracted other than listed") << "other than listed";
+}
+
+// What is put in place is what the package held when it was listed. On
+// Windows the program holds the package from its listing to its
+// extraction's end: the move is refused, and the package is extracted as
+// listed. Linux cannot hold a file so: the package is then found changed
+// (or fails), and none of it is put in place.
+void ExtractionTest::packageChangedWhileItIsExtracted()
+{
+    QFETCH(QString, change);
+    HmiFixture fixture;
+    QTemporaryDir staging;
+    const auto write = [&](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(staging.filePath(path)).absolutePath());
+        QFile file(staging.filePath(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("z/Z/manifest.xml", HmiFixture::minimalManifest());
+    write("z/Z/bin/panel.bin", "as listed");
+    QVERIFY(makePackage(fixture.path("z.hmi"), staging.filePath("z"), {"Z"}));
+    const QString other = fixture.linePath() + "/other.hmi";
+    if (change == "top-level file") {
+        write("o/Z/manifest.xml", HmiFixture::minimalManifest());
+        write("o/Z/bin/panel.bin", "as listed");
+        write("o/evil.txt", "evil");
+        QVERIFY(makePackage(other, staging.filePath("o"), {"Z", "evil.txt"}));
+    } else if (change == "cut") {
+        write("c/Other/manifest.xml", HmiFixture::minimalManifest());
+        write("c/Other/bin/other.bin", QByteArray(300000, 'o'));
+        QVERIFY(makePackage(other, staging.filePath("c"), {"Other"}));
+        QFile cut(other);
+        QVERIFY(cut.resize(cut.size() / 2));
+    }
+    const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
+    fixture.removeAppFile(real);
+    QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
+    QStringList steps;
+    if (change == "other than listed")
+        steps << "[-bsp1] write evil.txt evil";
+    else
+        steps << "[-bsp1] replace " + other + " " + fixture.path("z.hmi");
+    steps << "run " + HmiFixture::appDir() + "/" + real;
+    fixture.installStandIn(archiverPath, steps);
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QVERIFY(!QFileInfo::exists(fixture.path("evil.txt")));
+    QVERIFY(!QFileInfo::exists(fixture.path("Other")));
+    QVERIFY(PackageStaging::leftovers(fixture.hmiPath()).isEmpty());
+    QString told;
+#ifdef Q_OS_WIN
+    if (change != "other than listed") {
+        QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Z"}});
+        QVERIFY(recorder.messages().isEmpty());
+        QVERIFY(QFileInfo::exists(other));
+        QFile binary(fixture.path("Z/bin/panel.bin"));
+        QVERIFY(binary.open(QIODevice::ReadOnly));
+        QCOMPARE(binary.readAll(), QByteArray("as listed"));
+        return;
+    }
+#endif
+    if (change == "cut")
+        told = "These packages could not be extracted completely; their projects may be missing or incomplete:\n\n"
+               "z.hmi: damaged or incomplete";
+    else if (change == "top-level file")
+        told = "These packages were not extracted:\n\nz.hmi: it changed while it was extracted (the package file was "
+               "replaced)";
+    else
+        told = "These packages were not extracted:\n\nz.hmi: it changed while it was extracted (evil.txt is not in "
+               "its listing)";
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text, told);
+}
+
+void ExtractionTest::startKilledPartWay_data()
+{
+    QTest::addColumn<QString>("then"); // what lies in the package's place at the next start
+    QTest::newRow("the package removed") << "removed";
+    QTest::newRow("the package put back cut short") << "cut";
+}
+
+// The program is killed (SIGKILL, on Windows TerminateProcess) while
+// 7-Zip writes a project: nothing of it looks like a project, at once or
+// at the next start, whatever lies in the package's place then. The
+// program runs in an application folder of its own, with a stand-in for
+// 7-Zip that stops half-way through the project.
+void ExtractionTest::startKilledPartWay()
+{
+    QFETCH(QString, then);
+    QTemporaryDir appDir(HmiFixture::appDir() + "/killed-XXXXXX");
+    QVERIFY(appDir.isValid());
+    const QString program = appDir.filePath(QFileInfo(UPLOAD_EXECUTABLE).fileName());
+    QVERIFY(QFile::copy(UPLOAD_EXECUTABLE, program));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString hmi = appDir.filePath("Line4/Hmi");
+    QVERIFY(QDir().mkpath(hmi));
+    const QString pid = appDir.filePath("archiver.pid");
+    const QByteArray manifest = HmiFixture::minimalManifest().simplified();
+    writeStandIn(appDir.filePath(archiverPath),
+                 {"[-slt] say Path = Big/manifest.xml", QString("[-slt] say Size = %1").arg(manifest.size()),
+                  "[-slt] say", "[-slt] say Path = Big/bin/panel.bin", "[-slt] say Size = 100000000",
+                  "[-bsp1] write Big/manifest.xml " + QString::fromUtf8(manifest), "[-bsp1] write Big/bin/panel.bin part",
+                  "[-bsp1] pid " + pid, "[-bsp1] sleep 60000"});
+    QFile package(hmi + "/Big.hmi");
+    QVERIFY(package.open(QIODevice::WriteOnly));
+    package.write("package");
+    package.close();
+
+    QProcess upload;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    upload.setProcessEnvironment(environment);
+    upload.start(program, {"Line4"});
+    QVERIFY(upload.waitForStarted());
+    // Once 7-Zip is half-way through the project, the program is killed,
+    // and 7-Zip with it.
+    QTRY_VERIFY_WITH_TIMEOUT(processIdIn(pid) > 0, 60000);
+    upload.kill();
+    QVERIFY(upload.waitForFinished(30000));
+    killProcess(processIdIn(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(processIdIn(pid)), 30000);
+    QVERIFY(!QFileInfo::exists(hmi + "/Big"));
+    QCOMPARE(PackageStaging::leftovers(hmi).size(), 1);
+
+    QFile::remove(hmi + "/Big.hmi");
+    if (then == "cut") {
+        QTemporaryDir staging;
+        QDir().mkpath(staging.filePath("Big/bin"));
+        QFile manifestFile(staging.filePath("Big/manifest.xml"));
+        QVERIFY(manifestFile.open(QIODevice::WriteOnly));
+        manifestFile.write(HmiFixture::minimalManifest());
+        manifestFile.close();
+        QFile binary(staging.filePath("Big/bin/panel.bin"));
+        QVERIFY(binary.open(QIODevice::WriteOnly));
+        binary.write(QByteArray(300000, 'b'));
+        binary.close();
+        QVERIFY(makePackage(hmi + "/Big.hmi", staging.path(), {"Big"}));
+        QFile cut(hmi + "/Big.hmi");
+        QVERIFY(cut.resize(cut.size() / 2));
+    }
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(hmi);
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
+    QVERIFY(!QFileInfo::exists(hmi + "/Big"));
+    QVERIFY(PackageStaging::leftovers(hmi).isEmpty());
+    if (then == "cut") {
+        QCOMPARE(recorder.messages().size(), 1);
+        QCOMPARE(recorder.messages().first().text,
+                 QStringLiteral("These packages were not extracted:\n\nBig.hmi: damaged or incomplete"));
+    } else {
+        QVERIFY(recorder.messages().isEmpty());
+    }
 }
 
 void ExtractionTest::missingArchiverIsReported()

@@ -55,6 +55,8 @@
 //   run <program>        run the program with the stand-in's arguments, its
 //                        output passed on, and exit with its exit code
 //   copy <from> <to>     copy a file (paths without blanks)
+//   replace <from> <to>  move a file over another, as "mv" does, and say
+//                        "replaced", or "not replaced" and why
 //   keep-list <file>     copy the list file that an argument -ai@<list>
 //                        names to <file>, as 7-Zip reads the packages
 //                        to list from it
@@ -78,6 +80,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -413,6 +416,21 @@ int main(int argc, char **argv)
             if (!started || !program.waitForFinished(-1))
                 return 121;
             return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 122;
+        } else if (step == QLatin1String("replace")) {
+            const QString from = rest.section(QLatin1Char(' '), 0, 0);
+            const QString to = rest.section(QLatin1Char(' '), 1);
+#ifdef Q_OS_WIN
+            const bool moved = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                                           reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                                           MOVEFILE_REPLACE_EXISTING);
+            const QString error = moved ? QString() : qt_error_string(int(GetLastError()));
+#else
+            const bool moved = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+            const QString error = moved ? QString() : qt_error_string(errno);
+#endif
+            std::fputs(qPrintable(moved ? QStringLiteral("replaced\n") : QStringLiteral("not replaced: ") + error + '\n'),
+                       stdout);
+            std::fflush(stdout);
         } else if (step == QLatin1String("copy")) {
             QFile::copy(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
         } else if (step == QLatin1String("keep-list")) {
