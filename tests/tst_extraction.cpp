@@ -738,7 +738,7 @@ void ExtractionTest::packageChangedWhileItIsExtracted()
     if (change == "other than listed")
         steps << "[-bsp1] write evil.txt evil";
     else
-        steps << "[-bsp1] replace " + other + " " + fixture.path("z.hmi");
+        steps << "[-bsp1] replace " + other + " => " + fixture.path("z.hmi");
     steps << "run " + HmiFixture::appDir() + "/" + real;
     fixture.installStandIn(archiverPath, steps);
 

@@ -14,11 +14,14 @@
 #include <QAbstractButton>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -69,6 +72,11 @@ private slots:
     void absoluteBinaryFile();
     void binaryMustLieInsideItsProject_data();
     void binaryMustLieInsideItsProject();
+    void binaryMustBeAPlainFile_data();
+    void binaryMustBeAPlainFile();
+    void binaryAsItsPackageHeldIt_data();
+    void binaryAsItsPackageHeldIt();
+    void binaryReplacedDuringTheUpload();
     void projectNotExtractedWhole_data();
     void projectNotExtractedWhole();
     void argumentsArriveVerbatim_data();
@@ -805,8 +813,6 @@ void UploadTest::binaryMustLieInsideItsProject_data()
         << "bin" << "panel.bin" << "bin/panel.bin -> {line}/secret.txt" << "{line}/secret.txt";
     QTest::newRow("a link in the project to a folder outside")
         << "out" << "secret.txt" << "out -> {line}" << "{line}/secret.txt";
-    QTest::newRow("a link in the project to a file in it") << "bin" << "link.bin" << "bin/link.bin -> {project}/bin/panel.bin"
-                                                           << "";
 #endif
 }
 
@@ -867,6 +873,192 @@ void UploadTest::binaryMustLieInsideItsProject()
     QCOMPARE(logged.value(4), QStringLiteral("Panel"));
     QCOMPARE(logged.value(9), QStringLiteral("not started: the binary lies outside its project's folder"));
     QCOMPARE(logged.value(8), QString());
+}
+
+void UploadTest::binaryMustBeAPlainFile_data()
+{
+    QTest::addColumn<QString>("binary"); // what lies at bin/panel.bin
+    QTest::addColumn<QString>("result"); // the log's, "not started: ..."
+#ifndef Q_OS_WIN
+    // Wine 8 makes no links that Qt resolves; Windows would be refused alike.
+    QTest::newRow("a link to another file of the project") << "link" << "the binary is a link";
+#endif
+    QTest::newRow("a hard link to a file outside the project") << "hard link outside"
+                                                             << "the binary has more than one hard link";
+    QTest::newRow("a hard link to another file of the project") << "hard link inside"
+                                                              << "the binary has more than one hard link";
+}
+
+// Only a plain file with one name goes to the panel: a link, or a second
+// name of a file (a hard link, which no check of paths can tell from the
+// file it names), may be any file of the computer.
+void UploadTest::binaryMustBeAPlainFile()
+{
+    QFETCH(QString, binary);
+    QFETCH(QString, result);
+    installRecordingStandIn(0);
+    fixture->addProject("Panel", manifest("bin", "panel.bin"));
+    const QString inside = fixture->addFile("Panel/bin/other.bin", "other");
+    const QString outside = fixture->linePath() + "/secret.txt";
+    QFile secret(outside);
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    const QString target = binary == "hard link outside" ? outside : inside;
+    const QString path = fixture->path("Panel/bin/panel.bin");
+    if (binary == "link") {
+        QVERIFY(QFile::link(target, path));
+    } else {
+#ifdef Q_OS_WIN
+        QVERIFY(CreateHardLinkW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(target).utf16()), nullptr));
+#else
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+#endif
+    }
+    start();
+    clickRow(0);
+    pressUpload();
+
+    QVERIFY(!QFile::exists(record));
+    const QList<ShownBox> messages = recorder->messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().icon, QMessageBox::Critical);
+    const QString shown = QDir::toNativeSeparators(path);
+    QCOMPARE(messages.first().text,
+             binary == "link" ? QString("The file %1 is a link, or lies behind one; only a plain file inside the "
+                                        "project's folder is sent to the panel. The process was stopped.")
+                                    .arg(shown)
+                              : QString("The file %1 has more than one name on the disk (a hard link), so it may be "
+                                        "any file of the computer; only a file with one name is sent to the panel. "
+                                        "The process was stopped.")
+                                    .arg(shown));
+    QCOMPARE(lastLogRecord().value(9), "not started: " + result);
+}
+
+void UploadTest::binaryAsItsPackageHeldIt_data()
+{
+    QTest::addColumn<QString>("change"); // made after the extraction, before Upload
+    QTest::addColumn<QString>("result"); // the log's
+    QTest::newRow("the binary written over") << "overwritten" << "not started: the binary changed since it was extracted";
+    QTest::newRow("another file moved into its place")
+        << "replaced" << "not started: the binary changed since it was extracted";
+    QTest::newRow("the manifest edited to name another file of the package")
+        << "other file" << "not started: the binary is not one its packages held";
+    QTest::newRow("the manifest edited to name a file put there by hand")
+        << "added file" << "not started: the binary is not one its packages held";
+    QTest::newRow("nothing changed") << "" << "uploaded";
+}
+
+// Anyone may write in the line folder. The binary of a project that a
+// package of this start made goes to the panel only as the package held
+// it: its digest at the press must be the one taken as it was extracted.
+void UploadTest::binaryAsItsPackageHeldIt()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, result);
+    QTemporaryDir staging;
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    write(staging.filePath("Panel/manifest.xml"), manifest("bin", "panel.bin"));
+    write(staging.filePath("Panel/bin/panel.bin"), "the package's binary");
+    write(staging.filePath("Panel/bin/spare.bin"), "another binary of the package");
+    QVERIFY(makePackage(fixture->path("Panel.hmi"), staging.path(), {"Panel"}));
+    installRecordingStandIn(0);
+    start();
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Panel"}});
+
+    const QString binary = fixture->path("Panel/bin/panel.bin");
+    if (change == "overwritten") {
+        write(binary, "another binary");
+    } else if (change == "replaced") {
+        write(fixture->linePath() + "/other.bin", "another binary");
+        QVERIFY(QFile::remove(binary));
+        QVERIFY(QFile::rename(fixture->linePath() + "/other.bin", binary));
+    } else if (change == "other file") {
+        write(fixture->path("Panel/manifest.xml"), manifest("bin", "spare.bin"));
+    } else if (change == "added file") {
+        write(fixture->path("Panel/bin/mine.bin"), "mine");
+        write(fixture->path("Panel/manifest.xml"), manifest("bin", "mine.bin"));
+    }
+    clickRow(0);
+    pressUpload();
+
+    const QList<ShownBox> messages = recorder->messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(lastLogRecord().value(9), result);
+    if (change.isEmpty()) {
+        QCOMPARE(recordedRuns(record).size(), 1);
+        QCOMPARE(messages.first().text, QStringLiteral("HMI uploaded successfully."));
+        return;
+    }
+    QVERIFY(!QFile::exists(record));
+    QCOMPARE(messages.first().icon, QMessageBox::Critical);
+    const QString file = change == "other file" ? "Panel/bin/spare.bin"
+                         : change == "added file" ? "Panel/bin/mine.bin"
+                                                  : "Panel/bin/panel.bin";
+    const QString shown = QDir::toNativeSeparators(file);
+    if (result.endsWith("the binary changed since it was extracted")) {
+        QVERIFY2(QRegularExpression("^The file " + QRegularExpression::escape(shown)
+                                    + " has changed since it was extracted at \\d\\d:\\d\\d; only the binary as its "
+                                      "package held it is sent to the panel\\. The process was stopped\\.$")
+                     .match(messages.first().text)
+                     .hasMatch(),
+                 qPrintable(messages.first().text));
+        // The log names what was found there.
+        QCOMPARE(lastLogRecord().value(8),
+                 QString::fromLatin1(QCryptographicHash::hash("another binary", QCryptographicHash::Sha256).toHex()));
+    } else {
+        QCOMPARE(messages.first().text,
+                 QString("The file %1 is not a binary that the project's packages held; only the binary as its "
+                         "package held it is sent to the panel. The process was stopped.")
+                     .arg(shown));
+    }
+}
+
+// The script reads the binary by its name. Another user moves another file
+// over it while the script runs, just before it copies it: on Windows the
+// program holds the binary, the move is refused and the binary the program
+// read is what goes; on Linux, where a file cannot be held so, the move
+// is found afterwards, and the upload is not recorded as a success.
+void UploadTest::binaryReplacedDuringTheUpload()
+{
+    const QString delivered = fixture->linePath() + "/delivered.bin";
+    const QString other = fixture->linePath() + "/other.bin";
+    QFile otherFile(other);
+    QVERIFY(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write("another binary");
+    otherFile.close();
+    const QString project = startOnPanel();
+    fixture->installStandIn("connect.bat", {"replace " + other + " => " + project + "/bin/panel.bin",
+                                            "deliver " + delivered, "exit 0"});
+    clickRow(0);
+    pressUpload();
+
+    QFile copy(delivered);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QByteArray sent = copy.readAll();
+    const QList<ShownBox> messages = recorder->messages();
+    QCOMPARE(messages.size(), 1);
+    const QStringList logged = lastLogRecord();
+    QCOMPARE(logged.value(8), QString::fromLatin1(QCryptographicHash::hash("binary", QCryptographicHash::Sha256).toHex()));
+#ifdef Q_OS_WIN
+    QCOMPARE(sent, QByteArray("binary"));
+    QVERIFY(QFileInfo::exists(other));
+    QCOMPARE(messages.first().text, QStringLiteral("HMI uploaded successfully."));
+    QCOMPARE(logged.value(9), QStringLiteral("uploaded"));
+#else
+    QCOMPARE(sent, QByteArray("another binary"));
+    QCOMPARE(messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(messages.first().text,
+             QStringLiteral("The binary changed while connect.bat was sending it: the panel may now hold another file "
+                            "than the project's. Upload the project again before the panel is used."));
+    QCOMPARE(logged.value(9), QStringLiteral("failed: the binary changed during the upload"));
+#endif
 }
 
 void UploadTest::projectNotExtractedWhole_data()

@@ -36,7 +36,7 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
     const Refusal refusal = check(project, &transfer);
     if (!refusal.isEmpty())
         return refused(refusal);
-    return send(transfer, runJob);
+    return send(project, transfer, runJob);
 }
 
 // What must hold before anything is read or started: the project whole,
@@ -77,7 +77,77 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
                    "passed to the upload script safely:\n%1")
                     .arg(unsafe)};
     }
-    *transfer = {binaryPath, program, arguments};
+    transfer->program = program;
+    transfer->arguments = arguments;
+    return hold(project, binaryPath, transfer);
+}
+
+// The binary is opened from the project's folder down, following no link,
+// and held so until the script has ended: what the digest reads and what
+// the checks saw is the file the script gets. A file with other names on
+// the disk (hard links) may be any file of the computer.
+BinaryUpload::Refusal BinaryUpload::hold(const Project &project, const QString &binaryPath, Transfer *transfer) const
+{
+    const QString projectFolder = folders.projectFolder(project.name);
+    QString relative = LineFolders::insideFolder(projectFolder, binaryPath);
+    // Named by another spelling of the folder (an absolute name through a
+    // link above the line): the way from the folder as the system has it.
+    if (relative.isEmpty()) {
+        relative = LineFolders::insideFolder(QFileInfo(projectFolder).canonicalFilePath(),
+                                             QFileInfo(QFileInfo(binaryPath).absolutePath()).canonicalFilePath()
+                                                 + QLatin1Char('/') + QFileInfo(binaryPath).fileName());
+    }
+    const QString shown = QDir::toNativeSeparators(binaryPath);
+    transfer->binary.reset(new FileHold);
+    FileHold &binary = *transfer->binary;
+    if (relative.isEmpty() || !binary.open(projectFolder, relative)) {
+        if (binary.problem() == FileHold::Link) {
+            return {QStringLiteral("the binary is a link"),
+                    tr("The file %1 is a link, or lies behind one; only a plain file inside the project's folder "
+                       "is sent to the panel. The process was stopped.")
+                        .arg(shown)};
+        }
+        return {QStringLiteral("the binary could not be opened: %1").arg(binary.errorString()),
+                tr("The file %1 could not be opened: %2. The process was stopped.").arg(shown, binary.errorString())};
+    }
+    if (binary.linkCount() != 1) {
+        return {QStringLiteral("the binary has more than one hard link"),
+                tr("The file %1 has more than one name on the disk (a hard link), so it may be any file of the "
+                   "computer; only a file with one name is sent to the panel. The process was stopped.")
+                    .arg(shown)};
+    }
+    if (!liesInside(binary.finalPath(), QFileInfo(projectFolder).canonicalFilePath())) {
+        return {QStringLiteral("the binary lies outside its project's folder"),
+                tr("The file %1 lies outside the project's folder %2; only a binary inside it "
+                   "is sent to the panel. The process was stopped.")
+                    .arg(QDir::toNativeSeparators(binary.finalPath()), QDir::toNativeSeparators(projectFolder))};
+    }
+    transfer->projectFolder = projectFolder;
+    transfer->relativePath = relative;
+    return {};
+}
+
+// A project its packages made at this start sends only the binary they
+// held: the same file, with the digest it had when it was extracted.
+BinaryUpload::Refusal BinaryUpload::notAsExtracted(const Project &project, const QString &relativePath,
+                                                   const FileDigest &digest)
+{
+    if (!project.madeThisStart)
+        return {};
+    const PackageChecks::ExtractedBinary &extracted = project.extracted;
+    const QString shown = QDir::toNativeSeparators(project.name + QLatin1Char('/') + relativePath);
+    if (extracted.digest.sha256.isEmpty() || landingKey(extracted.relativePath) != landingKey(relativePath)) {
+        return {QStringLiteral("the binary is not one its packages held"),
+                tr("The file %1 is not a binary that the project's packages held; only the binary as its package "
+                   "held it is sent to the panel. The process was stopped.")
+                    .arg(shown)};
+    }
+    if (digest.sha256 != extracted.digest.sha256) {
+        return {QStringLiteral("the binary changed since it was extracted"),
+                tr("The file %1 has changed since it was extracted at %2; only the binary as its package held it "
+                   "is sent to the panel. The process was stopped.")
+                    .arg(shown, extracted.extractedAt.time().toString(QStringLiteral("HH:mm")))};
+    }
     return {};
 }
 
@@ -98,9 +168,10 @@ BinaryUpload::Refusal BinaryUpload::notExtractedWhole(const Project &project)
 
 // The jobs: the binary read whole for the log, then the script, each in
 // the front end's wait; the record of how it went.
-BinaryUpload::Outcome BinaryUpload::send(const Transfer &transfer, const JobRunner &runJob)
+BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer &transfer, const JobRunner &runJob)
 {
-    DigestJob digest(transfer.binaryPath);
+    const FileHold::Identity before = transfer.binary->identity();
+    DigestJob digest(*transfer.binary);
     runJob(digest);
     record.size = digest.result().size;
     record.sha256 = digest.result().sha256;
@@ -113,6 +184,9 @@ BinaryUpload::Outcome BinaryUpload::send(const Transfer &transfer, const JobRunn
                                   recordUpload());
         return outcome;
     }
+    const Refusal changed = notAsExtracted(project, transfer.relativePath, digest.result());
+    if (!changed.isEmpty())
+        return refused(changed);
 
     // The attempt is in the log before anything is sent: an upload cut
     // short by the program's end (killed, crashed, the power gone) leaves
@@ -136,6 +210,9 @@ BinaryUpload::Outcome BinaryUpload::send(const Transfer &transfer, const JobRunn
     const ProgramRun run = script.result();
 
     record.setEnding(run);
+    const bool swapped = changedDuring(transfer, before);
+    if (swapped)
+        record.result = QStringLiteral("failed: the binary changed during the upload");
     QString notRecorded = recordUpload();
     if (notRecorded.isEmpty())
         notRecorded = startNotRecorded;
@@ -144,6 +221,13 @@ BinaryUpload::Outcome BinaryUpload::send(const Transfer &transfer, const JobRunn
         outcome.kind = Outcome::Cancelled;
         outcome.text = withRecord(tr("The upload was cancelled. The panel may now hold part of the "
                                      "binary: upload the project again before the panel is used."),
+                                  notRecorded);
+        outcome.details = run.report();
+    } else if (swapped) {
+        outcome.kind = Outcome::Failed;
+        outcome.text = withRecord(tr("The binary changed while connect.bat was sending it: the panel may now "
+                                     "hold another file than the project's. Upload the project again before "
+                                     "the panel is used."),
                                   notRecorded);
         outcome.details = run.report();
     } else if (run.succeeded()) {
@@ -155,6 +239,16 @@ BinaryUpload::Outcome BinaryUpload::send(const Transfer &transfer, const JobRunn
         outcome.details = run.report();
     }
     return outcome;
+}
+
+// Whether the binary is still, at its name, the file held when the digest
+// was taken, unchanged. Windows holds it so that neither can happen; Linux
+// can only tell afterwards.
+bool BinaryUpload::changedDuring(const Transfer &transfer, const FileHold::Identity &before)
+{
+    FileHold now;
+    return transfer.binary->identity() != before || !now.open(transfer.projectFolder, transfer.relativePath)
+           || now.identity() != before;
 }
 
 QString BinaryUpload::refuse(const Project &project, const QString &reason)

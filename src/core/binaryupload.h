@@ -1,6 +1,7 @@
 #ifndef BINARYUPLOAD_H
 #define BINARYUPLOAD_H
 
+#include "filehold.h"
 #include "linefolders.h"
 #include "packagechecks.h"
 #include "programrun.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class Job;
 
@@ -35,6 +37,10 @@ public:
         QStringList packages; // the packages that made the project's folder
         // The packages whose extraction into it did not end well, and why.
         QList<PackageChecks::PartExtraction> extractedInPart;
+        // Whether packages of this start made the folder, and the binary
+        // as they held it: what is sent must still be that binary.
+        bool madeThisStart = false;
+        PackageChecks::ExtractedBinary extracted;
     };
 
     // What the user is told: a success, a failure or a warning, with the
@@ -67,10 +73,14 @@ public:
     QString refuse(const Project &project, const QString &reason);
 
 private:
-    // What the checks let through: the binary and the script's command.
+    // What the checks let through: the binary, held open from the checks
+    // to the script's end, its way from the project's folder, and the
+    // script's command.
     struct Transfer
     {
-        QString binaryPath;
+        std::unique_ptr<FileHold> binary;
+        QString projectFolder;
+        QString relativePath;
         QString program;
         QStringList arguments;
     };
@@ -84,7 +94,10 @@ private:
 
     Refusal check(const Project &project, Transfer *transfer) const;
     static Refusal notExtractedWhole(const Project &project);
-    Outcome send(const Transfer &transfer, const JobRunner &runJob);
+    Refusal hold(const Project &project, const QString &binaryPath, Transfer *transfer) const;
+    static Refusal notAsExtracted(const Project &project, const QString &relativePath, const FileDigest &digest);
+    Outcome send(const Project &project, const Transfer &transfer, const JobRunner &runJob);
+    static bool changedDuring(const Transfer &transfer, const FileHold::Identity &before);
     Outcome refused(const Refusal &refusal);
     static bool liesInside(const QString &path, const QString &folder);
     // The record of the upload as it starts (without its seconds), or of

@@ -8,6 +8,12 @@ DigestJob::DigestJob(const QString &path, QObject *parent)
 {
 }
 
+DigestJob::DigestJob(FileHold &file, QObject *parent)
+    : ThreadJob<FileDigest>([this, &file] { return FileDigest::of(file, &read, &cancelRequested); }, parent)
+    , size(file.identity().size)
+{
+}
+
 void DigestJob::start()
 {
     sinceStart.start();

@@ -1,6 +1,7 @@
 #ifndef DIGESTJOB_H
 #define DIGESTJOB_H
 
+#include "filehold.h"
 #include "threadjob.h"
 #include "uploadlog.h"
 
@@ -16,6 +17,8 @@ class DigestJob : public ThreadJob<FileDigest>
 
 public:
     explicit DigestJob(const QString &path, QObject *parent = nullptr);
+    // The file as it is held open, read from its start.
+    explicit DigestJob(FileHold &file, QObject *parent = nullptr);
 
     void start() override;
     void cancel() override;

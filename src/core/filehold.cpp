@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #ifdef Q_OS_WIN
@@ -102,6 +103,20 @@ int FileHold::linkCount() const
     return file && GetFileInformationByHandle(file, &info) ? int(info.nNumberOfLinks) : 0;
 }
 
+QString FileHold::finalPath() const
+{
+    wchar_t buffer[32768];
+    const DWORD size = file ? GetFinalPathNameByHandleW(file, buffer, 32768, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS) : 0;
+    if (size == 0 || size >= 32768)
+        return QString();
+    QString path = QString::fromWCharArray(buffer, int(size));
+    if (path.startsWith(QLatin1String("\\\\?\\UNC\\")))
+        path = QStringLiteral("\\\\") + path.mid(8);
+    else if (path.startsWith(QLatin1String("\\\\?\\")))
+        path = path.mid(4);
+    return QDir::fromNativeSeparators(path);
+}
+
 FileHold::Identity FileHold::identity() const
 {
     Identity identity;
@@ -181,6 +196,11 @@ int FileHold::linkCount() const
 {
     struct stat info;
     return file >= 0 && ::fstat(file, &info) == 0 ? int(info.st_nlink) : 0;
+}
+
+QString FileHold::finalPath() const
+{
+    return file >= 0 ? QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(file)).symLinkTarget() : QString();
 }
 
 FileHold::Identity FileHold::identity() const

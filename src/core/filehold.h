@@ -58,6 +58,8 @@ public:
     QString errorString() const { return openError; }
     // How many names the file has on its disk (hard links).
     int linkCount() const;
+    // The path the system gives the open file itself, with "/".
+    QString finalPath() const;
     Identity identity() const;
 
     // Reads from the start again, piece by piece; -1 on an error.

@@ -280,8 +280,13 @@ void Window::upload()
     // not be read has none, and the attempt is recorded.
     const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
     const QString name = selected.isEmpty() ? binaryProject : selected.first()->text();
-    const BinaryUpload::Project project{name, binaryDir, binaryFile, extractedPackages.packagesOf(name),
-                                        extractedPackages.extractedInPartInto(name)};
+    const BinaryUpload::Project project{name,
+                                        binaryDir,
+                                        binaryFile,
+                                        extractedPackages.packagesOf(name),
+                                        extractedPackages.extractedInPartInto(name),
+                                        extractedPackages.madeThisStart(name),
+                                        extractedPackages.binaryOf(name)};
     if (name != binaryProject) {
         const QString notRecorded = upload.refuse(project, QStringLiteral("its manifest could not be read"));
         if (!notRecorded.isEmpty())

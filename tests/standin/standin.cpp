@@ -55,8 +55,12 @@
 //   run <program>        run the program with the stand-in's arguments, its
 //                        output passed on, and exit with its exit code
 //   copy <from> <to>     copy a file (paths without blanks)
-//   replace <from> <to>  move a file over another, as "mv" does, and say
+//   replace <from> => <to>
+//                        move a file over another, as "mv" does, and say
 //                        "replaced", or "not replaced" and why
+//   deliver <to>         copy the file that the first two arguments name
+//                        (a folder and a file name, as connect.bat gets
+//                        them) to <to>
 //   keep-list <file>     copy the list file that an argument -ai@<list>
 //                        names to <file>, as 7-Zip reads the packages
 //                        to list from it
@@ -417,8 +421,8 @@ int main(int argc, char **argv)
                 return 121;
             return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 122;
         } else if (step == QLatin1String("replace")) {
-            const QString from = rest.section(QLatin1Char(' '), 0, 0);
-            const QString to = rest.section(QLatin1Char(' '), 1);
+            const QString from = rest.section(QStringLiteral(" => "), 0, 0);
+            const QString to = rest.section(QStringLiteral(" => "), 1);
 #ifdef Q_OS_WIN
             const bool moved = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
                                            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
@@ -431,6 +435,9 @@ int main(int argc, char **argv)
             std::fputs(qPrintable(moved ? QStringLiteral("replaced\n") : QStringLiteral("not replaced: ") + error + '\n'),
                        stdout);
             std::fflush(stdout);
+        } else if (step == QLatin1String("deliver")) {
+            QFile::remove(rest);
+            QFile::copy(QDir(given.value(0)).filePath(given.value(1)), rest);
         } else if (step == QLatin1String("copy")) {
             QFile::copy(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
         } else if (step == QLatin1String("keep-list")) {
