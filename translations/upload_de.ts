@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="92"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: wurde nicht vollständig entpackt: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="95"/>
+        <location filename="../src/core/binaryupload.cpp" line="165"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -28,6 +28,7 @@ Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
         <location filename="../src/core/binaryupload.cpp" line="63"/>
+        <location filename="../src/core/binaryupload.cpp" line="121"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 liegt außerhalb des Projektordners %2; nur eine Binärdatei darin wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
@@ -44,37 +45,67 @@ Der Vorgang wurde abgebrochen.</translation>
         <translation>Bitte warten, der Upload läuft ...</translation>
     </message>
     <message>
+        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
+        <translation>Die Datei %1 ist ein Link oder liegt hinter einem; nur eine gewöhnliche Datei im Ordner des Projekts wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
         <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <source>The file %1 could not be opened: %2. The process was stopped.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: %2. Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
+        <translation>Die Datei %1 hat mehr als einen Namen auf dem Datenträger (ein harter Link) und kann daher jede Datei des Computers sein; nur eine Datei mit einem einzigen Namen wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>Die Datei %1 ist keine Binärdatei, die die Pakete des Projekts enthielten; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>Die Datei %1 wurde seit dem Entpacken um %2 geändert; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Der Upload wurde abgebrochen, bevor connect.bat gestartet wurde; es wurde nichts an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="134"/>
+        <location filename="../src/core/binaryupload.cpp" line="208"/>
         <source>connect.bat started.</source>
         <translation>connect.bat wurde gestartet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="145"/>
+        <location filename="../src/core/binaryupload.cpp" line="222"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Der Upload wurde abgebrochen. Das Panel enthält jetzt möglicherweise nur einen Teil der Binärdatei: Laden Sie das Projekt erneut hoch, bevor das Panel benutzt wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="151"/>
+        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
+        <translation>Die Binärdatei wurde geändert, während connect.bat sie sendete: Das Panel enthält jetzt möglicherweise eine andere Datei als die des Projekts. Laden Sie das Projekt erneut hoch, bevor das Panel verwendet wird.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI erfolgreich hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="154"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>An error ocurred during the process.</source>
         <translation>Bei dem Vorgang ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="196"/>
+        <location filename="../src/core/binaryupload.cpp" line="290"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Der Beginn dieses Uploads wurde nicht in %1 protokolliert: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="291"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Dieser Upload wurde nicht in %1 protokolliert: %2</translation>
     </message>
@@ -82,7 +113,7 @@ Der Vorgang wurde abgebrochen.</translation>
 <context>
     <name>DigestJob</name>
     <message>
-        <location filename="../src/core/digestjob.cpp" line="26"/>
+        <location filename="../src/core/digestjob.cpp" line="32"/>
         <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
         <translation>SHA-256 der Binärdatei für das Upload-Protokoll wird berechnet: %1 %</translation>
     </message>
@@ -116,6 +147,32 @@ Der Vorgang wurde abgebrochen.</translation>
             <numerusform>und %n weiteres, in den Details aufgeführt</numerusform>
             <numerusform>und %n weitere, in den Details aufgeführt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileHold</name>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="76"/>
+        <location filename="../src/core/filehold.cpp" line="171"/>
+        <source>it is a link</source>
+        <translation>sie ist ein Link</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <source>it is no folder</source>
+        <translation>sie ist kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is no plain file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -287,6 +344,7 @@ Grund: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
+        <location filename="../src/core/packagestaging.cpp" line="213"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>es enthält Verknüpfungen, die aus seinen Ordnern herausführen (%1)</translation>
     </message>
@@ -301,43 +359,43 @@ Grund: %2</translation>
         <translation>es braucht entpackt %1 auf dem Datenträger, frei sind %2 (%3 bleiben frei)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="105"/>
+        <location filename="../src/core/packagechecks.cpp" line="144"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>7-Zip konnte nicht gestartet werden (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="107"/>
+        <location filename="../src/core/packagechecks.cpp" line="146"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip ist abgestürzt</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="111"/>
+        <location filename="../src/core/packagechecks.cpp" line="150"/>
         <source>ended part-way by the cancel</source>
         <translation>durch den Abbruch vorzeitig beendet</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="119"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>needs a password</source>
         <translation>benötigt ein Kennwort</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="122"/>
+        <location filename="../src/core/packagechecks.cpp" line="161"/>
         <source>no space left on the disk</source>
         <translation>kein Platz mehr auf dem Datenträger</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="126"/>
-        <location filename="../src/core/packagechecks.cpp" line="130"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
+        <location filename="../src/core/packagechecks.cpp" line="169"/>
         <source>damaged or incomplete</source>
         <translation>beschädigt oder unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="133"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip meldete: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="135"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip endete mit Exit-Code %1</translation>
     </message>
@@ -345,22 +403,32 @@ Grund: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="371"/>
+        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <source>it changed while it was extracted (the package file was replaced)</source>
+        <translation>es wurde während des Entpackens geändert (die Paketdatei wurde ersetzt)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <source>listing %1</source>
         <translation>%1 wird gelistet</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="374"/>
+        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <source>checking %1</source>
+        <translation>%1 wird geprüft</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="542"/>
         <source>extracting %1</source>
         <translation>%1 wird entpackt</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="375"/>
+        <location filename="../src/core/packageextraction.cpp" line="543"/>
         <source>extracting %1: %2 %</source>
         <translation>%1 wird entpackt: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="378"/>
+        <location filename="../src/core/packageextraction.cpp" line="546"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 von %n Paket fertig</numerusform>
@@ -368,12 +436,62 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="380"/>
+        <location filename="../src/core/packageextraction.cpp" line="548"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>%n Paket wird gelistet</numerusform>
             <numerusform>%n Pakete werden gelistet</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PackageStaging</name>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <source>the folder there from before could not be moved aside: %1</source>
+        <translation>der bereits vorhandene Ordner konnte nicht beiseitegeschoben werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <source>no staging folder could be made in the HMI folder</source>
+        <translation>im HMI-Ordner konnte kein Zwischenordner angelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <source>%1 is a link its listing does not name</source>
+        <translation>%1 ist ein Link, den seine Auflistung nicht nennt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="201"/>
+        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <source>%1 is not in its listing</source>
+        <translation>%1 steht nicht in seiner Auflistung</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <source>%1 holds %2 bytes, its listing says %3</source>
+        <translation>%1 hat %2 Bytes, seine Auflistung sagt %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <source>it changed while it was extracted (%1)</source>
+        <translation>es wurde während des Entpackens geändert (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <source>it could not be moved into the HMI folder: %1</source>
+        <translation>er konnte nicht in den HMI-Ordner verschoben werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <source>a file is in the folder&apos;s place</source>
+        <translation>an der Stelle des Ordners liegt eine Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <source>it could not be merged into the folder an earlier package made: %1</source>
+        <translation>er konnte nicht mit dem Ordner zusammengeführt werden, den ein früheres Paket angelegt hat: %1</translation>
     </message>
 </context>
 <context>
@@ -427,37 +545,37 @@ Grund: %2</translation>
         <translation>%1 Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="299"/>
+        <location filename="../src/core/programrun.cpp" line="306"/>
         <source>could not start: %1</source>
         <translation>konnte nicht starten: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="301"/>
+        <location filename="../src/core/programrun.cpp" line="308"/>
         <source>ran to exit code %1</source>
         <translation>endete mit Exit-Code %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="303"/>
+        <location filename="../src/core/programrun.cpp" line="310"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="305"/>
+        <location filename="../src/core/programrun.cpp" line="312"/>
         <source>cancelled after %1 seconds</source>
         <translation>nach %1 Sekunden abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="311"/>
+        <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>nach %1 ohne Ausgabe abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="313"/>
+        <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>nach insgesamt %1 abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="332"/>
+        <location filename="../src/core/programrun.cpp" line="339"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -466,7 +584,7 @@ Beendet: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="334"/>
+        <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Letzte Ausgabe:</translation>
     </message>
@@ -474,13 +592,13 @@ Beendet: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="119"/>
-        <location filename="../src/core/uploadlog.cpp" line="125"/>
+        <location filename="../src/core/uploadlog.cpp" line="120"/>
+        <location filename="../src/core/uploadlog.cpp" line="126"/>
         <source>it is a link, which is never followed</source>
         <translation>es ist eine Verknüpfung, der nie gefolgt wird</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="131"/>
+        <location filename="../src/core/uploadlog.cpp" line="132"/>
         <source>it is not a file</source>
         <translation>es ist keine Datei</translation>
     </message>
@@ -496,50 +614,50 @@ Beendet: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="50"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Label</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="433"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="438"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="528"/>
+        <location filename="../src/gui/window.cpp" line="538"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="529"/>
+        <location filename="../src/gui/window.cpp" line="539"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="134"/>
-        <location filename="../src/gui/window.cpp" line="176"/>
-        <location filename="../src/gui/window.cpp" line="216"/>
-        <location filename="../src/gui/window.cpp" line="246"/>
+        <location filename="../src/gui/window.cpp" line="135"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="217"/>
+        <location filename="../src/gui/window.cpp" line="247"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="172"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -548,7 +666,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -557,41 +675,41 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="196"/>
+        <location filename="../src/gui/window.cpp" line="197"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="248"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="256"/>
-        <location filename="../src/gui/window.cpp" line="330"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="340"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="258"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="287"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="293"/>
+        <location filename="../src/gui/window.cpp" line="310"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -599,22 +717,22 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="321"/>
+        <location filename="../src/gui/window.cpp" line="331"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="341"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="454"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="469"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
     </message>

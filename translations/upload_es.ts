@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="92"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: no se extrajo por completo: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="95"/>
+        <location filename="../src/core/binaryupload.cpp" line="165"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -28,6 +28,7 @@ El proceso se ha detenido.</translation>
     </message>
     <message>
         <location filename="../src/core/binaryupload.cpp" line="63"/>
+        <location filename="../src/core/binaryupload.cpp" line="121"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 está fuera de la carpeta del proyecto %2; solo se envía al panel un binario que esté dentro de ella. El proceso se ha detenido.</translation>
     </message>
@@ -44,37 +45,67 @@ El proceso se ha detenido.</translation>
         <translation>Espere mientras se realiza la transferencia...</translation>
     </message>
     <message>
+        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
+        <translation>El archivo %1 es un enlace, o está detrás de uno; solo se envía al panel un archivo normal dentro de la carpeta del proyecto. Se detuvo el proceso.</translation>
+    </message>
+    <message>
         <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <source>The file %1 could not be opened: %2. The process was stopped.</source>
+        <translation>No se pudo abrir el archivo %1: %2. Se detuvo el proceso.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
+        <translation>El archivo %1 tiene más de un nombre en el disco (un enlace duro), así que puede ser cualquier archivo del equipo; solo se envía al panel un archivo con un único nombre. Se detuvo el proceso.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>El archivo %1 no es un binario que contuvieran los paquetes del proyecto; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>El archivo %1 ha cambiado desde que se extrajo a las %2; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>La transferencia se canceló antes de que se iniciara connect.bat; no se envió nada al panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="134"/>
+        <location filename="../src/core/binaryupload.cpp" line="208"/>
         <source>connect.bat started.</source>
         <translation>connect.bat iniciado.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="145"/>
+        <location filename="../src/core/binaryupload.cpp" line="222"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>La transferencia se canceló. Puede que el panel contenga solo una parte del binario: vuelva a transferir el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="151"/>
+        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
+        <translation>El binario cambió mientras connect.bat lo enviaba: puede que el panel contenga ahora otro archivo que el del proyecto. Vuelva a cargar el proyecto antes de usar el panel.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI transferida correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="154"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>An error ocurred during the process.</source>
         <translation>Se produjo un error durante el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="196"/>
+        <location filename="../src/core/binaryupload.cpp" line="290"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>El inicio de esta transferencia no se registró en %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="291"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Esta transferencia no se registró en %1: %2</translation>
     </message>
@@ -82,7 +113,7 @@ El proceso se ha detenido.</translation>
 <context>
     <name>DigestJob</name>
     <message>
-        <location filename="../src/core/digestjob.cpp" line="26"/>
+        <location filename="../src/core/digestjob.cpp" line="32"/>
         <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
         <translation>Calculando el SHA-256 del binario para el registro de transferencias: %1 %</translation>
     </message>
@@ -116,6 +147,32 @@ El proceso se ha detenido.</translation>
             <numerusform>y %n más, en la lista de los detalles</numerusform>
             <numerusform>y %n más, en la lista de los detalles</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileHold</name>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="76"/>
+        <location filename="../src/core/filehold.cpp" line="171"/>
+        <source>it is a link</source>
+        <translation>es un enlace</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <source>it is no folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is no plain file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -287,6 +344,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
+        <location filename="../src/core/packagestaging.cpp" line="213"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>contiene enlaces que llevan fuera de sus carpetas (%1)</translation>
     </message>
@@ -301,43 +359,43 @@ Motivo: %2</translation>
         <translation>necesita %1 en el disco una vez extraído y hay %2 libres (se reservan %3 libres)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="105"/>
+        <location filename="../src/core/packagechecks.cpp" line="144"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>no se pudo iniciar 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="107"/>
+        <location filename="../src/core/packagechecks.cpp" line="146"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip se bloqueó</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="111"/>
+        <location filename="../src/core/packagechecks.cpp" line="150"/>
         <source>ended part-way by the cancel</source>
         <translation>interrumpido por la cancelación</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="119"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>needs a password</source>
         <translation>necesita una contraseña</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="122"/>
+        <location filename="../src/core/packagechecks.cpp" line="161"/>
         <source>no space left on the disk</source>
         <translation>no queda espacio en el disco</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="126"/>
-        <location filename="../src/core/packagechecks.cpp" line="130"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
+        <location filename="../src/core/packagechecks.cpp" line="169"/>
         <source>damaged or incomplete</source>
         <translation>dañado o incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="133"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip indicó: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="135"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip terminó con el código de salida %1</translation>
     </message>
@@ -345,22 +403,32 @@ Motivo: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="371"/>
+        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <source>it changed while it was extracted (the package file was replaced)</source>
+        <translation>cambió mientras se extraía (se reemplazó el archivo del paquete)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <source>listing %1</source>
         <translation>listando %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="374"/>
+        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <source>checking %1</source>
+        <translation>comprobando %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="542"/>
         <source>extracting %1</source>
         <translation>extrayendo %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="375"/>
+        <location filename="../src/core/packageextraction.cpp" line="543"/>
         <source>extracting %1: %2 %</source>
         <translation>extrayendo %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="378"/>
+        <location filename="../src/core/packageextraction.cpp" line="546"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 de %n paquete terminado</numerusform>
@@ -368,12 +436,62 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="380"/>
+        <location filename="../src/core/packageextraction.cpp" line="548"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>listando %n paquete</numerusform>
             <numerusform>listando %n paquetes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PackageStaging</name>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <source>the folder there from before could not be moved aside: %1</source>
+        <translation>no se pudo apartar la carpeta que ya estaba: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <source>no staging folder could be made in the HMI folder</source>
+        <translation>no se pudo crear una carpeta intermedia en la carpeta HMI</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <source>%1 is a link its listing does not name</source>
+        <translation>%1 es un enlace que su lista no nombra</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="201"/>
+        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <source>%1 is not in its listing</source>
+        <translation>%1 no está en su lista</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <source>%1 holds %2 bytes, its listing says %3</source>
+        <translation>%1 tiene %2 bytes, su lista indica %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <source>it changed while it was extracted (%1)</source>
+        <translation>cambió mientras se extraía (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <source>it could not be moved into the HMI folder: %1</source>
+        <translation>no se pudo mover a la carpeta HMI: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <source>a file is in the folder&apos;s place</source>
+        <translation>hay un archivo en el lugar de la carpeta</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <source>it could not be merged into the folder an earlier package made: %1</source>
+        <translation>no se pudo combinar con la carpeta que creó un paquete anterior: %1</translation>
     </message>
 </context>
 <context>
@@ -427,37 +545,37 @@ Motivo: %2</translation>
         <translation>%1 segundos</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="299"/>
+        <location filename="../src/core/programrun.cpp" line="306"/>
         <source>could not start: %1</source>
         <translation>no se pudo iniciar: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="301"/>
+        <location filename="../src/core/programrun.cpp" line="308"/>
         <source>ran to exit code %1</source>
         <translation>terminó con el código de salida %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="303"/>
+        <location filename="../src/core/programrun.cpp" line="310"/>
         <source>crashed</source>
         <translation>se bloqueó</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="305"/>
+        <location filename="../src/core/programrun.cpp" line="312"/>
         <source>cancelled after %1 seconds</source>
         <translation>cancelado tras %1 segundos</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="311"/>
+        <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrumpido tras %1 sin ninguna salida</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="313"/>
+        <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrumpido tras %1 en total</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="332"/>
+        <location filename="../src/core/programrun.cpp" line="339"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -466,7 +584,7 @@ Terminado: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="334"/>
+        <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Última salida:</translation>
     </message>
@@ -474,13 +592,13 @@ Terminado: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="119"/>
-        <location filename="../src/core/uploadlog.cpp" line="125"/>
+        <location filename="../src/core/uploadlog.cpp" line="120"/>
+        <location filename="../src/core/uploadlog.cpp" line="126"/>
         <source>it is a link, which is never followed</source>
         <translation>es un enlace, que nunca se sigue</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="131"/>
+        <location filename="../src/core/uploadlog.cpp" line="132"/>
         <source>it is not a file</source>
         <translation>no es un archivo</translation>
     </message>
@@ -496,50 +614,50 @@ Terminado: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="50"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Address</source>
         <translation>Direc.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="433"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="438"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="528"/>
+        <location filename="../src/gui/window.cpp" line="538"/>
         <source>Input Vars</source>
         <translation>Variables de entrada</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="529"/>
+        <location filename="../src/gui/window.cpp" line="539"/>
         <source>Output Vars</source>
         <translation>Variables de salida</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="134"/>
-        <location filename="../src/gui/window.cpp" line="176"/>
-        <location filename="../src/gui/window.cpp" line="216"/>
-        <location filename="../src/gui/window.cpp" line="246"/>
+        <location filename="../src/gui/window.cpp" line="135"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="217"/>
+        <location filename="../src/gui/window.cpp" line="247"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="172"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -548,7 +666,7 @@ Close that window first, then start the program again.</source>
 Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -557,41 +675,41 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="196"/>
+        <location filename="../src/gui/window.cpp" line="197"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Espere mientras se preparan los archivos para la transferencia.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="248"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="256"/>
-        <location filename="../src/gui/window.cpp" line="330"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="340"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="258"/>
         <source>Error parsing xml file</source>
         <translation>Error al analizar el archivo XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="287"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="293"/>
+        <location filename="../src/gui/window.cpp" line="310"/>
         <source>Upload HMI</source>
         <translation>Transferir HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>1 folder left to remove.</source>
         <translation>Queda 1 carpeta por eliminar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Queda %n carpeta por eliminar.</numerusform>
@@ -599,22 +717,22 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="321"/>
+        <location filename="../src/gui/window.cpp" line="331"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Espere mientras se eliminan los archivos temporales.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="341"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="454"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="469"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>

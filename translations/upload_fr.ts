@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="92"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1 : n&apos;a pas été extrait entièrement : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="95"/>
+        <location filename="../src/core/binaryupload.cpp" line="165"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -28,6 +28,7 @@ Le traitement a été arrêté.</translation>
     </message>
     <message>
         <location filename="../src/core/binaryupload.cpp" line="63"/>
+        <location filename="../src/core/binaryupload.cpp" line="121"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 se trouve hors du dossier du projet %2 ; seul un binaire de ce dossier est envoyé au pupitre. Le traitement a été arrêté.</translation>
     </message>
@@ -44,37 +45,67 @@ Le traitement a été arrêté.</translation>
         <translation>Veuillez patienter pendant le transfert...</translation>
     </message>
     <message>
+        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
+        <translation>Le fichier %1 est un lien, ou se trouve derrière un lien ; seul un fichier ordinaire du dossier du projet est envoyé au panneau. Le processus a été arrêté.</translation>
+    </message>
+    <message>
         <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <source>The file %1 could not be opened: %2. The process was stopped.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être ouvert : %2. Le processus a été arrêté.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
+        <translation>Le fichier %1 a plus d&apos;un nom sur le disque (un lien physique) : il peut donc s&apos;agir de n&apos;importe quel fichier de l&apos;ordinateur ; seul un fichier à nom unique est envoyé au panneau. Le processus a été arrêté.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>Le fichier %1 n&apos;est pas un binaire que contenaient les paquets du projet ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>Le fichier %1 a changé depuis son extraction à %2 ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Le transfert a été annulé avant le démarrage de connect.bat ; rien n&apos;a été envoyé au pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="134"/>
+        <location filename="../src/core/binaryupload.cpp" line="208"/>
         <source>connect.bat started.</source>
         <translation>connect.bat a démarré.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="145"/>
+        <location filename="../src/core/binaryupload.cpp" line="222"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Le transfert a été annulé. Le pupitre contient peut-être une partie seulement du binaire : transférez de nouveau le projet avant d&apos;utiliser le pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="151"/>
+        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
+        <translation>Le binaire a changé pendant que connect.bat l&apos;envoyait : le panneau contient peut-être maintenant un autre fichier que celui du projet. Transférez à nouveau le projet avant d&apos;utiliser le panneau.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>HMI uploaded successfully.</source>
         <translation>IHM transférée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="154"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>An error ocurred during the process.</source>
         <translation>Une erreur s&apos;est produite pendant le traitement.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="196"/>
+        <location filename="../src/core/binaryupload.cpp" line="290"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="291"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
@@ -82,7 +113,7 @@ Le traitement a été arrêté.</translation>
 <context>
     <name>DigestJob</name>
     <message>
-        <location filename="../src/core/digestjob.cpp" line="26"/>
+        <location filename="../src/core/digestjob.cpp" line="32"/>
         <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
         <translation>Calcul du SHA-256 du binaire pour le journal des transferts : %1 %</translation>
     </message>
@@ -116,6 +147,32 @@ Le traitement a été arrêté.</translation>
             <numerusform>et %n autre, listé dans les détails</numerusform>
             <numerusform>et %n autres, listés dans les détails</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileHold</name>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="76"/>
+        <location filename="../src/core/filehold.cpp" line="171"/>
+        <source>it is a link</source>
+        <translation>c&apos;est un lien</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <source>it is no folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is no plain file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -287,6 +344,7 @@ Raison : %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
+        <location filename="../src/core/packagestaging.cpp" line="213"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>il contient des liens qui mènent hors de ses dossiers (%1)</translation>
     </message>
@@ -301,43 +359,43 @@ Raison : %2</translation>
         <translation>il lui faut %1 sur le disque une fois extrait, et %2 sont libres (%3 restent libres)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="105"/>
+        <location filename="../src/core/packagechecks.cpp" line="144"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>7-Zip n&apos;a pas pu être lancé (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="107"/>
+        <location filename="../src/core/packagechecks.cpp" line="146"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip s&apos;est arrêté brutalement</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="111"/>
+        <location filename="../src/core/packagechecks.cpp" line="150"/>
         <source>ended part-way by the cancel</source>
         <translation>interrompu par l&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="119"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>needs a password</source>
         <translation>nécessite un mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="122"/>
+        <location filename="../src/core/packagechecks.cpp" line="161"/>
         <source>no space left on the disk</source>
         <translation>plus d&apos;espace sur le disque</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="126"/>
-        <location filename="../src/core/packagechecks.cpp" line="130"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
+        <location filename="../src/core/packagechecks.cpp" line="169"/>
         <source>damaged or incomplete</source>
         <translation>endommagé ou incomplet</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="133"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip a indiqué : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="135"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip s&apos;est terminé avec le code de sortie %1</translation>
     </message>
@@ -345,22 +403,32 @@ Raison : %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="371"/>
+        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <source>it changed while it was extracted (the package file was replaced)</source>
+        <translation>il a changé pendant son extraction (le fichier du paquet a été remplacé)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <source>listing %1</source>
         <translation>lecture du contenu de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="374"/>
+        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <source>checking %1</source>
+        <translation>vérification de %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="542"/>
         <source>extracting %1</source>
         <translation>extraction de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="375"/>
+        <location filename="../src/core/packageextraction.cpp" line="543"/>
         <source>extracting %1: %2 %</source>
         <translation>extraction de %1 : %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="378"/>
+        <location filename="../src/core/packageextraction.cpp" line="546"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 paquet sur %n traité</numerusform>
@@ -368,12 +436,62 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="380"/>
+        <location filename="../src/core/packageextraction.cpp" line="548"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>lecture du contenu de %n paquet</numerusform>
             <numerusform>lecture du contenu de %n paquets</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PackageStaging</name>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <source>the folder there from before could not be moved aside: %1</source>
+        <translation>le dossier déjà présent n&apos;a pas pu être mis de côté : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <source>no staging folder could be made in the HMI folder</source>
+        <translation>aucun dossier intermédiaire n&apos;a pu être créé dans le dossier HMI</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <source>%1 is a link its listing does not name</source>
+        <translation>%1 est un lien que sa liste ne nomme pas</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="201"/>
+        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <source>%1 is not in its listing</source>
+        <translation>%1 n&apos;est pas dans sa liste</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <source>%1 holds %2 bytes, its listing says %3</source>
+        <translation>%1 contient %2 octets, sa liste en indique %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <source>it changed while it was extracted (%1)</source>
+        <translation>il a changé pendant son extraction (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <source>it could not be moved into the HMI folder: %1</source>
+        <translation>il n&apos;a pas pu être déplacé dans le dossier HMI : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <source>a file is in the folder&apos;s place</source>
+        <translation>un fichier occupe la place du dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <source>it could not be merged into the folder an earlier package made: %1</source>
+        <translation>il n&apos;a pas pu être fusionné avec le dossier créé par un paquet précédent : %1</translation>
     </message>
 </context>
 <context>
@@ -427,37 +545,37 @@ Raison : %2</translation>
         <translation>%1 secondes</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="299"/>
+        <location filename="../src/core/programrun.cpp" line="306"/>
         <source>could not start: %1</source>
         <translation>n&apos;a pas pu démarrer : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="301"/>
+        <location filename="../src/core/programrun.cpp" line="308"/>
         <source>ran to exit code %1</source>
         <translation>s&apos;est terminé avec le code de sortie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="303"/>
+        <location filename="../src/core/programrun.cpp" line="310"/>
         <source>crashed</source>
         <translation>arrêté brutalement</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="305"/>
+        <location filename="../src/core/programrun.cpp" line="312"/>
         <source>cancelled after %1 seconds</source>
         <translation>annulé après %1 secondes</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="311"/>
+        <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrompu après %1 sans aucune sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="313"/>
+        <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrompu après %1 au total</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="332"/>
+        <location filename="../src/core/programrun.cpp" line="339"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -466,7 +584,7 @@ Terminé : %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="334"/>
+        <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Dernière sortie :</translation>
     </message>
@@ -474,13 +592,13 @@ Terminé : %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="119"/>
-        <location filename="../src/core/uploadlog.cpp" line="125"/>
+        <location filename="../src/core/uploadlog.cpp" line="120"/>
+        <location filename="../src/core/uploadlog.cpp" line="126"/>
         <source>it is a link, which is never followed</source>
         <translation>c&apos;est un lien, qui n&apos;est jamais suivi</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="131"/>
+        <location filename="../src/core/uploadlog.cpp" line="132"/>
         <source>it is not a file</source>
         <translation>ce n&apos;est pas un fichier</translation>
     </message>
@@ -496,50 +614,50 @@ Terminé : %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="50"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Label</source>
         <translation>Libellé</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="433"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Transférer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="438"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="528"/>
+        <location filename="../src/gui/window.cpp" line="538"/>
         <source>Input Vars</source>
         <translation>Variables d&apos;entrée</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="529"/>
+        <location filename="../src/gui/window.cpp" line="539"/>
         <source>Output Vars</source>
         <translation>Variables de sortie</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="134"/>
-        <location filename="../src/gui/window.cpp" line="176"/>
-        <location filename="../src/gui/window.cpp" line="216"/>
-        <location filename="../src/gui/window.cpp" line="246"/>
+        <location filename="../src/gui/window.cpp" line="135"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="217"/>
+        <location filename="../src/gui/window.cpp" line="247"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="172"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -548,7 +666,7 @@ Close that window first, then start the program again.</source>
 Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -557,41 +675,41 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="196"/>
+        <location filename="../src/gui/window.cpp" line="197"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Veuillez patienter pendant la préparation des fichiers à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="248"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="256"/>
-        <location filename="../src/gui/window.cpp" line="330"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="340"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="258"/>
         <source>Error parsing xml file</source>
         <translation>Erreur lors de l&apos;analyse du fichier XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="287"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="293"/>
+        <location filename="../src/gui/window.cpp" line="310"/>
         <source>Upload HMI</source>
         <translation>Transfert de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>1 folder left to remove.</source>
         <translation>Encore 1 dossier à supprimer.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Encore %n dossier à supprimer.</numerusform>
@@ -599,22 +717,22 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="321"/>
+        <location filename="../src/gui/window.cpp" line="331"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Veuillez patienter pendant la suppression des fichiers temporaires.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="341"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="454"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="469"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>

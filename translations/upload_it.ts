@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="92"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: non è stato estratto completamente: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="95"/>
+        <location filename="../src/core/binaryupload.cpp" line="165"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -28,6 +28,7 @@ Il processo è stato interrotto.</translation>
     </message>
     <message>
         <location filename="../src/core/binaryupload.cpp" line="63"/>
+        <location filename="../src/core/binaryupload.cpp" line="121"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 si trova fuori dalla cartella del progetto %2; al pannello viene inviato solo un binario al suo interno. Il processo è stato interrotto.</translation>
     </message>
@@ -44,37 +45,67 @@ Il processo è stato interrotto.</translation>
         <translation>Attendere, caricamento in corso...</translation>
     </message>
     <message>
+        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
+        <translation>Il file %1 è un collegamento, o si trova dietro uno; solo un file normale nella cartella del progetto viene inviato al pannello. Il processo è stato interrotto.</translation>
+    </message>
+    <message>
         <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <source>The file %1 could not be opened: %2. The process was stopped.</source>
+        <translation>Impossibile aprire il file %1: %2. Il processo è stato interrotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
+        <translation>Il file %1 ha più di un nome sul disco (un collegamento fisico), quindi può essere qualsiasi file del computer; solo un file con un unico nome viene inviato al pannello. Il processo è stato interrotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>Il file %1 non è un binario contenuto nei pacchetti del progetto; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>Il file %1 è cambiato da quando è stato estratto alle %2; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Il caricamento è stato annullato prima dell&apos;avvio di connect.bat; al pannello non è stato inviato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="134"/>
+        <location filename="../src/core/binaryupload.cpp" line="208"/>
         <source>connect.bat started.</source>
         <translation>connect.bat avviato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="145"/>
+        <location filename="../src/core/binaryupload.cpp" line="222"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Il caricamento è stato annullato. Il pannello potrebbe contenere solo una parte del binario: caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="151"/>
+        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
+        <translation>Il binario è cambiato mentre connect.bat lo inviava: il pannello potrebbe ora contenere un file diverso da quello del progetto. Caricare di nuovo il progetto prima di usare il pannello.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI caricata correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="154"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>An error ocurred during the process.</source>
         <translation>Si è verificato un errore durante il processo.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="196"/>
+        <location filename="../src/core/binaryupload.cpp" line="290"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato in %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="291"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Questo caricamento non è stato registrato in %1: %2</translation>
     </message>
@@ -82,7 +113,7 @@ Il processo è stato interrotto.</translation>
 <context>
     <name>DigestJob</name>
     <message>
-        <location filename="../src/core/digestjob.cpp" line="26"/>
+        <location filename="../src/core/digestjob.cpp" line="32"/>
         <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
         <translation>Calcolo dello SHA-256 del binario per il registro dei caricamenti: %1 %</translation>
     </message>
@@ -116,6 +147,32 @@ Il processo è stato interrotto.</translation>
             <numerusform>e %n altro, elencato nei dettagli</numerusform>
             <numerusform>e altri %n, elencati nei dettagli</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileHold</name>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="76"/>
+        <location filename="../src/core/filehold.cpp" line="171"/>
+        <source>it is a link</source>
+        <translation>è un collegamento</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <source>it is no folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is no plain file</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>
@@ -287,6 +344,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
+        <location filename="../src/core/packagestaging.cpp" line="213"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>contiene collegamenti che portano fuori dalle sue cartelle (%1)</translation>
     </message>
@@ -301,43 +359,43 @@ Motivo: %2</translation>
         <translation>estratto richiede %1 sul disco e ne sono liberi %2 (%3 restano liberi)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="105"/>
+        <location filename="../src/core/packagechecks.cpp" line="144"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>impossibile avviare 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="107"/>
+        <location filename="../src/core/packagechecks.cpp" line="146"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip si è arrestato in modo anomalo</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="111"/>
+        <location filename="../src/core/packagechecks.cpp" line="150"/>
         <source>ended part-way by the cancel</source>
         <translation>interrotto dall&apos;annullamento</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="119"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>needs a password</source>
         <translation>richiede una password</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="122"/>
+        <location filename="../src/core/packagechecks.cpp" line="161"/>
         <source>no space left on the disk</source>
         <translation>spazio su disco esaurito</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="126"/>
-        <location filename="../src/core/packagechecks.cpp" line="130"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
+        <location filename="../src/core/packagechecks.cpp" line="169"/>
         <source>damaged or incomplete</source>
         <translation>danneggiato o incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="133"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip ha segnalato: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="135"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip è terminato con codice di uscita %1</translation>
     </message>
@@ -345,22 +403,32 @@ Motivo: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="371"/>
+        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <source>it changed while it was extracted (the package file was replaced)</source>
+        <translation>è cambiato durante l&apos;estrazione (il file del pacchetto è stato sostituito)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <source>listing %1</source>
         <translation>elenco di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="374"/>
+        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <source>checking %1</source>
+        <translation>controllo di %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="542"/>
         <source>extracting %1</source>
         <translation>estrazione di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="375"/>
+        <location filename="../src/core/packageextraction.cpp" line="543"/>
         <source>extracting %1: %2 %</source>
         <translation>estrazione di %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="378"/>
+        <location filename="../src/core/packageextraction.cpp" line="546"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 di %n pacchetto completato</numerusform>
@@ -368,12 +436,62 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="380"/>
+        <location filename="../src/core/packageextraction.cpp" line="548"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>elenco di %n pacchetto</numerusform>
             <numerusform>elenco di %n pacchetti</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PackageStaging</name>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <source>the folder there from before could not be moved aside: %1</source>
+        <translation>non è stato possibile spostare la cartella già presente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <source>no staging folder could be made in the HMI folder</source>
+        <translation>non è stato possibile creare una cartella intermedia nella cartella HMI</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <source>%1 is a link its listing does not name</source>
+        <translation>%1 è un collegamento che il suo elenco non nomina</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="201"/>
+        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <source>%1 is not in its listing</source>
+        <translation>%1 non è nel suo elenco</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <source>%1 holds %2 bytes, its listing says %3</source>
+        <translation>%1 contiene %2 byte, il suo elenco ne indica %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <source>it changed while it was extracted (%1)</source>
+        <translation>è cambiato durante l&apos;estrazione (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <source>it could not be moved into the HMI folder: %1</source>
+        <translation>non è stato possibile spostarla nella cartella HMI: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <source>a file is in the folder&apos;s place</source>
+        <translation>al posto della cartella c&apos;è un file</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <source>it could not be merged into the folder an earlier package made: %1</source>
+        <translation>non è stato possibile unirla alla cartella creata da un pacchetto precedente: %1</translation>
     </message>
 </context>
 <context>
@@ -427,37 +545,37 @@ Motivo: %2</translation>
         <translation>%1 secondi</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="299"/>
+        <location filename="../src/core/programrun.cpp" line="306"/>
         <source>could not start: %1</source>
         <translation>impossibile avviare: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="301"/>
+        <location filename="../src/core/programrun.cpp" line="308"/>
         <source>ran to exit code %1</source>
         <translation>terminato con codice di uscita %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="303"/>
+        <location filename="../src/core/programrun.cpp" line="310"/>
         <source>crashed</source>
         <translation>arrestato in modo anomalo</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="305"/>
+        <location filename="../src/core/programrun.cpp" line="312"/>
         <source>cancelled after %1 seconds</source>
         <translation>annullato dopo %1 secondi</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="311"/>
+        <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrotto dopo %1 senza alcun output</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="313"/>
+        <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrotto dopo %1 in tutto</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="332"/>
+        <location filename="../src/core/programrun.cpp" line="339"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -466,7 +584,7 @@ Terminato: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="334"/>
+        <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Ultimo output:</translation>
     </message>
@@ -474,13 +592,13 @@ Terminato: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="119"/>
-        <location filename="../src/core/uploadlog.cpp" line="125"/>
+        <location filename="../src/core/uploadlog.cpp" line="120"/>
+        <location filename="../src/core/uploadlog.cpp" line="126"/>
         <source>it is a link, which is never followed</source>
         <translation>è un collegamento, che non viene mai seguito</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="131"/>
+        <location filename="../src/core/uploadlog.cpp" line="132"/>
         <source>it is not a file</source>
         <translation>non è un file</translation>
     </message>
@@ -496,50 +614,50 @@ Terminato: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="50"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Label</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Address</source>
         <translation>Indirizzo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="433"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="438"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="528"/>
+        <location filename="../src/gui/window.cpp" line="538"/>
         <source>Input Vars</source>
         <translation>Variabili di ingresso</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="529"/>
+        <location filename="../src/gui/window.cpp" line="539"/>
         <source>Output Vars</source>
         <translation>Variabili di uscita</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="134"/>
-        <location filename="../src/gui/window.cpp" line="176"/>
-        <location filename="../src/gui/window.cpp" line="216"/>
-        <location filename="../src/gui/window.cpp" line="246"/>
+        <location filename="../src/gui/window.cpp" line="135"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="217"/>
+        <location filename="../src/gui/window.cpp" line="247"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="172"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -548,7 +666,7 @@ Close that window first, then start the program again.</source>
 Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -557,41 +675,41 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="196"/>
+        <location filename="../src/gui/window.cpp" line="197"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Attendere, preparazione dei file per il caricamento.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="248"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossibile leggere il file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="256"/>
-        <location filename="../src/gui/window.cpp" line="330"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="340"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="258"/>
         <source>Error parsing xml file</source>
         <translation>Errore nella lettura del file XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="287"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="293"/>
+        <location filename="../src/gui/window.cpp" line="310"/>
         <source>Upload HMI</source>
         <translation>Carica HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>1 folder left to remove.</source>
         <translation>Ancora 1 cartella da rimuovere.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Ancora %n cartella da rimuovere.</numerusform>
@@ -599,22 +717,22 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="321"/>
+        <location filename="../src/gui/window.cpp" line="331"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Attendere, rimozione dei file temporanei.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="341"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="454"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Nome file</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="469"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="92"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: nie został rozpakowany w całości: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="95"/>
+        <location filename="../src/core/binaryupload.cpp" line="165"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -28,6 +28,7 @@ Proces został zatrzymany.</translation>
     </message>
     <message>
         <location filename="../src/core/binaryupload.cpp" line="63"/>
+        <location filename="../src/core/binaryupload.cpp" line="121"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 leży poza folderem projektu %2; do panelu wysyłany jest tylko plik binarny z tego folderu. Proces został zatrzymany.</translation>
     </message>
@@ -44,37 +45,67 @@ Proces został zatrzymany.</translation>
         <translation>Proszę czekać, trwa przesyłanie...</translation>
     </message>
     <message>
+        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
+        <translation>Plik %1 jest dowiązaniem lub leży za dowiązaniem; do panelu wysyłany jest tylko zwykły plik z folderu projektu. Proces został zatrzymany.</translation>
+    </message>
+    <message>
         <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <source>The file %1 could not be opened: %2. The process was stopped.</source>
+        <translation>Nie można otworzyć pliku %1: %2. Proces został zatrzymany.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
+        <translation>Plik %1 ma na dysku więcej niż jedną nazwę (dowiązanie twarde), więc może to być dowolny plik komputera; do panelu wysyłany jest tylko plik o jednej nazwie. Proces został zatrzymany.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>Plik %1 nie jest plikiem binarnym zawartym w pakietach projektu; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
+        <translation>Plik %1 zmienił się od rozpakowania o %2; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Przesyłanie anulowano przed uruchomieniem connect.bat; do panelu nic nie wysłano.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="134"/>
+        <location filename="../src/core/binaryupload.cpp" line="208"/>
         <source>connect.bat started.</source>
         <translation>Uruchomiono connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="145"/>
+        <location filename="../src/core/binaryupload.cpp" line="222"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Przesyłanie anulowano. Panel może teraz zawierać tylko część pliku binarnego: prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="151"/>
+        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
+        <translation>Plik binarny zmienił się podczas wysyłania przez connect.bat: panel może teraz zawierać inny plik niż plik projektu. Prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI przesłano pomyślnie.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="154"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>An error ocurred during the process.</source>
         <translation>Podczas procesu wystąpił błąd.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="196"/>
+        <location filename="../src/core/binaryupload.cpp" line="290"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Początek tego przesyłania nie został zapisany w %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="291"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>To przesyłanie nie zostało zapisane w %1: %2</translation>
     </message>
@@ -82,7 +113,7 @@ Proces został zatrzymany.</translation>
 <context>
     <name>DigestJob</name>
     <message>
-        <location filename="../src/core/digestjob.cpp" line="26"/>
+        <location filename="../src/core/digestjob.cpp" line="32"/>
         <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
         <translation>Obliczanie SHA-256 pliku binarnego do dziennika przesyłania: %1 %</translation>
     </message>
@@ -117,6 +148,32 @@ Proces został zatrzymany.</translation>
             <numerusform>i %n inne, wymienione w szczegółach</numerusform>
             <numerusform>i %n innych, wymienionych w szczegółach</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileHold</name>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="76"/>
+        <location filename="../src/core/filehold.cpp" line="171"/>
+        <source>it is a link</source>
+        <translation>jest dowiązaniem</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is a folder</source>
+        <translation>jest folderem</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="78"/>
+        <source>it is no folder</source>
+        <translation>nie jest folderem</translation>
+    </message>
+    <message>
+        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="178"/>
+        <source>it is no plain file</source>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>
@@ -289,6 +346,7 @@ Przyczyna: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
+        <location filename="../src/core/packagestaging.cpp" line="213"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>zawiera dowiązania prowadzące poza jego foldery (%1)</translation>
     </message>
@@ -303,43 +361,43 @@ Przyczyna: %2</translation>
         <translation>po rozpakowaniu potrzebuje %1 na dysku, a wolne jest %2 (%3 pozostaje wolne)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="105"/>
+        <location filename="../src/core/packagechecks.cpp" line="144"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>nie udało się uruchomić 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="107"/>
+        <location filename="../src/core/packagechecks.cpp" line="146"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip uległ awarii</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="111"/>
+        <location filename="../src/core/packagechecks.cpp" line="150"/>
         <source>ended part-way by the cancel</source>
         <translation>przerwany przez anulowanie</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="119"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>needs a password</source>
         <translation>wymaga hasła</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="122"/>
+        <location filename="../src/core/packagechecks.cpp" line="161"/>
         <source>no space left on the disk</source>
         <translation>brak miejsca na dysku</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="126"/>
-        <location filename="../src/core/packagechecks.cpp" line="130"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
+        <location filename="../src/core/packagechecks.cpp" line="169"/>
         <source>damaged or incomplete</source>
         <translation>uszkodzony lub niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="133"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip zgłosił: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="135"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip zakończył się kodem wyjścia %1</translation>
     </message>
@@ -347,22 +405,32 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="371"/>
+        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <source>it changed while it was extracted (the package file was replaced)</source>
+        <translation>zmienił się podczas rozpakowywania (plik pakietu został zastąpiony)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <source>listing %1</source>
         <translation>odczyt zawartości %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="374"/>
+        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <source>checking %1</source>
+        <translation>sprawdzanie %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="542"/>
         <source>extracting %1</source>
         <translation>rozpakowywanie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="375"/>
+        <location filename="../src/core/packageextraction.cpp" line="543"/>
         <source>extracting %1: %2 %</source>
         <translation>rozpakowywanie %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="378"/>
+        <location filename="../src/core/packageextraction.cpp" line="546"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>Gotowe: %1 z %n pakietu</numerusform>
@@ -371,13 +439,63 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="380"/>
+        <location filename="../src/core/packageextraction.cpp" line="548"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>odczyt zawartości %n pakietu</numerusform>
             <numerusform>odczyt zawartości %n pakietów</numerusform>
             <numerusform>odczyt zawartości %n pakietów</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PackageStaging</name>
+    <message>
+        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <source>the folder there from before could not be moved aside: %1</source>
+        <translation>nie można było odsunąć istniejącego folderu: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <source>no staging folder could be made in the HMI folder</source>
+        <translation>nie można było utworzyć folderu pośredniego w folderze HMI</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <source>%1 is a link its listing does not name</source>
+        <translation>%1 jest dowiązaniem, którego jego lista nie wymienia</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="201"/>
+        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <source>%1 is not in its listing</source>
+        <translation>%1 nie ma na jego liście</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <source>%1 holds %2 bytes, its listing says %3</source>
+        <translation>%1 ma %2 bajtów, jego lista podaje %3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <source>it changed while it was extracted (%1)</source>
+        <translation>zmienił się podczas rozpakowywania (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <source>it could not be moved into the HMI folder: %1</source>
+        <translation>nie można było przenieść go do folderu HMI: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <source>a file is in the folder&apos;s place</source>
+        <translation>w miejscu folderu jest plik</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <source>it could not be merged into the folder an earlier package made: %1</source>
+        <translation>nie można było połączyć go z folderem utworzonym przez wcześniejszy pakiet: %1</translation>
     </message>
 </context>
 <context>
@@ -431,37 +549,37 @@ Przyczyna: %2</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="299"/>
+        <location filename="../src/core/programrun.cpp" line="306"/>
         <source>could not start: %1</source>
         <translation>nie udało się uruchomić: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="301"/>
+        <location filename="../src/core/programrun.cpp" line="308"/>
         <source>ran to exit code %1</source>
         <translation>zakończył się kodem wyjścia %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="303"/>
+        <location filename="../src/core/programrun.cpp" line="310"/>
         <source>crashed</source>
         <translation>uległ awarii</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="305"/>
+        <location filename="../src/core/programrun.cpp" line="312"/>
         <source>cancelled after %1 seconds</source>
         <translation>anulowano po %1 s</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="311"/>
+        <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>przerwano po %1 bez żadnego wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="313"/>
+        <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>przerwano po łącznie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="332"/>
+        <location filename="../src/core/programrun.cpp" line="339"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -470,7 +588,7 @@ Zakończono: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="334"/>
+        <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Ostatnie wyjście:</translation>
     </message>
@@ -478,13 +596,13 @@ Zakończono: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="119"/>
-        <location filename="../src/core/uploadlog.cpp" line="125"/>
+        <location filename="../src/core/uploadlog.cpp" line="120"/>
+        <location filename="../src/core/uploadlog.cpp" line="126"/>
         <source>it is a link, which is never followed</source>
         <translation>jest to dowiązanie, za którym program nigdy nie podąża</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="131"/>
+        <location filename="../src/core/uploadlog.cpp" line="132"/>
         <source>it is not a file</source>
         <translation>nie jest plikiem</translation>
     </message>
@@ -500,50 +618,50 @@ Zakończono: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="50"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Address</source>
         <translation>Adres</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="433"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="438"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="528"/>
+        <location filename="../src/gui/window.cpp" line="538"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="529"/>
+        <location filename="../src/gui/window.cpp" line="539"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="134"/>
-        <location filename="../src/gui/window.cpp" line="176"/>
-        <location filename="../src/gui/window.cpp" line="216"/>
-        <location filename="../src/gui/window.cpp" line="246"/>
+        <location filename="../src/gui/window.cpp" line="135"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="217"/>
+        <location filename="../src/gui/window.cpp" line="247"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="172"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -552,7 +670,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -561,41 +679,41 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="196"/>
+        <location filename="../src/gui/window.cpp" line="197"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="248"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="256"/>
-        <location filename="../src/gui/window.cpp" line="330"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="340"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="258"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="287"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="293"/>
+        <location filename="../src/gui/window.cpp" line="310"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="318"/>
+        <location filename="../src/gui/window.cpp" line="328"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -604,22 +722,22 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="321"/>
+        <location filename="../src/gui/window.cpp" line="331"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="341"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="454"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="469"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>
