@@ -900,6 +900,12 @@ void ExtractionTest::listingTellsWhereEntriesLand_data()
     // Folders Proj, Proj/sub and Other; two files of a block each.
     QTest::newRow("7z: folders only") << sevenZip << QStringList() << 0 << QStringList{"Other", "Proj"}
                                       << qint64(42) << qint64(5);
+    // A folder Windows marks hidden or read-only has other letters before
+    // its D (Wine marks every name that starts with a dot hidden).
+    QTest::newRow("7z: hidden and read-only folders")
+        << QByteArray("Path = P\nSize = 0\nAttributes = D\n\nPath = P/.hidden\nSize = 0\nAttributes = HD\n\n"
+                      "Path = Top\nSize = 0\nAttributes = RHD\n")
+        << QStringList() << 0 << QStringList{"P", "Top"} << qint64(0) << qint64(3);
     // 7-Zip on Windows splits a name at "\"; elsewhere it writes a file
     // whose name holds one.
 #ifdef Q_OS_WIN
@@ -916,16 +922,22 @@ void ExtractionTest::listingTellsWhereEntriesLand_data()
                       "Path = Panel/./ok.txt\nSize = 1\n")
         << QStringList{"escaped.txt"} << 1 << QStringList{"Panel"} << qint64(3) << qint64(4);
 #ifdef Q_OS_WIN
-    // A drive-relative name is a file name of its own.
+    // 7-Zip there makes a drive a folder "C_" and a drive-relative name a
+    // file of its own, with "_" for the colon; names Windows forbids get
+    // "_" for what it forbids.
     QTest::newRow("absolute paths and drives land beneath")
         << QByteArray("Path = /tmp/abs.txt\nSize = 1\n\nPath = C:\\Windows\\x.dll\nSize = 1\n\n"
                       "Path = D:top.txt\nSize = 1\n")
-        << QStringList{"D:top.txt"} << 1 << QStringList{"Windows", "tmp"} << qint64(3) << qint64(5);
+        << QStringList{"D_top.txt"} << 1 << QStringList{"C_", "tmp"} << qint64(3) << qint64(6);
+    QTest::newRow("names Windows forbids")
+        << QByteArray("Path = Q\\a<b>c|d\"e?.txt\nSize = 1\n\nPath = Q\\dots. .\nSize = 1\n\n"
+                      "Path = con.txt\nSize = 1\n")
+        << QStringList{"_con.txt"} << 1 << QStringList{"Q"} << qint64(3) << qint64(4);
 #else
-    QTest::newRow("absolute paths land beneath, a Windows path is one name")
+    QTest::newRow("absolute paths land beneath, a Windows path is one name, a drive a folder")
         << QByteArray("Path = /tmp/abs.txt\nSize = 1\n\nPath = C:\\Windows\\x.dll\nSize = 1\n\n"
-                      "Path = D:top.txt\nSize = 1\n")
-        << QStringList{"C:\\Windows\\x.dll", "D:top.txt"} << 2 << QStringList{"tmp"} << qint64(3) << qint64(4);
+                      "Path = D:top.txt\nSize = 1\n\nPath = E:/e.txt\nSize = 1\n")
+        << QStringList{"C:\\Windows\\x.dll", "D:top.txt"} << 2 << QStringList{"E:", "tmp"} << qint64(4) << qint64(6);
 #endif
     QTest::newRow("a link at the top is not a folder")
         << QByteArray("Path = Panel\nFolder = -\nSize = 12\nSymbolic Link = /etc\n\nPath = Panel/x\nSize = 1\n")

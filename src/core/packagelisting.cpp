@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -29,18 +30,38 @@ QString withSlashes(const QString &path)
     return backslashSeparates ? QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')) : path;
 }
 
+// A name as 7-Zip on Windows writes it there (seen with 7-Zip 26): each
+// character Windows forbids in a name (": * ? \" < > |", control
+// characters) and each dot or blank at its end becomes "_", and a device
+// name (CON, NUL, COM1, ...) gets a "_" in front; a drive "C:" is a folder
+// "C_". Elsewhere a name is written as it is.
+QString landingName(QString name)
+{
+#ifdef Q_OS_WIN
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral(":*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    for (int i = name.size() - 1; i >= 0 && (name.at(i) == QLatin1Char('.') || name.at(i) == QLatin1Char(' ')); --i)
+        name[i] = QLatin1Char('_');
+    static const QRegularExpression device(QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(name).hasMatch())
+        name.prepend(QLatin1Char('_'));
+#endif
+    return name;
+}
+
 // The components of an entry's path as the archiver on this system
-// extracts it: a drive, empty components, "." and ".." are dropped.
+// extracts it: empty components, "." and ".." are dropped.
 QStringList landingComponents(const QString &path)
 {
     QStringList components;
     const QStringList parts = withSlashes(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString &part = parts.at(i);
-        if (part == QLatin1String(".") || part == QLatin1String("..")
-            || (i == 0 && part.size() == 2 && part.at(1) == QLatin1Char(':')))
+    for (const QString &part : parts) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
             continue;
-        components.append(part);
+        components.append(landingName(part));
     }
     return components;
 }
@@ -215,10 +236,12 @@ void PackageListing::addLine(const QByteArray &rawLine)
     } else if (key == "Folder") {
         folder = value == "+";
     } else if (key == "Attributes") {
-        // "D drwxr-xr-x", "A lrwxrwxrwx": the Unix mode after the blank
-        // marks a link, whose target 7z keeps in the entry's data.
-        folder = folder || value.startsWith('D');
-        linkByAttributes = value.mid(value.indexOf(' ') + 1).startsWith('l');
+        // "D drwxr-xr-x", "HD" (a hidden folder), "A lrwxrwxrwx": Windows'
+        // attribute letters, then the Unix mode after a blank, which marks
+        // a link, whose target 7z keeps in the entry's data.
+        const int blank = value.indexOf(' ');
+        folder = folder || value.left(blank < 0 ? value.size() : blank).contains('D');
+        linkByAttributes = blank >= 0 && value.mid(blank + 1).startsWith('l');
     } else if (key == "Size") {
         // Declared as an unsigned number that may not fit: then it counts
         // as more than any disk holds, as one that cannot be read does.
