@@ -175,9 +175,9 @@ BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer 
     runJob(digest);
     record.size = digest.result().size;
     record.sha256 = digest.result().sha256;
-    Outcome outcome;
     if (digest.isCancelled()) {
         record.result = QStringLiteral("cancelled");
+        Outcome outcome;
         outcome.kind = Outcome::Cancelled;
         outcome.text = withRecord(tr("The upload was cancelled before connect.bat started; nothing "
                                      "was sent to the panel."),
@@ -216,6 +216,13 @@ BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer 
     QString notRecorded = recordUpload();
     if (notRecorded.isEmpty())
         notRecorded = startNotRecorded;
+    return ended(run, swapped, notRecorded);
+}
+
+// What the user is told once the script has ended.
+BinaryUpload::Outcome BinaryUpload::ended(const ProgramRun &run, bool swapped, const QString &notRecorded)
+{
+    Outcome outcome;
     if (run.ending() == ProgramRun::Cancelled) {
         // Never a success: the script was stopped wherever it was.
         outcome.kind = Outcome::Cancelled;

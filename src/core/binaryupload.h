@@ -98,6 +98,7 @@ private:
     static Refusal notAsExtracted(const Project &project, const QString &relativePath, const FileDigest &digest);
     Outcome send(const Project &project, const Transfer &transfer, const JobRunner &runJob);
     static bool changedDuring(const Transfer &transfer, const FileHold::Identity &before);
+    static Outcome ended(const ProgramRun &run, bool swapped, const QString &notRecorded);
     Outcome refused(const Refusal &refusal);
     static bool liesInside(const QString &path, const QString &folder);
     // The record of the upload as it starts (without its seconds), or of
