@@ -135,11 +135,16 @@ void PackageExtraction::holdPackages()
     }
 }
 
-// Says finished() once, when the last run has ended and nothing is left.
+// Says finished() once, when the last run has ended and nothing is left;
+// the staging folder goes with it, where it is empty (else Close or the
+// next start remove what is left in it).
 void PackageExtraction::finishIfDone()
 {
-    if (!isFinished() && isDone())
-        finish();
+    if (isFinished() || !isDone())
+        return;
+    if (!stagingRoot.isEmpty())
+        QDir().rmdir(stagingRoot);
+    finish();
 }
 
 QStringList PackageExtraction::failures() const
@@ -326,14 +331,19 @@ void PackageExtraction::startListing(int index)
 void PackageExtraction::startExtraction(int index)
 {
     Package &package = *packages[index];
+    // One staging folder for the start, with a folder in it for each
+    // package that 7-Zip makes (on its own thread of work, not the
+    // window's): the HMI folder itself changes only as projects land.
     QString error;
-    package.staging = PackageStaging::make(hmiPath, &error);
-    if (package.staging.isEmpty()) {
+    if (stagingRoot.isEmpty())
+        stagingRoot = PackageStaging::make(hmiPath, &error);
+    if (stagingRoot.isEmpty()) {
         package.failure = error;
         package.stage = Package::Done;
         package.hold.reset();
         return;
     }
+    package.staging = stagingRoot + QLatin1Char('/') + QString::number(index);
     package.stage = Package::Extracting;
     ++running;
     // A project folder left from before this start is replaced, not merged
@@ -346,8 +356,7 @@ void PackageExtraction::startExtraction(int index)
         const QFileInfo info(path);
         if (placedFolders.contains(landingKey(folder)) || (!info.exists() && !info.isSymLink()))
             continue;
-        QDir().mkpath(aside);
-        if (!PackageStaging::moveIntoPlace(path, aside + QLatin1Char('/') + folder, &error)) {
+        if (!QDir().mkpath(aside) || !PackageStaging::moveIntoPlace(path, aside + QLatin1Char('/') + folder, &error)) {
             package.failure = PackageStaging::tr("the folder there from before could not be moved aside: %1").arg(error);
             checks.extractedInPart(package.name, package.listing, package.failure);
             --running;

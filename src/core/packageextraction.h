@@ -110,6 +110,8 @@ private:
     std::unique_ptr<ProgramJob> combinedJob;
     std::unique_ptr<CombinedListing> combinedListing;
     QString listFile;
+    // This start's staging folder, made with the first extraction.
+    QString stagingRoot;
     // Staging folders a killed start left, being removed.
     std::unique_ptr<Job> cleanup;
     // The project folders the packages of this start placed, by landingKey.

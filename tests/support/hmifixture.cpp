@@ -273,7 +273,7 @@ QList<QStringList> recordedRuns(const QString &recordPath)
     QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
-    static const QRegularExpression staging(QStringLiteral("\\.upload-staging-[0-9]+-[0-9]+"));
+    static const QRegularExpression staging(QStringLiteral("\\.upload-staging-[0-9]+-[0-9]+[/\\\\][0-9]+"));
     for (const QString &line : qAsConst(lines)) {
         if (line == QLatin1String("@@run@@"))
             runs.append(QStringList());

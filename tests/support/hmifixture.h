@@ -68,8 +68,9 @@ bool makePackage(const QString &package, const QString &staging, const QStringLi
                  const QStringList &switches = QStringList());
 
 // Reads what such a stand-in recorded: one list of arguments per run. The
-// staging folders the program extracts into have names of their own each
-// run; they are read as ".upload-staging-*" (stagingFolder).
+// folders the program extracts into (a package's folder in the start's
+// staging folder) have names of their own each run; they are read as
+// ".upload-staging-*" (stagingFolder).
 QList<QStringList> recordedRuns(const QString &recordPath);
 // A staging folder's name as recordedRuns reads it.
 extern const QString stagingFolder;
