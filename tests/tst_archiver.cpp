@@ -1,4 +1,5 @@
 #include "hmifixture.h"
+#include "packagestaging.h"
 #include "messageboxrecorder.h"
 #include "otheruser.h"
 #include "diskspace.h"
@@ -49,16 +50,17 @@ bool runArchiver(const QStringList &arguments, const QString &folder)
 
 // The real archiver behind the stand-in, which records each run and any
 // steps given before it, and notes of each run whether it listed all
-// packages, one alone, or extracted one (see runKinds).
+// packages, one alone, extracted one, or extracted several (see runKinds).
 void recordRealArchiver(HmiFixture &fixture, const QString &record, const QStringList &before = QStringList())
 {
     const QString archiver = archiverPath;
     const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
     fixture.removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiver, HmiFixture::appDir() + "/" + real));
-    fixture.installStandIn(archiver, QStringList{"record " + record, "[-ai@] stamp " + record + ".kind all",
+    fixture.installStandIn(archiver, QStringList{"record " + record, "[-ai@][-slt] stamp " + record + ".kind all",
                                                  "[-ba] stamp " + record + ".kind alone",
-                                                 "[-bsp1] stamp " + record + ".kind extract"}
+                                                 "[.hmi][-bsp1] stamp " + record + ".kind extract",
+                                                 "[-ai@][-bsp1] stamp " + record + ".kind batch"}
                                          + before + QStringList{"run " + HmiFixture::appDir() + "/" + real});
 }
 
@@ -101,6 +103,8 @@ private slots:
     void extractsProjectsAndLists();
     void oneListingRunForAllPackages();
     void manyPackagesEachWithItsReason();
+    void smallPackagesShareRuns_data();
+    void smallPackagesShareRuns();
     void packageAddedDuringTheListing();
     void overwritesWithoutAsking();
     void samefolderInTwoPackages();
@@ -198,6 +202,70 @@ void ArchiverTest::manyPackagesEachWithItsReason()
     // The one run for all, then one listing each, and an extraction each
     // of the others.
     QCOMPARE(runKinds(record), QStringLiteral("all 1, alone 300, extract 297"));
+}
+
+void ArchiverTest::smallPackagesShareRuns_data()
+{
+    QTest::addColumn<bool>("oneFails"); // a package that lists well but fails to extract, among them
+    QTest::newRow("all extract well") << false;
+    QTest::newRow("one fails to extract") << true;
+}
+
+// Many small packages, listed all in one run, are extracted several in one
+// 7-Zip run each, each into a folder of its own: every project lands as
+// its package holds it. A batch that fails tells not which of its packages
+// failed: each is extracted again alone, and only the one at fault is
+// reported, with its own reason.
+void ArchiverTest::smallPackagesShareRuns()
+{
+    QFETCH(bool, oneFails);
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    const int count = 40;
+    for (int i = 0; i < count; ++i) {
+        TarWriter tar;
+        const QByteArray name = "P" + QByteArray::number(i);
+        tar.addFile(name + "/manifest.xml", HmiFixture::minimalManifest());
+        tar.addFile(name + "/bin/panel.bin", "binary " + name);
+        // 7-Zip refuses a link with ".." in it, even one that stays inside.
+        if (oneFails && i == 17)
+            tar.addSymLink(name + "/bin/manifest-link", "../manifest.xml");
+        fixture.addFile(QString("p%1.hmi").arg(i, 2, 10, QChar('0')), tar.finish());
+    }
+    recordRealArchiver(fixture, record);
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    QCOMPARE(WindowProbe::projectTable(window)->rowCount(), oneFails ? count - 1 : count);
+    for (int i = 0; i < count; ++i) {
+        if (oneFails && i == 17)
+            continue;
+        QCOMPARE(readFile(fixture.path(QString("P%1/bin/panel.bin").arg(i))), "binary P" + QByteArray::number(i));
+    }
+    if (oneFails) {
+        QCOMPARE(recorder.messages().size(), 1);
+        QCOMPARE(recorder.messages().first().text,
+                 QStringLiteral("These packages could not be extracted completely; their projects may be missing or "
+                                "incomplete:\n\np17.hmi: damaged or incomplete"));
+    } else {
+        QVERIFY(recorder.messages().isEmpty());
+    }
+    // One listing of all, then fewer runs than packages; where a batch
+    // failed, its packages alone.
+    QMap<QString, int> kinds;
+    for (const QString &kind : runKinds(record).split(", ")) {
+        const QStringList parts = kind.split(' ');
+        kinds.insert(parts.value(0), parts.value(1).toInt());
+    }
+    QCOMPARE(kinds.value("all"), 1);
+    QCOMPARE(kinds.value("alone"), 0);
+    QVERIFY2(kinds.value("batch") >= 1, qPrintable(runKinds(record)));
+    if (oneFails)
+        QVERIFY2(kinds.value("extract") >= 2, qPrintable(runKinds(record)));
+    QVERIFY2(kinds.value("batch") + kinds.value("extract") < count, qPrintable(runKinds(record)));
+    QVERIFY(PackageStaging::leftovers(fixture.hmiPath()).isEmpty());
 }
 
 // A package laid into the HMI folder while the packages are listed was not

@@ -80,32 +80,32 @@ Der Vorgang wurde abgebrochen.</translation>
         <translation>connect.bat wurde gestartet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="222"/>
+        <location filename="../src/core/binaryupload.cpp" line="229"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Der Upload wurde abgebrochen. Das Panel enthält jetzt möglicherweise nur einen Teil der Binärdatei: Laden Sie das Projekt erneut hoch, bevor das Panel benutzt wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Die Binärdatei wurde geändert, während connect.bat sie sendete: Das Panel enthält jetzt möglicherweise eine andere Datei als die des Projekts. Laden Sie das Projekt erneut hoch, bevor das Panel verwendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="242"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI erfolgreich hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="245"/>
         <source>An error ocurred during the process.</source>
         <translation>Bei dem Vorgang ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="290"/>
+        <location filename="../src/core/binaryupload.cpp" line="297"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Der Beginn dieses Uploads wurde nicht in %1 protokolliert: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="291"/>
+        <location filename="../src/core/binaryupload.cpp" line="298"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Dieser Upload wurde nicht in %1 protokolliert: %2</translation>
     </message>
@@ -403,32 +403,41 @@ Grund: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <location filename="../src/core/packageextraction.cpp" line="465"/>
+        <location filename="../src/core/packageextraction.cpp" line="600"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>es wurde während des Entpackens geändert (die Paketdatei wurde ersetzt)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="537"/>
+        <location filename="../src/core/packageextraction.cpp" line="728"/>
         <source>listing %1</source>
         <translation>%1 wird gelistet</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <location filename="../src/core/packageextraction.cpp" line="730"/>
         <source>checking %1</source>
         <translation>%1 wird geprüft</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="542"/>
+        <location filename="../src/core/packageextraction.cpp" line="735"/>
         <source>extracting %1</source>
         <translation>%1 wird entpackt</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="543"/>
+        <location filename="../src/core/packageextraction.cpp" line="736"/>
         <source>extracting %1: %2 %</source>
         <translation>%1 wird entpackt: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="546"/>
+        <location filename="../src/core/packageextraction.cpp" line="740"/>
+        <source>extracting %n packages</source>
+        <translation>
+            <numerusform>%n Paket wird entpackt</numerusform>
+            <numerusform>%n Pakete werden entpackt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="741"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 von %n Paket fertig</numerusform>
@@ -436,7 +445,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="548"/>
+        <location filename="../src/core/packageextraction.cpp" line="743"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>%n Paket wird gelistet</numerusform>
@@ -447,7 +456,7 @@ Grund: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <location filename="../src/core/packagestaging.cpp" line="274"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>der bereits vorhandene Ordner konnte nicht beiseitegeschoben werden: %1</translation>

@@ -80,32 +80,32 @@ El proceso se ha detenido.</translation>
         <translation>connect.bat iniciado.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="222"/>
+        <location filename="../src/core/binaryupload.cpp" line="229"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>La transferencia se canceló. Puede que el panel contenga solo una parte del binario: vuelva a transferir el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>El binario cambió mientras connect.bat lo enviaba: puede que el panel contenga ahora otro archivo que el del proyecto. Vuelva a cargar el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="242"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI transferida correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="245"/>
         <source>An error ocurred during the process.</source>
         <translation>Se produjo un error durante el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="290"/>
+        <location filename="../src/core/binaryupload.cpp" line="297"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>El inicio de esta transferencia no se registró en %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="291"/>
+        <location filename="../src/core/binaryupload.cpp" line="298"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Esta transferencia no se registró en %1: %2</translation>
     </message>
@@ -403,32 +403,41 @@ Motivo: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <location filename="../src/core/packageextraction.cpp" line="465"/>
+        <location filename="../src/core/packageextraction.cpp" line="600"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>cambió mientras se extraía (se reemplazó el archivo del paquete)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="537"/>
+        <location filename="../src/core/packageextraction.cpp" line="728"/>
         <source>listing %1</source>
         <translation>listando %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <location filename="../src/core/packageextraction.cpp" line="730"/>
         <source>checking %1</source>
         <translation>comprobando %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="542"/>
+        <location filename="../src/core/packageextraction.cpp" line="735"/>
         <source>extracting %1</source>
         <translation>extrayendo %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="543"/>
+        <location filename="../src/core/packageextraction.cpp" line="736"/>
         <source>extracting %1: %2 %</source>
         <translation>extrayendo %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="546"/>
+        <location filename="../src/core/packageextraction.cpp" line="740"/>
+        <source>extracting %n packages</source>
+        <translation>
+            <numerusform>extrayendo %n paquete</numerusform>
+            <numerusform>extrayendo %n paquetes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="741"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 de %n paquete terminado</numerusform>
@@ -436,7 +445,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="548"/>
+        <location filename="../src/core/packageextraction.cpp" line="743"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>listando %n paquete</numerusform>
@@ -447,7 +456,7 @@ Motivo: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <location filename="../src/core/packagestaging.cpp" line="274"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>no se pudo apartar la carpeta que ya estaba: %1</translation>

@@ -80,32 +80,32 @@ Le traitement a été arrêté.</translation>
         <translation>connect.bat a démarré.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="222"/>
+        <location filename="../src/core/binaryupload.cpp" line="229"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Le transfert a été annulé. Le pupitre contient peut-être une partie seulement du binaire : transférez de nouveau le projet avant d&apos;utiliser le pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Le binaire a changé pendant que connect.bat l&apos;envoyait : le panneau contient peut-être maintenant un autre fichier que celui du projet. Transférez à nouveau le projet avant d&apos;utiliser le panneau.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="242"/>
         <source>HMI uploaded successfully.</source>
         <translation>IHM transférée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="245"/>
         <source>An error ocurred during the process.</source>
         <translation>Une erreur s&apos;est produite pendant le traitement.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="290"/>
+        <location filename="../src/core/binaryupload.cpp" line="297"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="291"/>
+        <location filename="../src/core/binaryupload.cpp" line="298"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
@@ -403,32 +403,41 @@ Raison : %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <location filename="../src/core/packageextraction.cpp" line="465"/>
+        <location filename="../src/core/packageextraction.cpp" line="600"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>il a changé pendant son extraction (le fichier du paquet a été remplacé)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="537"/>
+        <location filename="../src/core/packageextraction.cpp" line="728"/>
         <source>listing %1</source>
         <translation>lecture du contenu de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <location filename="../src/core/packageextraction.cpp" line="730"/>
         <source>checking %1</source>
         <translation>vérification de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="542"/>
+        <location filename="../src/core/packageextraction.cpp" line="735"/>
         <source>extracting %1</source>
         <translation>extraction de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="543"/>
+        <location filename="../src/core/packageextraction.cpp" line="736"/>
         <source>extracting %1: %2 %</source>
         <translation>extraction de %1 : %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="546"/>
+        <location filename="../src/core/packageextraction.cpp" line="740"/>
+        <source>extracting %n packages</source>
+        <translation>
+            <numerusform>extraction de %n paquet</numerusform>
+            <numerusform>extraction de %n paquets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="741"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 paquet sur %n traité</numerusform>
@@ -436,7 +445,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="548"/>
+        <location filename="../src/core/packageextraction.cpp" line="743"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>lecture du contenu de %n paquet</numerusform>
@@ -447,7 +456,7 @@ Raison : %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <location filename="../src/core/packagestaging.cpp" line="274"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>le dossier déjà présent n&apos;a pas pu être mis de côté : %1</translation>

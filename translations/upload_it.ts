@@ -80,32 +80,32 @@ Il processo è stato interrotto.</translation>
         <translation>connect.bat avviato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="222"/>
+        <location filename="../src/core/binaryupload.cpp" line="229"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Il caricamento è stato annullato. Il pannello potrebbe contenere solo una parte del binario: caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Il binario è cambiato mentre connect.bat lo inviava: il pannello potrebbe ora contenere un file diverso da quello del progetto. Caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="242"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI caricata correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="245"/>
         <source>An error ocurred during the process.</source>
         <translation>Si è verificato un errore durante il processo.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="290"/>
+        <location filename="../src/core/binaryupload.cpp" line="297"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato in %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="291"/>
+        <location filename="../src/core/binaryupload.cpp" line="298"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Questo caricamento non è stato registrato in %1: %2</translation>
     </message>
@@ -403,32 +403,41 @@ Motivo: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <location filename="../src/core/packageextraction.cpp" line="465"/>
+        <location filename="../src/core/packageextraction.cpp" line="600"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>è cambiato durante l&apos;estrazione (il file del pacchetto è stato sostituito)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="537"/>
+        <location filename="../src/core/packageextraction.cpp" line="728"/>
         <source>listing %1</source>
         <translation>elenco di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <location filename="../src/core/packageextraction.cpp" line="730"/>
         <source>checking %1</source>
         <translation>controllo di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="542"/>
+        <location filename="../src/core/packageextraction.cpp" line="735"/>
         <source>extracting %1</source>
         <translation>estrazione di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="543"/>
+        <location filename="../src/core/packageextraction.cpp" line="736"/>
         <source>extracting %1: %2 %</source>
         <translation>estrazione di %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="546"/>
+        <location filename="../src/core/packageextraction.cpp" line="740"/>
+        <source>extracting %n packages</source>
+        <translation>
+            <numerusform>estrazione di %n pacchetto</numerusform>
+            <numerusform>estrazione di %n pacchetti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="741"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 di %n pacchetto completato</numerusform>
@@ -436,7 +445,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="548"/>
+        <location filename="../src/core/packageextraction.cpp" line="743"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>elenco di %n pacchetto</numerusform>
@@ -447,7 +456,7 @@ Motivo: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <location filename="../src/core/packagestaging.cpp" line="274"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>non è stato possibile spostare la cartella già presente: %1</translation>

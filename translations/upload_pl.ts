@@ -80,32 +80,32 @@ Proces został zatrzymany.</translation>
         <translation>Uruchomiono connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="222"/>
+        <location filename="../src/core/binaryupload.cpp" line="229"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Przesyłanie anulowano. Panel może teraz zawierać tylko część pliku binarnego: prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="228"/>
+        <location filename="../src/core/binaryupload.cpp" line="235"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Plik binarny zmienił się podczas wysyłania przez connect.bat: panel może teraz zawierać inny plik niż plik projektu. Prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="242"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI przesłano pomyślnie.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="245"/>
         <source>An error ocurred during the process.</source>
         <translation>Podczas procesu wystąpił błąd.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="290"/>
+        <location filename="../src/core/binaryupload.cpp" line="297"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Początek tego przesyłania nie został zapisany w %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="291"/>
+        <location filename="../src/core/binaryupload.cpp" line="298"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>To przesyłanie nie zostało zapisane w %1: %2</translation>
     </message>
@@ -405,32 +405,42 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="414"/>
+        <location filename="../src/core/packageextraction.cpp" line="465"/>
+        <location filename="../src/core/packageextraction.cpp" line="600"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>zmienił się podczas rozpakowywania (plik pakietu został zastąpiony)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="537"/>
+        <location filename="../src/core/packageextraction.cpp" line="728"/>
         <source>listing %1</source>
         <translation>odczyt zawartości %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="539"/>
+        <location filename="../src/core/packageextraction.cpp" line="730"/>
         <source>checking %1</source>
         <translation>sprawdzanie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="542"/>
+        <location filename="../src/core/packageextraction.cpp" line="735"/>
         <source>extracting %1</source>
         <translation>rozpakowywanie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="543"/>
+        <location filename="../src/core/packageextraction.cpp" line="736"/>
         <source>extracting %1: %2 %</source>
         <translation>rozpakowywanie %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="546"/>
+        <location filename="../src/core/packageextraction.cpp" line="740"/>
+        <source>extracting %n packages</source>
+        <translation>
+            <numerusform>rozpakowywanie %n pakietu</numerusform>
+            <numerusform>rozpakowywanie %n pakietów</numerusform>
+            <numerusform>rozpakowywanie %n pakietów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="741"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>Gotowe: %1 z %n pakietu</numerusform>
@@ -439,7 +449,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="548"/>
+        <location filename="../src/core/packageextraction.cpp" line="743"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>odczyt zawartości %n pakietu</numerusform>
@@ -451,7 +461,7 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="351"/>
+        <location filename="../src/core/packageextraction.cpp" line="537"/>
         <location filename="../src/core/packagestaging.cpp" line="274"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>nie można było odsunąć istniejącego folderu: %1</translation>

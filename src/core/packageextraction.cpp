@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -43,9 +44,21 @@ struct PackageExtraction::Package
     FileHold::Identity identity;
     QString staging;
     std::unique_ptr<ThreadJob<PackageStaging::Result>> settling;
+    // The batch it is extracted in, or -1; extracted alone after its batch
+    // failed.
+    int batch = -1;
+    bool alone = false;
     // Why it could not be extracted, and how its run ended.
     QString failure;
     QString failureDetails;
+};
+
+// Small packages extracted in one 7-Zip run.
+struct PackageExtraction::Batch
+{
+    QList<int> members;
+    QString listFile;
+    std::unique_ptr<ProgramJob> job;
 };
 
 PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmiPath, const QStringList &names,
@@ -174,10 +187,14 @@ void PackageExtraction::cancel()
     cancelled = true;
     if (combinedJob)
         combinedJob->cancel();
-    // Each run ends at once and reports its end (runEnded).
+    // Each run ends at once and reports its end (runEnded, batchEnded).
     for (const auto &package : packages) {
         if (package->job)
             package->job->cancel();
+    }
+    for (const auto &batch : batches) {
+        if (batch->job)
+            batch->job->cancel();
     }
     for (const auto &package : packages) {
         if (package->stage == Package::Waiting || package->stage == Package::Listed
@@ -197,6 +214,32 @@ QString PackageExtraction::details() const
     return found.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// The packages named for 7-Zip in a list file, in UTF-8, one a line, so that
+// any number and any name fit: a file of its own, closed before 7-Zip
+// reads it (a temporary file that Qt keeps open is refused to 7-Zip on
+// Windows). Empty where none could be written.
+QString writeListFile(const QStringList &paths)
+{
+    const QByteArray list = paths.join(QLatin1Char('\n')).toUtf8() + '\n';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QFile file(QDir::temp().filePath(QStringLiteral("upload-packages-%1-%2.txt")
+                                              .arg(QCoreApplication::applicationPid())
+                                              .arg(QRandomGenerator::global()->generate())));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        const bool written = file.write(list) == list.size() && file.flush();
+        file.close();
+        if (written)
+            return file.fileName();
+        file.remove();
+    }
+    return QString();
+}
+
+} // namespace
+
 // One run lists every package: a process for each would be half the work
 // where there are many small packages. The packages are named in a list
 // file, in UTF-8, so that any number and any name fit.
@@ -211,22 +254,7 @@ void PackageExtraction::startCombinedListing()
         }
         paths.append(QDir::toNativeSeparators(package->path));
     }
-    // A file of its own, closed before 7-Zip reads it: a temporary file
-    // that Qt keeps open is refused to 7-Zip on Windows.
-    const QByteArray list = paths.join(QLatin1Char('\n')).toUtf8() + '\n';
-    for (int attempt = 0; attempt < 100 && listFile.isEmpty(); ++attempt) {
-        QFile file(QDir::temp().filePath(QStringLiteral("upload-packages-%1-%2.txt")
-                                              .arg(QCoreApplication::applicationPid())
-                                              .arg(QRandomGenerator::global()->generate())));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            continue;
-        const bool written = file.write(list) == list.size() && file.flush();
-        file.close();
-        if (written)
-            listFile = file.fileName();
-        else
-            file.remove();
-    }
+    listFile = writeListFile(paths);
     if (listFile.isEmpty()) {
         startRuns();
         return;
@@ -257,6 +285,9 @@ void PackageExtraction::combinedListingEnded()
     --running;
     combinedListing->finish();
     if (!cancelled && run.succeeded() && combinedListing->isCertain()) {
+        // All are decided at once: what goes in which batch does not hang
+        // on the order in which runs end.
+        batching = true;
         for (int i = 0; i < int(packages.size()); ++i) {
             packages[i]->listing = combinedListing->listing(i);
             packages[i]->listingRun = run;
@@ -280,7 +311,11 @@ void PackageExtraction::startRuns()
                 next = i;
         }
         if (next >= 0) {
-            startExtraction(next);
+            const QList<int> batch = batchFrom(next);
+            if (batch.size() > 1)
+                startBatch(batch);
+            else
+                startExtraction(next);
             continue;
         }
         for (int i = 0; i < int(packages.size()) && next < 0; ++i) {
@@ -309,6 +344,148 @@ bool PackageExtraction::canExtract(int index) const
         }
     }
     return true;
+}
+
+// Small packages are extracted several in one 7-Zip run, each into a
+// folder of its own ("-o<staging>/*"): a process for each costs more than
+// their extraction. Where the one listing run listed them all and many are
+// ready, they are shared out over the free places, so that the cores stay
+// busy; a large package, one that replaces
+// a folder from before, one whose name a list file or 7-Zip's "*" cannot
+// carry, and one extracted alone after its batch failed go alone.
+QList<int> PackageExtraction::batchFrom(int first) const
+{
+    if (!isBatchable(first))
+        return {first};
+    QList<int> ready;
+    for (int i = first; i < int(packages.size()); ++i) {
+        if (packages[i]->stage == Package::Accepted && canExtract(i) && isBatchable(i))
+            ready.append(i);
+    }
+    // Only where there are many: a few go side by side, each alone.
+    const int places = qMax(1, parallelRuns - running);
+    if (ready.size() < qMax(minimumBatched, 2 * places))
+        return {first};
+    const int size = qMin(maxBatchSize, (int(ready.size()) + places - 1) / places);
+    QList<int> batch;
+    QSet<QString> folders;
+    QSet<QString> names;
+    for (int i : qAsConst(ready)) {
+        const Package &package = *packages[i];
+        const QString name = landingKey(package.name.left(package.name.size() - 4)).toLower();
+        bool overlaps = names.contains(name);
+        for (const QString &folder : package.listing.topLevelFolderKeys())
+            overlaps = overlaps || folders.contains(folder);
+        if (overlaps)
+            continue;
+        names.insert(name);
+        for (const QString &folder : package.listing.topLevelFolderKeys())
+            folders.insert(folder);
+        batch.append(i);
+        if (batch.size() == size)
+            break;
+    }
+    return batch;
+}
+
+bool PackageExtraction::isBatchable(int index) const
+{
+    const Package &package = *packages[index];
+    if (!batching || package.alone || package.listing.unpackedSize() > batchedSize
+        || !package.name.endsWith(QLatin1String(".hmi"), Qt::CaseInsensitive)
+        || package.path.contains(QRegularExpression(QStringLiteral("[*?\\n\\r]"))))
+        return false;
+    for (const QString &folder : package.listing.topLevelFolders()) {
+        const QFileInfo there(QDir(hmiPath).filePath(folder));
+        if (placedFolders.contains(landingKey(folder)) || there.exists() || there.isSymLink())
+            return false;
+    }
+    return true;
+}
+
+void PackageExtraction::startBatch(const QList<int> &members)
+{
+    QString error;
+    if (stagingRoot.isEmpty())
+        stagingRoot = PackageStaging::make(hmiPath, &error);
+    QStringList paths;
+    for (int index : members)
+        paths.append(QDir::toNativeSeparators(packages[index]->path));
+    const QString list = stagingRoot.isEmpty() ? QString() : writeListFile(paths);
+    if (list.isEmpty()) {
+        // Each goes alone instead.
+        for (int index : members)
+            packages[index]->alone = true;
+        return;
+    }
+    std::unique_ptr<Batch> batch(new Batch);
+    batch->members = members;
+    batch->listFile = list;
+    for (int index : members) {
+        Package &package = *packages[index];
+        package.stage = Package::Extracting;
+        package.batch = int(batches.size());
+        // 7-Zip names each package's folder after the package, without .hmi.
+        package.staging = stagingRoot + QLatin1Char('/') + package.name.left(package.name.size() - 4);
+    }
+    batch->job.reset(new ProgramJob(archiver,
+                                    {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-an"), noWildcards(),
+                                     QStringLiteral("-ai@") + QDir::toNativeSeparators(list),
+                                     QStringLiteral("-o") + QDir::toNativeSeparators(stagingRoot + QStringLiteral("/*")),
+                                     QStringLiteral("-bsp1")},
+                                    runLimits));
+    const int number = int(batches.size());
+    connect(batch->job.get(), &ProgramJob::finished, this, [this, number] { batchEnded(number); });
+    batches.push_back(std::move(batch));
+    ++running;
+    ++started;
+    batches.back()->job->start();
+}
+
+// A batch that ended well is settled package by package; one that was
+// cancelled ended each of its packages part-way; one that failed tells
+// not which package failed, so each is extracted again alone, for its
+// own reason.
+void PackageExtraction::batchEnded(int number)
+{
+    Batch &batch = *batches[number];
+    if (!batch.job || !batch.job->isFinished())
+        return;
+    const ProgramRun run = batch.job->result();
+    batch.job.release()->deleteLater();
+    QFile::remove(batch.listFile);
+    --running;
+    QStringList failedStaging;
+    for (int index : qAsConst(batch.members)) {
+        Package &package = *packages[index];
+        package.batch = -1;
+        if (run.succeeded()) {
+            startSettling(index, isAsListed(package)
+                                     ? QString()
+                                     : tr("it changed while it was extracted (the package file was replaced)"));
+        } else if (cancelled || run.ending() == ProgramRun::Cancelled) {
+            package.failure = archiverFailure(run);
+            package.failureDetails = run.report();
+            checks.extractedInPart(package.name, package.listing, package.failure);
+            startSettling(index, package.failure, false);
+        } else {
+            failedStaging.append(package.staging);
+            package.alone = true;
+            package.stage = Package::Accepted;
+        }
+    }
+    if (!failedStaging.isEmpty()) {
+        cleanups.push_back(std::unique_ptr<Job>(new ThreadJob<bool>([failedStaging] {
+            for (const QString &folder : failedStaging)
+                FolderRemoval::remove(folder);
+            return true;
+        })));
+        Job *cleanup = cleanups.back().get();
+        connect(cleanup, &Job::finished, this, &PackageExtraction::finishIfDone);
+        cleanup->start();
+    }
+    startRuns();
+    finishIfDone();
 }
 
 void PackageExtraction::startListing(int index)
@@ -525,6 +702,10 @@ bool PackageExtraction::isDone() const
 {
     if (running > 0 || cleanup)
         return false;
+    for (const auto &job : cleanups) {
+        if (!job->isFinished())
+            return false;
+    }
     for (const auto &package : packages) {
         if (package->stage != Package::Refused && package->stage != Package::Done
             && package->stage != Package::NotExtracted)
@@ -537,6 +718,7 @@ bool PackageExtraction::isDone() const
 QString PackageExtraction::progressText() const
 {
     int done = 0;
+    int batched = 0;
     QStringList working;
     for (const auto &package : packages) {
         if (package->stage == Package::Refused || package->stage == Package::Done
@@ -546,12 +728,16 @@ QString PackageExtraction::progressText() const
             working.append(tr("listing %1").arg(package->name));
         } else if (package->stage == Package::Settling) {
             working.append(tr("checking %1").arg(package->name));
+        } else if (package->stage == Package::Extracting && package->batch >= 0) {
+            ++batched;
         } else if (package->stage == Package::Extracting && package->job) {
             const int percent = package->job->percent();
             working.append(percent < 0 ? tr("extracting %1").arg(package->name)
                                        : tr("extracting %1: %2 %").arg(package->name).arg(percent));
         }
     }
+    if (batched > 0)
+        working.append(tr("extracting %n packages", nullptr, batched));
     QString text = tr("%1 of %n packages done", nullptr, int(packages.size())).arg(done);
     if (combinedJob)
         working.prepend(tr("listing %n packages", nullptr, int(packages.size())));

@@ -74,6 +74,14 @@ public slots:
 
 private:
     struct Package;
+    struct Batch;
+
+    // Packages up to this size unpacked go several in one 7-Zip run, at
+    // most this many.
+    static const qint64 batchedSize = 1024 * 1024;
+    static const int maxBatchSize = 64;
+    // Batches are made where at least this many packages are ready.
+    static const int minimumBatched = 16;
 
     void begin();
     void holdPackages();
@@ -82,6 +90,10 @@ private:
     void startRuns();
     void decide();
     bool canExtract(int index) const;
+    QList<int> batchFrom(int first) const;
+    bool isBatchable(int index) const;
+    void startBatch(const QList<int> &members);
+    void batchEnded(int number);
     void startListing(int index);
     void startExtraction(int index);
     void startArchiver(int index);
@@ -110,6 +122,10 @@ private:
     std::unique_ptr<ProgramJob> combinedJob;
     std::unique_ptr<CombinedListing> combinedListing;
     QString listFile;
+    std::vector<std::unique_ptr<Batch>> batches;
+    // The packages were listed all in one run.
+    bool batching = false;
+    std::vector<std::unique_ptr<Job>> cleanups;
     // This start's staging folder, made with the first extraction.
     QString stagingRoot;
     // Staging folders a killed start left, being removed.
