@@ -44,6 +44,8 @@ struct PackageExtraction::Package
     FileHold::Identity identity;
     QString staging;
     std::unique_ptr<ThreadJob<PackageStaging::Result>> settling;
+    // Folders from before this start moved aside for it.
+    std::unique_ptr<ThreadJob<QString>> clearing;
     // The batch it is extracted in, or -1; extracted alone after its batch
     // failed.
     int batch = -1;
@@ -526,34 +528,50 @@ void PackageExtraction::startExtraction(int index)
     // A project folder left from before this start is replaced, not merged
     // into: it goes before 7-Zip writes, so that its space is free for the
     // package as the checks counted it. Moved aside into the staging
-    // folder first, it never looks like a project again, whatever happens.
-    const QString aside = package.staging + QStringLiteral("/.replaced");
+    // folder first, it never looks like a project again, whatever happens;
+    // on another thread, as a move Windows refuses for a moment is tried
+    // again.
+    QStringList before;
     for (const QString &folder : package.listing.topLevelFolders()) {
-        const QString path = QDir(hmiPath).filePath(folder);
-        const QFileInfo info(path);
-        if (placedFolders.contains(landingKey(folder)) || (!info.exists() && !info.isSymLink()))
-            continue;
-        if (!QDir().mkpath(aside) || !PackageStaging::moveIntoPlace(path, aside + QLatin1Char('/') + folder, &error)) {
-            package.failure = PackageStaging::tr("the folder there from before could not be moved aside: %1").arg(error);
-            checks.extractedInPart(package.name, package.listing, package.failure);
-            --running;
-            startSettling(index, package.failure, false);
-            return;
-        }
+        const QFileInfo info(QDir(hmiPath).filePath(folder));
+        if (!placedFolders.contains(landingKey(folder)) && (info.exists() || info.isSymLink()))
+            before.append(folder);
     }
-    if (!QFileInfo::exists(aside)) {
+    if (before.isEmpty()) {
         startArchiver(index);
         return;
     }
-    package.settling.reset(new ThreadJob<PackageStaging::Result>([aside] {
+    const QString aside = package.staging + QStringLiteral("/.replaced");
+    const QString hmi = hmiPath;
+    package.clearing.reset(new ThreadJob<QString>([before, aside, hmi] {
+        QString error;
+        for (const QString &folder : before) {
+            if (!QDir().mkpath(aside)
+                || !PackageStaging::moveIntoPlace(QDir(hmi).filePath(folder), aside + QLatin1Char('/') + folder, &error))
+                return PackageStaging::tr("the folder there from before could not be moved aside: %1").arg(error);
+        }
         FolderRemoval::remove(aside);
-        return PackageStaging::Result();
+        return QString();
     }));
-    connect(package.settling.get(), &Job::finished, this, [this, index] {
-        packages[index]->settling.release()->deleteLater();
+    connect(package.clearing.get(), &Job::finished, this, [this, index] { cleared(index); });
+    package.clearing->start();
+}
+
+void PackageExtraction::cleared(int index)
+{
+    Package &package = *packages[index];
+    const QString error = package.clearing->result();
+    package.clearing.release()->deleteLater();
+    if (error.isEmpty()) {
         startArchiver(index);
-    });
-    package.settling->start();
+        return;
+    }
+    --running;
+    package.failure = error;
+    checks.extractedInPart(package.name, package.listing, package.failure);
+    startSettling(index, package.failure, false);
+    startRuns();
+    finishIfDone();
 }
 
 // 7-Zip extracts the package into its staging folder.

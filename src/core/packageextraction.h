@@ -96,6 +96,7 @@ private:
     void batchEnded(int number);
     void startListing(int index);
     void startExtraction(int index);
+    void cleared(int index);
     void startArchiver(int index);
     void runEnded(int index);
     bool isAsListed(const Package &package) const;
