@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+
 #ifndef Q_OS_WIN
 #include <cerrno>
 #include <unistd.h>
@@ -108,6 +110,11 @@ void UploadLogTest::formulasAreWrittenAsText_data()
     QTest::newRow("a comma") << "Con,veyor" << "Con,veyor";
     QTest::newRow("a quote") << "Con\"veyor" << "Con\"veyor";
     QTest::newRow("a formula sign inside") << "Line=4+1" << "Line=4+1";
+    // Spreadsheets in German, French or Polish split at ";" by default,
+    // others at a tab: a field that holds one is quoted, so that it stays
+    // one cell of text whatever the separator.
+    QTest::newRow("a formula behind a semicolon") << "a;=40+2;b" << "a;=40+2;b";
+    QTest::newRow("a formula behind a tab") << "a\t=40+2" << "a\t=40+2";
 }
 
 // Names come from packages: a field that a spreadsheet would run is
@@ -142,6 +149,29 @@ void UploadLogTest::formulasAreWrittenAsText()
     QCOMPARE(records.at(1).at(4), QStringLiteral("=1+1"));
     QCOMPARE(records.at(2).at(4), read);
     QCOMPARE(records.at(2).at(5), QString(read + ".hmi"));
+    // Split at ";" or a tab outside quotes, as such a spreadsheet does, the
+    // record keeps the name in one field, and no field starts a formula.
+    const QByteArray line = bytes.mid(older.size()).trimmed();
+    for (const char separator : {';', '\t'}) {
+        QStringList fields;
+        QString field;
+        bool quoted = false;
+        for (const QChar c : QString::fromUtf8(line)) {
+            if (c == '"')
+                quoted = !quoted;
+            else if (c == separator && !quoted)
+                fields.append(field), field.clear();
+            else
+                field += c;
+        }
+        fields.append(field);
+        for (const QString &part : fields)
+            QVERIFY2(part.isEmpty() || !QStringLiteral("=+-@").contains(part.at(0)), qPrintable(part));
+        const bool named = std::any_of(fields.cbegin(), fields.cend(), [&](const QString &part) {
+            return part.contains(QString(read).remove('"').remove('\''));
+        });
+        QVERIFY2(named || read.contains('"'), qPrintable(fields.join(" | ")));
+    }
 }
 
 // A record that fills the disk part-way is not in the log at all, and the

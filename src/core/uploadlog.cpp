@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QSysInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
@@ -52,7 +54,7 @@ bool flushToDisk(QFile &file)
 }
 
 // A field as RFC 4180 writes it: in double quotes, with each one inside
-// doubled, where it holds a comma or a double quote. Line breaks become
+// doubled, where it holds a separator or a double quote. Line breaks become
 // blanks, so that every record is one line of the file. Names come from
 // packages: a field that a spreadsheet would run as a formula (one that
 // begins with =, +, -, @, a tab or a carriage return) begins with an
@@ -63,7 +65,12 @@ QString csvField(QString text)
     if (!text.isEmpty() && formulaStarts.contains(text.at(0)))
         text.prepend(QLatin1Char('\''));
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
+    // Quoted where it holds a separator that a spreadsheet may split at:
+    // "," as RFC 4180 has it, ";" (German, French, Polish settings) or a
+    // tab; a piece after one would otherwise be a cell of its own, and
+    // could start a formula there.
+    static const QString separators = QStringLiteral(",\";\t");
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return separators.contains(c); }))
         return text;
     return QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
