@@ -1,5 +1,7 @@
-// The line's upload history: the dialog opened on a long log, against
-// reading the same file with a plain CSV reader alone.
+// The line's upload history: the dialog opened on a long log until its
+// table is filled, against reading and splitting the same file with a
+// plain CSV reader alone; the longest time the window went without a timer
+// event meanwhile, and the memory the whole program took.
 
 #include "cases.h"
 
@@ -10,35 +12,93 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 
-void benchHistory(int runs)
+namespace {
+
+// A log of that many uploads, each started and ended: twice as many records.
+void writeLog(const QString &log, int uploads)
 {
-    resetHmi();
-    const QString log = workDir() + QStringLiteral("/upload-log.csv");
-    QByteArray text = "\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n";
+    QFile file(log);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write("\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n");
     const QDateTime first(QDate(2026, 1, 1), QTime(6, 0), Qt::OffsetFromUTC, 3600);
-    for (int i = 0; i < 50000; ++i) {
-        const QByteArray time = first.addSecs(i * 90).toString(Qt::ISODate).toUtf8();
+    QByteArray text;
+    for (int i = 0; i < uploads; ++i) {
+        const QByteArray time = first.addSecs(qint64(i) * 90).toString(Qt::ISODate).toUtf8();
         const QByteArray project = "Project" + QByteArray::number(i % 40);
         const QByteArray common = time + ",anna,LINE4-PC,Bench," + project + "," + project + ".hmi," + project
                                   + "\\bin\\p.bin,1048576,5f3c9a0e9d7b1f6a2c4e8b0d3f5a7c9e1b3d5f7a9c0e2b4d6f8a1c3e5b7d9f0a,";
         text += common + "started,,,1.5.0\r\n";
         text += common + "uploaded,0,2.4,1.5.0\r\n";
+        if (text.size() > 16 * 1024 * 1024) {
+            file.write(text);
+            text.clear();
+        }
     }
-    writeFile(log, text);
+    file.write(text);
+}
 
-    const double program = measure(runs, [] {}, [&] {
-        HistoryDialog dialog(log, QStringLiteral("Project3"));
-        dialog.show();
-        QCoreApplication::processEvents();
-    });
-    const double floor = measure(runs, [] {}, [&] {
-        QFile file(log);
-        file.open(QIODevice::ReadOnly);
-        QString error;
-        readCsv(file.readAll(), &error);
-    });
-    print({{QStringLiteral("history dialog opened vs the file read by a plain CSV reader"),
-            QStringLiteral("100,000 records"), program, floor}});
+// Peak memory of this process so far, in MiB (Linux).
+double peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+void benchHistory(int runs)
+{
+    resetHmi();
+    const QString log = workDir() + QStringLiteral("/upload-log.csv");
+    QList<Row> rows;
+    QStringList notes;
+    for (const int uploads : {50000, 500000}) {
+        writeLog(log, uploads);
+        double longestStall = 0;
+        const double program = measure(runs, [] {}, [&] {
+            QElapsedTimer sinceTick;
+            double longest = 0;
+            QTimer ticker;
+            ticker.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&ticker, &QTimer::timeout, [&] {
+                longest = qMax(longest, sinceTick.nsecsElapsed() / 1e6);
+                sinceTick.restart();
+            });
+            sinceTick.start();
+            ticker.start(5);
+            HistoryDialog dialog(log, QStringLiteral("Project3"));
+            dialog.show();
+            while (!dialog.isFilled())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents();
+            longestStall = qMax(longestStall, longest);
+        });
+        const double peak = peakMemory();
+        const double floor = measure(runs, [] {}, [&] {
+            QFile file(log);
+            file.open(QIODevice::ReadOnly);
+            QString error;
+            readCsv(file.readAll(), &error);
+        });
+        rows.append({QStringLiteral("history dialog opened and filled vs the file read by a plain CSV reader"),
+                     QStringLiteral("%1 records").arg(QLocale::c().toString(uploads * 2)), program, floor});
+        notes.append(QStringLiteral("%1 records: the window went at most %2 ms without a timer event; the "
+                                    "program's peak memory %3 MB")
+                         .arg(QLocale::c().toString(uploads * 2))
+                         .arg(longestStall, 0, 'f', 1)
+                         .arg(peak, 0, 'f', 0));
+    }
+    print(rows);
+    for (const QString &note : qAsConst(notes))
+        out << note << "\n";
+    out.flush();
 }

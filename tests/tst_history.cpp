@@ -20,6 +20,10 @@
 
 #include <functional>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 Q_DECLARE_METATYPE(UploadHistory::Entry::Kind)
 
 namespace {
@@ -83,6 +87,8 @@ private slots:
     void noHistoryToShow_data();
     void noHistoryToShow();
     void logHeldByAnotherProgram();
+    void longLinesAreCut_data();
+    void longLinesAreCut();
     void lineInAFolderHasItsOwnHistory();
 
 private:
@@ -110,7 +116,7 @@ void HistoryTest::whileHistoryShows(const std::function<void(HistoryDialog *)> &
             return;
         }
         HistoryDialog *dialog = qobject_cast<HistoryDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog || !dialog->isFilled())
             return;
         poll->deleteLater();
         poll->stop();
@@ -164,6 +170,7 @@ void HistoryTest::manyRecords()
     }
     QCOMPARE(failed, 7143);
     HistoryDialog dialog(logPath(), "Project3");
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFilled(), 30000);
     QCOMPARE(dialog.table()->model()->rowCount(), 1250);
     QCOMPARE(dialog.table()->model()->index(0, HistoryModel::Time).data().toString(),
              QStringLiteral("2026-02-04T16:43:00+01:00"));
@@ -256,6 +263,17 @@ void HistoryTest::noHistoryToShow_data()
     QTest::newRow("an empty log") << "empty" << "No upload has been recorded on this line yet (%1).";
     QTest::newRow("its header alone") << "header" << "No upload has been recorded on this line yet (%1).";
     QTest::newRow("a folder in its place") << "folder" << "The upload log %1 cannot be read: ";
+    // In a line folder every technician may write: another file's lines,
+    // or a device without end, are never shown as the line's history.
+#ifndef Q_OS_WIN
+    // Windows lets only privileged users make the link.
+    QTest::newRow("a link to another file in its place")
+        << "link" << "The upload log %1 cannot be read: it is a link, which is never followed";
+    QTest::newRow("a link to an endless device in its place")
+        << "zero" << "The upload log %1 cannot be read: it is a link, which is never followed";
+    // Opened for reading, a named pipe waits for a writer for good.
+    QTest::newRow("a named pipe in its place") << "fifo" << "The upload log %1 cannot be read: it is no plain file";
+#endif
 }
 
 void HistoryTest::noHistoryToShow()
@@ -268,7 +286,18 @@ void HistoryTest::noHistoryToShow()
         writeFile(logPath(), header);
     else if (log == "folder")
         QVERIFY(QDir().mkpath(logPath()));
+    else if (log == "link" || log == "zero") {
+        const QString target = log == "zero" ? QStringLiteral("/dev/zero") : fixture->linePath() + "/precious.txt";
+        if (log == "link")
+            writeFile(target, "precious\r\n");
+        QVERIFY(QFile::link(target, logPath()));
+    }
+#ifndef Q_OS_WIN
+    else if (log == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(logPath()).constData(), 0600), 0);
+#endif
     HistoryDialog dialog(logPath(), "Press");
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFilled(), 30000);
     QVERIFY(dialog.table()->isHidden());
     QVERIFY(dialog.showAllSwitch()->isHidden());
     const QString text = dialog.messageLabel()->text();
@@ -287,9 +316,44 @@ void HistoryTest::logHeldByAnotherProgram()
         QSKIP("the stand-in cannot hold a file here (on Linux that needs root and a file system with immutable "
               "files)");
     HistoryDialog dialog(logPath(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFilled(), 30000);
     QCOMPARE(dialog.table()->model()->rowCount(), 7);
     holder.release();
     QCOMPARE(readFile(logPath()), typicalLog());
+}
+
+void HistoryTest::longLinesAreCut_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<int>("entries");
+    // A log of 100 MB without a line end once froze the window at 500 MB.
+    QTest::newRow("10 MB without a line end") << header + QByteArray(10 * 1000 * 1000, 'x') << 1;
+    QTest::newRow("a line of 100 kB, then a record")
+        << header + QByteArray(100 * 1000, 'x') + "\r\n"
+               + record("2026-12-14T09:41:07+01:00", "anna", "Conveyor", "uploaded", "0", digestA)
+        << 2;
+}
+
+// A line longer than any record is kept cut, as no record, and what is
+// held of it stays small; the records after it are read as ever.
+void HistoryTest::longLinesAreCut()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(int, entries);
+    writeFile(logPath(), log);
+    const UploadHistory history(logPath());
+    QCOMPARE(history.state(), UploadHistory::Read);
+    QCOMPARE(history.entries().size(), entries);
+    const UploadHistory::Entry cut = history.entries().first();
+    QCOMPARE(cut.kind, UploadHistory::Entry::NoRecord);
+    QCOMPARE(cut.line, qint64(2));
+    QVERIFY(cut.result.startsWith("xxxx"));
+    QVERIFY2(cut.result.endsWith("... (a line longer than any record, cut)") && cut.result.size() < 300,
+             qPrintable(cut.result.right(80)));
+    if (entries == 2) {
+        QCOMPARE(history.entries().last().kind, UploadHistory::Entry::Whole);
+        QCOMPARE(history.entries().last().user, QStringLiteral("anna"));
+    }
 }
 
 // A line named with a folder (Plant/Line4) is a line of its own beside

@@ -36,26 +36,29 @@ bool FileHold::fail(Problem problem, const QString &error)
 #ifdef Q_OS_WIN
 namespace {
 
-HANDLE openHeld(const QString &path, bool folder)
+HANDLE openHeld(const QString &path, bool folder, FileHold::Sharing sharing)
 {
+    const DWORD share = sharing == FileHold::WithAll ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
+                                                     : FILE_SHARE_READ;
     return CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
-                       FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       share, nullptr, OPEN_EXISTING,
                        FILE_FLAG_OPEN_REPARSE_POINT | (folder ? FILE_FLAG_BACKUP_SEMANTICS : 0), nullptr);
 }
 
 } // namespace
 
-bool FileHold::open(const QString &folder, const QString &relative)
+bool FileHold::open(const QString &folder, const QString &relative, Sharing how)
 {
     close();
     openProblem = NoProblem;
+    sharing = how;
     const QStringList steps = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString path = folder;
     for (int i = 0; i <= steps.size(); ++i) {
         if (i > 0)
             path += QLatin1Char('/') + steps.at(i - 1);
         const bool last = i == steps.size();
-        HANDLE handle = openHeld(path, !last);
+        HANDLE handle = openHeld(path, !last, sharing);
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
             return fail(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Missing
@@ -148,10 +151,12 @@ qint64 FileHold::read(char *data, qint64 maxSize)
     return qint64(read);
 }
 #else
-bool FileHold::open(const QString &folder, const QString &relative)
+bool FileHold::open(const QString &folder, const QString &relative, Sharing how)
 {
     close();
     openProblem = NoProblem;
+    // Linux holds no file against change: every open shares everything.
+    sharing = how;
     const QStringList steps = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     int at = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     for (int i = 0; at >= 0 && i < steps.size(); ++i) {

@@ -48,9 +48,14 @@ public:
     FileHold(const FileHold &) = delete;
     FileHold &operator=(const FileHold &) = delete;
 
+    // How others may use the file while it is open: not change it (the
+    // binary, a package), or anything (a log read while a spreadsheet
+    // holds it or the next upload appends to it).
+    enum Sharing { AgainstChange, WithAll };
+
     // Opens folder/relative; relative holds no "." or ".." steps. The
     // folder itself is opened without following it where it is a link.
-    bool open(const QString &folder, const QString &relative);
+    bool open(const QString &folder, const QString &relative, Sharing sharing = AgainstChange);
     void close();
     bool isOpen() const;
 
@@ -69,6 +74,7 @@ public:
 private:
     bool fail(Problem problem, const QString &error);
 
+    Sharing sharing = AgainstChange;
 #ifdef Q_OS_WIN
     void *file = nullptr;
     QVector<void *> folders;

@@ -1,5 +1,7 @@
 #include "historymodel.h"
 
+#include <algorithm>
+
 namespace {
 
 // How many hex digits of the SHA-256 the table shows.
@@ -7,10 +9,13 @@ const int shownDigits = 12;
 
 } // namespace
 
-HistoryModel::HistoryModel(const QList<UploadHistory::Entry> &entries, QObject *parent)
+// Newest first: the log appends each upload, so that is its order read
+// backwards.
+HistoryModel::HistoryModel(QList<UploadHistory::Entry> logged, QObject *parent)
     : QAbstractTableModel(parent)
-    , entries(entries)
+    , entries(std::move(logged))
 {
+    std::reverse(entries.begin(), entries.end());
 }
 
 int HistoryModel::rowCount(const QModelIndex &parent) const
@@ -108,8 +113,11 @@ void ProjectFilter::setProject(const QString &name)
     invalidateFilter();
 }
 
+// Straight from the entries: a long log is filtered without a variant for
+// each row.
 bool ProjectFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    return project.isEmpty()
-           || sourceModel()->index(sourceRow, HistoryModel::Project, sourceParent).data().toString() == project;
+    Q_UNUSED(sourceParent);
+    const HistoryModel *history = qobject_cast<const HistoryModel *>(sourceModel());
+    return project.isEmpty() || (history && history->entry(sourceRow).project == project);
 }

@@ -6,9 +6,10 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
-// The line's uploads as a table: time, user, project, packages, result,
-// exit code and SHA-256 (shortened; whole in its tooltip). The sort role
-// orders the time column as the log does, which appends each upload.
+// The line's uploads as a table, newest first: time, user, project,
+// packages, result, exit code and SHA-256 (shortened; whole in its
+// tooltip). The sort role orders the time column as the log does, which
+// appends each upload.
 class HistoryModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -16,7 +17,10 @@ class HistoryModel : public QAbstractTableModel
 public:
     enum Column { Time, User, Project, Packages, Result, ExitCode, Sha256, ColumnCount };
 
-    explicit HistoryModel(const QList<UploadHistory::Entry> &entries, QObject *parent = nullptr);
+    // entries: in the log's order, oldest first.
+    explicit HistoryModel(QList<UploadHistory::Entry> entries, QObject *parent = nullptr);
+
+    const UploadHistory::Entry &entry(int row) const { return entries.at(row); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -30,6 +30,8 @@ public:
     void start() override { watcher.setFuture(QtConcurrent::run(work)); }
     void cancel() override {}
     Result result() const { return workResult; }
+    // The result handed over, where the job need not keep it.
+    Result takeResult() { return std::move(workResult); }
 
 private:
     std::function<Result()> work;

@@ -1,10 +1,15 @@
 #include "uploadhistory.h"
 
+#include "filehold.h"
 #include "uploadlog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,18 +43,30 @@ QDateTime logTime(const QString &text)
 
 // A field as the log writes it, without the apostrophe that keeps a
 // spreadsheet from taking it for a formula.
-QString shownText(const QByteArray &field)
+QByteArray shownBytes(const QByteArray &field)
 {
-    QString text = QString::fromUtf8(field);
-    if (text.size() >= 2 && text.at(0) == QLatin1Char('\'') && QStringLiteral("=+-@\t").contains(text.at(1)))
-        text.remove(0, 1);
-    return text;
+    if (field.size() >= 2 && field.at(0) == '\'' && QByteArray("=+-@\t").contains(field.at(1)))
+        return QByteArray::fromRawData(field.constData() + 1, field.size() - 1);
+    return field;
 }
 
 // The fields of one line as RFC 4180 reads them; open says whether a
 // quoted field was still open at the line's end.
 QList<QByteArray> csvFields(const QByteArray &line, bool *open)
 {
+    // Most fields need no quotes: then a line splits at its commas, each
+    // field a view of the line, not a copy.
+    *open = false;
+    if (!line.contains('"')) {
+        QList<QByteArray> fields;
+        int start = 0;
+        for (int comma = line.indexOf(','); comma >= 0; comma = line.indexOf(',', start)) {
+            fields.append(QByteArray::fromRawData(line.constData() + start, comma - start));
+            start = comma + 1;
+        }
+        fields.append(QByteArray::fromRawData(line.constData() + start, line.size() - start));
+        return fields;
+    }
     QList<QByteArray> fields;
     QByteArray field;
     bool quoted = false;
@@ -81,53 +98,108 @@ QList<QByteArray> csvFields(const QByteArray &line, bool *open)
 UploadHistory::UploadHistory(const QString &path)
     : logPath(path)
 {
-    read();
+    read(nullptr, nullptr);
 }
 
-void UploadHistory::read()
+UploadHistory UploadHistory::read(const QString &path, std::atomic<qint64> *done, const std::atomic<bool> *cancel)
 {
-    QFile file(logPath);
-    if (!file.exists()) {
+    UploadHistory history;
+    history.logPath = path;
+    history.read(done, cancel);
+    return history;
+}
+
+// Only a plain file that is not a link, as Upload writes it: a link in
+// the line folder, which every technician may write, could show another
+// file's lines or an endless device, and a named pipe would block for
+// good. Read only, shared with every other program (a spreadsheet may
+// hold it open, the next upload append to it).
+void UploadHistory::read(std::atomic<qint64> *done, const std::atomic<bool> *cancel)
+{
+    const QFileInfo info(logPath);
+    if (!info.exists() && !info.isSymLink()) {
         readState = Missing;
         return;
     }
-    // Read only, as other programs share it: a spreadsheet may hold it.
-    if (!file.open(QIODevice::ReadOnly)) {
+    FileHold file;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty() || !file.open(folder, info.fileName(), FileHold::WithAll)) {
         readState = Unreadable;
-        error = file.errorString();
+        error = file.problem() == FileHold::Link
+                    ? QCoreApplication::translate("UploadLog", "it is a link, which is never followed")
+                    : file.errorString();
         return;
     }
+    fileSize = file.identity().size;
+    readFrom(file, done, cancel);
+}
+
+void UploadHistory::readFrom(FileHold &file, std::atomic<qint64> *done, const std::atomic<bool> *cancel)
+{
     QByteArray pending;
+    QByteArray piece(int(pieceSize), Qt::Uninitialized);
     qint64 number = 0;
+    qint64 total = 0;
+    // Inside a line already kept cut: the rest of it is passed over.
+    bool skipping = false;
     for (;;) {
-        const QByteArray piece = file.read(pieceSize);
-        if (piece.isEmpty()) {
-            if (file.error() != QFile::NoError) {
-                readState = Unreadable;
-                error = file.errorString();
-                kept.clear();
-                return;
-            }
-            break;
+        if (cancel && *cancel) {
+            kept.clear();
+            return;
         }
-        pending += piece;
+        const qint64 got = file.read(piece.data(), pieceSize);
+        if (got < 0) {
+            readState = Unreadable;
+            error = qt_error_string();
+            kept.clear();
+            return;
+        }
+        if (got == 0)
+            break;
+        total += got;
+        if (done)
+            *done = total;
+        pending.append(piece.constData(), int(got));
         int start = 0;
         for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
-            addLine(pending.mid(start, end - start), ++number, true);
+            if (skipping)
+                skipping = false;
+            else
+                addLine(QByteArray::fromRawData(pending.constData() + start, end - start), ++number, true);
             start = end + 1;
         }
         pending.remove(0, start);
+        if (pending.size() > maximumLineLength) {
+            if (!skipping)
+                addCutLine(pending.left(200), ++number);
+            skipping = true;
+            pending.clear();
+        }
     }
-    if (!pending.isEmpty())
+    if (!pending.isEmpty() && !skipping)
         addLine(pending, ++number, false);
     pairStarted();
 }
 
+// A line longer than any record: kept as no record, its start shown.
+void UploadHistory::addCutLine(const QByteArray &start, qint64 number)
+{
+    Entry entry;
+    entry.kind = Entry::NoRecord;
+    entry.line = number;
+    entry.result = tr("%1... (a line longer than any record, cut)").arg(QString::fromUtf8(start));
+    keep(entry);
+}
+
 void UploadHistory::addLine(const QByteArray &rawLine, qint64 number, bool lineEnded)
 {
-    QByteArray line = rawLine.endsWith('\r') ? rawLine.left(rawLine.size() - 1) : rawLine;
+    if (rawLine.size() > maximumLineLength) {
+        addCutLine(rawLine.left(200), number);
+        return;
+    }
+    QByteArray line = rawLine.endsWith('\r') ? QByteArray::fromRawData(rawLine.constData(), rawLine.size() - 1) : rawLine;
     if (number == 1 && line.startsWith("\xEF\xBB\xBF"))
-        line.remove(0, 3);
+        line = QByteArray::fromRawData(line.constData() + 3, line.size() - 3);
     if (line.trimmed().isEmpty() || (number == 1 && line == UploadLog::headerLine().toUtf8()))
         return;
     bool open = false;
@@ -145,14 +217,15 @@ void UploadHistory::addLine(const QByteArray &rawLine, qint64 number, bool lineE
     }
     if (open || fields.size() < fieldCount || !lineEnded)
         entry.kind = Entry::CutShort;
-    const auto field = [&fields](int index) { return index < fields.size() ? shownText(fields.at(index)) : QString(); };
+    const auto field = [&fields](int index) { return index < fields.size() ? shownBytes(fields.at(index)) : QByteArray(); };
     entry.user = shared(field(User));
     entry.computer = shared(field(Computer));
     entry.project = shared(field(Project));
     entry.packages = shared(field(Packages));
     entry.result = shared(field(Result));
     entry.exitCode = shared(field(ExitCode));
-    entry.sha256 = field(Sha256);
+    // The same binary goes up again and again: its digest is one text too.
+    entry.sha256 = shared(field(Sha256));
     keep(entry);
 }
 
@@ -167,34 +240,62 @@ void UploadHistory::keep(Entry entry)
 
 // Each started record with the record of its result after it is one
 // upload, told by its result; one without is an upload that never ended.
+namespace {
+
+// What a started record and the record of its result share.
+struct UploadKey
+{
+    QString time;
+    QString user;
+    QString computer;
+    QString project;
+    QString sha256;
+    bool operator==(const UploadKey &other) const
+    {
+        return time == other.time && sha256 == other.sha256 && project == other.project && user == other.user
+               && computer == other.computer;
+    }
+};
+
+uint qHash(const UploadKey &key, uint seed = 0)
+{
+    return qHash(key.time, seed) ^ qHash(key.sha256, seed) ^ qHash(key.project, seed);
+}
+
+} // namespace
+
 void UploadHistory::pairStarted()
 {
     const auto key = [](const Entry &entry) {
-        return QStringList{entry.time, entry.user, entry.computer, entry.project, entry.sha256}.join(QChar(0));
+        return UploadKey{entry.time, entry.user, entry.computer, entry.project, entry.sha256};
     };
-    QHash<QString, int> results;
-    QList<Entry> paired;
+    // From the newest back; the started records paired with a result are
+    // dropped in place, so that a long log is not held twice.
+    QHash<UploadKey, int> results;
+    QVector<bool> dropped(kept.size(), false);
     for (int i = kept.size() - 1; i >= 0; --i) {
-        Entry entry = kept.at(i);
+        Entry &entry = kept[i];
         if (entry.kind == Entry::Whole && entry.result == QLatin1String("started")) {
             int &waiting = results[key(entry)];
             if (waiting > 0) {
                 --waiting;
+                dropped[i] = true;
                 continue;
             }
             entry.kind = Entry::NeverEnded;
         } else if (entry.kind == Entry::Whole) {
             ++results[key(entry)];
         }
-        paired.prepend(entry);
     }
-    kept = paired;
+    int at = 0;
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const Entry &) { return dropped.at(at++); }), kept.end());
 }
 
-QString UploadHistory::shared(const QString &text)
+// Repeated names (users, projects, results) are one text, made once.
+QString UploadHistory::shared(const QByteArray &bytes)
 {
-    auto it = texts.constFind(text);
+    auto it = texts.constFind(bytes);
     if (it == texts.constEnd())
-        it = texts.insert(text, text);
+        it = texts.insert(QByteArray(bytes.constData(), bytes.size()), QString::fromUtf8(bytes));
     return it.value();
 }

@@ -1,10 +1,15 @@
 #ifndef UPLOADHISTORY_H
 #define UPLOADHISTORY_H
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
+
+#include <atomic>
+
+class FileHold;
 
 // The line's upload log read back for people: one entry for each upload,
 // as far as the file tells it. The file is only read (shared, never
@@ -18,6 +23,8 @@
 // what it is, and never hides the records after it.
 class UploadHistory
 {
+    Q_DECLARE_TR_FUNCTIONS(UploadHistory)
+
 public:
     struct Entry
     {
@@ -49,29 +56,42 @@ public:
     // At most this many entries are kept, the newest; the older ones are
     // counted (olderLeftOut()).
     static const int maximumEntries = 200000;
+    // Longer than any record the program writes: a longer line is kept
+    // cut, as no record.
+    static const int maximumLineLength = 64 * 1024;
 
+    UploadHistory() = default;
     explicit UploadHistory(const QString &path);
+    // The same, where done counts the bytes read so far and a set cancel
+    // stops the reading (on another thread: see HistoryReading).
+    static UploadHistory read(const QString &path, std::atomic<qint64> *done, const std::atomic<bool> *cancel);
 
     State state() const { return readState; }
+    // The file's size when it was opened.
+    qint64 size() const { return fileSize; }
     QString errorString() const { return error; }
     QString path() const { return logPath; }
     // In the order of the file, oldest first.
     QList<Entry> entries() const { return kept; }
+    QList<Entry> takeEntries() { return std::move(kept); }
     int olderLeftOut() const { return leftOut; }
 
 private:
-    void read();
+    void read(std::atomic<qint64> *done, const std::atomic<bool> *cancel);
+    void readFrom(FileHold &file, std::atomic<qint64> *done, const std::atomic<bool> *cancel);
     void addLine(const QByteArray &line, qint64 number, bool lineEnded);
+    void addCutLine(const QByteArray &start, qint64 number);
     void keep(Entry entry);
     void pairStarted();
-    QString shared(const QString &text);
+    QString shared(const QByteArray &bytes);
 
     QString logPath;
     State readState = Read;
     QString error;
+    qint64 fileSize = -1;
     QList<Entry> kept;
     int leftOut = 0;
-    QHash<QString, QString> texts;
+    QHash<QByteArray, QString> texts;
 };
 
 #endif // UPLOADHISTORY_H

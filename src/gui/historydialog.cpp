@@ -1,7 +1,9 @@
 #include "historydialog.h"
 
 #include "historymodel.h"
+#include "historyreading.h"
 #include "uploadhistory.h"
+#include "waitloop.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -11,25 +13,22 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 HistoryDialog::HistoryDialog(const QString &logPath, const QString &project, QWidget *parent)
     : QDialog(parent)
+    , logPath(logPath)
     , project(project)
     , heading(new QLabel)
     , showAll(new QCheckBox(tr("Show all projects")))
     , view(new QTableView)
     , message(new QLabel)
     , filter(new ProjectFilter(this))
+    , reading(new HistoryReading(logPath, this))
 {
     setWindowTitle(tr("Upload history"));
     setModal(true);
-
-    const UploadHistory history(logPath);
-    if (history.state() == UploadHistory::Read && !history.entries().isEmpty())
-        createTable(history);
-    else
-        showNoHistory(history, logPath);
     message->setWordWrap(true);
     showAll->setChecked(project.isEmpty());
     connect(showAll, &QCheckBox::toggled, this, &HistoryDialog::showProjects);
@@ -45,15 +44,59 @@ HistoryDialog::HistoryDialog(const QString &logPath, const QString &project, QWi
     layout->addWidget(buttons);
     showProjects();
     fitScreen();
+    readLog();
 }
 
-void HistoryDialog::createTable(const UploadHistory &history)
+HistoryDialog::~HistoryDialog()
 {
-    model = new HistoryModel(history.entries(), this);
+    // A long log stops being read when the dialog goes.
+    reading->cancel();
+}
+
+// The dialog is there at once; the log is read on another thread, and a
+// line says how far it is until the table is filled.
+void HistoryDialog::readLog()
+{
+    view->hide();
+    message->setText(reading->progressText());
+    QTimer *progress = new QTimer(this);
+    connect(progress, &QTimer::timeout, this, [this] { message->setText(reading->progressText()); });
+    connect(reading, &Job::finished, progress, &QTimer::stop);
+    connect(reading, &Job::finished, this, &HistoryDialog::fill);
+    progress->start(WaitLoop::progressInterval);
+    reading->start();
+}
+
+void HistoryDialog::fill()
+{
+    UploadHistory history = reading->takeResult();
+    if (history.state() == UploadHistory::Read && !history.entries().isEmpty())
+        createTable(history);
+    else
+        showNoHistory(history, logPath);
+    filled = true;
+    emit logRead();
+}
+
+// The model holds the uploads newest first, the order the table opens
+// in: sorting a long log again there would stall the window. Another
+// column's order is made when its header is clicked.
+void HistoryDialog::createTable(UploadHistory &history)
+{
+    const int olderLeftOut = history.olderLeftOut();
+    model = new HistoryModel(history.takeEntries(), this);
     filter->setSourceModel(model);
     view->setModel(filter);
-    view->setSortingEnabled(true);
-    view->sortByColumn(HistoryModel::Time, Qt::DescendingOrder);
+    QHeaderView *header = view->horizontalHeader();
+    header->setSortIndicatorShown(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicator(HistoryModel::Time, Qt::DescendingOrder);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        if (column == HistoryModel::Time && order == Qt::DescendingOrder)
+            filter->sort(-1);
+        else
+            filter->sort(column, order);
+    });
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setAlternatingRowColors(true);
@@ -62,9 +105,12 @@ void HistoryDialog::createTable(const UploadHistory &history)
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setStretchLastSection(false);
     view->horizontalHeader()->setSectionResizeMode(HistoryModel::Result, QHeaderView::Stretch);
+    view->show();
+    view->resizeColumnsToContents();
+    view->setColumnWidth(HistoryModel::Result, qMin(view->columnWidth(HistoryModel::Result), 360));
     message->hide();
-    if (history.olderLeftOut() > 0) {
-        message->setText(tr("The %n oldest records of the log are not shown.", nullptr, history.olderLeftOut()));
+    if (olderLeftOut > 0) {
+        message->setText(tr("The %n oldest records of the log are not shown.", nullptr, olderLeftOut));
         message->show();
     }
 }
@@ -88,10 +134,6 @@ void HistoryDialog::fitScreen()
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(qMin(960, available.width() * 9 / 10), qMin(560, available.height() * 8 / 10));
-    if (model) {
-        view->resizeColumnsToContents();
-        view->setColumnWidth(HistoryModel::Result, qMin(view->columnWidth(HistoryModel::Result), 360));
-    }
 }
 
 void HistoryDialog::showProjects()
