@@ -607,8 +607,18 @@ void EndToEndTest::typicalRun()
     }
     QVERIFY(waitingBox.isValid());
     click(main, main.width() - closeFromBottomRight.x(), main.height() - closeFromBottomRight.y());
-    // Behind the click on Close in the window system's queue.
-    click(waitingBox, waitingBox.width() - cancelFromBottomRight.x(), waitingBox.height() - cancelFromBottomRight.y());
+    // Behind the click on Close in the window system's queue. A click that
+    // comes before the box takes input on a busy machine is lost: it goes
+    // again while the waiting box stays.
+    QElapsedTimer clicking;
+    clicking.start();
+    while (windows("Upload HMI").isEmpty() && windows("Select HMI").size() == 2 && clicking.elapsed() < 60000) {
+        click(waitingBox, waitingBox.width() - cancelFromBottomRight.x(), waitingBox.height() - cancelFromBottomRight.y());
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        while (windows("Upload HMI").isEmpty() && sinceClick.elapsed() < 3000)
+            QTest::qWait(100);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!windows("Upload HMI").isEmpty(), 60000);
     const QRect cancelled = windows("Upload HMI").first();
     QImage cancelledShot;
