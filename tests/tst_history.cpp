@@ -2,6 +2,7 @@
 #include "fileholder.h"
 #include "historydialog.h"
 #include "historymodel.h"
+#include "translations.h"
 #include "hmifixture.h"
 #include "linefolders.h"
 #include "messageboxrecorder.h"
@@ -89,6 +90,8 @@ private slots:
     void logHeldByAnotherProgram();
     void longLinesAreCut_data();
     void longLinesAreCut();
+    void resultsInTheUsersLanguage_data();
+    void resultsInTheUsersLanguage();
     void lineInAFolderHasItsOwnHistory();
 
 private:
@@ -354,6 +357,57 @@ void HistoryTest::longLinesAreCut()
         QCOMPARE(history.entries().last().kind, UploadHistory::Entry::Whole);
         QCOMPARE(history.entries().last().user, QStringLiteral("anna"));
     }
+}
+
+void HistoryTest::resultsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("logged"); // as the program writes it into the log
+    QTest::addColumn<QString>("shown");  // to a German user
+    QTest::newRow("uploaded") << "uploaded" << "hochgeladen";
+    QTest::newRow("failed") << "failed" << "fehlgeschlagen";
+    QTest::newRow("cancelled") << "cancelled" << "abgebrochen";
+    QTest::newRow("cut off") << "cut off after 10 seconds without any output" << "nach 10 Sekunden ohne Ausgabe abgebrochen";
+    QTest::newRow("changed during the upload")
+        << "failed: the binary changed during the upload"
+        << "fehlgeschlagen: die Binärdatei wurde während des Hochladens geändert";
+    const QList<QPair<QString, QString>> reasons{
+        {"the binary was not found", "die Binärdatei wurde nicht gefunden"},
+        {"the binary lies outside its project's folder", "die Binärdatei liegt außerhalb des Projektordners"},
+        {"a name the upload script cannot take safely", "ein Name, den das Upload-Skript nicht sicher übernehmen kann"},
+        {"the binary is a link", "die Binärdatei ist ein Link"},
+        {"the binary has more than one hard link", "die Binärdatei hat mehr als einen harten Link"},
+        {"the binary is not one its packages held", "die Binärdatei stammt nicht aus den Paketen des Projekts"},
+        {"the binary changed since it was extracted", "die Binärdatei wurde seit dem Entpacken geändert"},
+        {"its manifest could not be read", "sein Manifest konnte nicht gelesen werden"},
+        {"connect.bat was not found", "connect.bat wurde nicht gefunden"},
+        {"Part.hmi not extracted whole", "Part.hmi nicht vollständig entpackt"},
+        {"the binary could not be opened: Permission denied",
+         "die Binärdatei konnte nicht geöffnet werden: Permission denied"}};
+    for (const auto &reason : reasons)
+        QTest::newRow(qPrintable("not started: " + reason.first)) << "not started: " + reason.first
+                                                                 << "nicht gestartet: " + reason.second;
+    // A result of another version: as it stands.
+    QTest::newRow("unknown") << "queued for the panel" << "queued for the panel";
+}
+
+// The log stays English, as other programs read it; the dialog shows the
+// results it knows in the user's language, the log's own words in the
+// tooltip, and what it does not know as it stands.
+void HistoryTest::resultsInTheUsersLanguage()
+{
+    QFETCH(QString, logged);
+    QFETCH(QString, shown);
+    writeFile(logPath(), header + record("2026-12-14T09:41:07+01:00", "anna", "Conveyor", logged.toUtf8(), "0", digestA));
+    QCOMPARE(Translations::install(QLocale("de")), QStringLiteral("de"));
+    HistoryDialog dialog(logPath(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFilled(), 30000);
+    const QModelIndex result = dialog.table()->model()->index(0, HistoryModel::Result);
+    const QString text = result.data().toString();
+    const QString tooltip = result.data(Qt::ToolTipRole).toString();
+    Translations::remove();
+    QCOMPARE(text, shown);
+    if (shown != logged)
+        QCOMPARE(tooltip, shown + "\nIm Protokoll: " + logged);
 }
 
 // A line named with a folder (Plant/Line4) is a line of its own beside

@@ -152,25 +152,25 @@ Der Vorgang wurde abgebrochen.</translation>
 <context>
     <name>FileHold</name>
     <message>
-        <location filename="../src/core/filehold.cpp" line="76"/>
-        <location filename="../src/core/filehold.cpp" line="171"/>
+        <location filename="../src/core/filehold.cpp" line="79"/>
+        <location filename="../src/core/filehold.cpp" line="176"/>
         <source>it is a link</source>
         <translation>sie ist ein Link</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="78"/>
-        <location filename="../src/core/filehold.cpp" line="178"/>
+        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="183"/>
         <source>it is a folder</source>
         <translation>sie ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="78"/>
+        <location filename="../src/core/filehold.cpp" line="81"/>
         <source>it is no folder</source>
         <translation>sie ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="178"/>
+        <location filename="../src/core/filehold.cpp" line="84"/>
+        <location filename="../src/core/filehold.cpp" line="183"/>
         <source>it is no plain file</source>
         <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
@@ -188,17 +188,17 @@ Grund: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="20"/>
+        <location filename="../src/gui/historydialog.cpp" line="24"/>
         <source>Show all projects</source>
         <translation>Alle Projekte anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="30"/>
         <source>Upload history</source>
         <translation>Upload-Verlauf</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="67"/>
+        <location filename="../src/gui/historydialog.cpp" line="113"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>Der älteste Eintrag des Protokolls wird nicht angezeigt.</numerusform>
@@ -206,22 +206,22 @@ Grund: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="79"/>
+        <location filename="../src/gui/historydialog.cpp" line="125"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Das Upload-Protokoll %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="80"/>
+        <location filename="../src/gui/historydialog.cpp" line="126"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Auf dieser Linie wurde noch kein Upload protokolliert (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="101"/>
+        <location filename="../src/gui/historydialog.cpp" line="143"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Die Uploads aller Projekte dieser Linie, neueste zuerst.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="102"/>
+        <location filename="../src/gui/historydialog.cpp" line="144"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Die Uploads von %1, neueste zuerst.</translation>
     </message>
@@ -229,59 +229,162 @@ Grund: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="30"/>
+        <location filename="../src/core/historymodel.cpp" line="39"/>
+        <source>uploaded</source>
+        <translation>hochgeladen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="40"/>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="41"/>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="42"/>
+        <source>crashed</source>
+        <translation>abgestürzt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="43"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>fehlgeschlagen: die Binärdatei wurde während des Hochladens geändert</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="46"/>
+        <source>the binary was not found</source>
+        <translation>die Binärdatei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="47"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>die Binärdatei liegt außerhalb des Projektordners</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="48"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>ein Name, den das Upload-Skript nicht sicher übernehmen kann</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="49"/>
+        <source>the binary is a link</source>
+        <translation>die Binärdatei ist ein Link</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="50"/>
+        <source>the binary has more than one hard link</source>
+        <translation>die Binärdatei hat mehr als einen harten Link</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="51"/>
+        <source>the binary is not one its packages held</source>
+        <translation>die Binärdatei stammt nicht aus den Paketen des Projekts</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="52"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>die Binärdatei wurde seit dem Entpacken geändert</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="53"/>
+        <source>its manifest could not be read</source>
+        <translation>sein Manifest konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="54"/>
+        <source>connect.bat was not found</source>
+        <translation>connect.bat wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="93"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 nicht vollständig entpackt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>die Binärdatei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="96"/>
+        <source>not started: %1</source>
+        <translation>nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="113"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>gestartet, nie beendet: das Panel enthält möglicherweise einen Teil der Binärdatei</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>record cut short</source>
         <translation>Eintrag unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (Eintrag unvollständig)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="34"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>kein Eintrag dieses Protokolls (Zeile %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="82"/>
+        <location filename="../src/core/historymodel.cpp" line="137"/>
+        <source>In the log: %1</source>
+        <translation>Im Protokoll: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="169"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="84"/>
+        <location filename="../src/core/historymodel.cpp" line="171"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="86"/>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="88"/>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
         <source>Packages</source>
         <translation>Pakete</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="90"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="92"/>
+        <location filename="../src/core/historymodel.cpp" line="179"/>
         <source>Exit code</source>
         <translation>Exit-Code</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="94"/>
+        <location filename="../src/core/historymodel.cpp" line="181"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location filename="../src/core/historyreading.cpp" line="15"/>
+        <source>Reading the upload log...</source>
+        <translation>Das Upload-Protokoll wird gelesen...</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historyreading.cpp" line="16"/>
+        <source>Reading the upload log: %1 %</source>
+        <translation>Das Upload-Protokoll wird gelesen: %1 %</translation>
     </message>
 </context>
 <context>
@@ -403,33 +506,33 @@ Grund: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="465"/>
-        <location filename="../src/core/packageextraction.cpp" line="600"/>
+        <location filename="../src/core/packageextraction.cpp" line="467"/>
+        <location filename="../src/core/packageextraction.cpp" line="618"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>es wurde während des Entpackens geändert (die Paketdatei wurde ersetzt)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="728"/>
+        <location filename="../src/core/packageextraction.cpp" line="746"/>
         <source>listing %1</source>
         <translation>%1 wird gelistet</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="730"/>
+        <location filename="../src/core/packageextraction.cpp" line="748"/>
         <source>checking %1</source>
         <translation>%1 wird geprüft</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="735"/>
+        <location filename="../src/core/packageextraction.cpp" line="753"/>
         <source>extracting %1</source>
         <translation>%1 wird entpackt</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="736"/>
+        <location filename="../src/core/packageextraction.cpp" line="754"/>
         <source>extracting %1: %2 %</source>
         <translation>%1 wird entpackt: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="740"/>
+        <location filename="../src/core/packageextraction.cpp" line="758"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>%n Paket wird entpackt</numerusform>
@@ -437,7 +540,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="741"/>
+        <location filename="../src/core/packageextraction.cpp" line="759"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 von %n Paket fertig</numerusform>
@@ -445,7 +548,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="743"/>
+        <location filename="../src/core/packageextraction.cpp" line="761"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>%n Paket wird gelistet</numerusform>
@@ -456,7 +559,7 @@ Grund: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="537"/>
+        <location filename="../src/core/packageextraction.cpp" line="551"/>
         <location filename="../src/core/packagestaging.cpp" line="274"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>der bereits vorhandene Ordner konnte nicht beiseitegeschoben werden: %1</translation>
@@ -544,11 +647,13 @@ Grund: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 Minuten</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="68"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
@@ -574,11 +679,13 @@ Grund: %2</translation>
         <translation>nach %1 Sekunden abgebrochen</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="101"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>nach %1 ohne Ausgabe abgebrochen</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="104"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>nach insgesamt %1 abgebrochen</translation>
@@ -599,15 +706,24 @@ Beendet: %2
     </message>
 </context>
 <context>
+    <name>UploadHistory</name>
+    <message>
+        <location filename="../src/core/uploadhistory.cpp" line="190"/>
+        <source>%1... (a line longer than any record, cut)</source>
+        <translation>%1... (eine Zeile, länger als jeder Eintrag, gekürzt)</translation>
+    </message>
+</context>
+<context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="120"/>
-        <location filename="../src/core/uploadlog.cpp" line="126"/>
+        <location filename="../src/core/uploadhistory.cpp" line="129"/>
+        <location filename="../src/core/uploadlog.cpp" line="127"/>
+        <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
         <translation>es ist eine Verknüpfung, der nie gefolgt wird</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="132"/>
+        <location filename="../src/core/uploadlog.cpp" line="139"/>
         <source>it is not a file</source>
         <translation>es ist keine Datei</translation>
     </message>

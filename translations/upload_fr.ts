@@ -152,25 +152,25 @@ Le traitement a été arrêté.</translation>
 <context>
     <name>FileHold</name>
     <message>
-        <location filename="../src/core/filehold.cpp" line="76"/>
-        <location filename="../src/core/filehold.cpp" line="171"/>
+        <location filename="../src/core/filehold.cpp" line="79"/>
+        <location filename="../src/core/filehold.cpp" line="176"/>
         <source>it is a link</source>
         <translation>c&apos;est un lien</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="78"/>
-        <location filename="../src/core/filehold.cpp" line="178"/>
+        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="183"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="78"/>
+        <location filename="../src/core/filehold.cpp" line="81"/>
         <source>it is no folder</source>
         <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="178"/>
+        <location filename="../src/core/filehold.cpp" line="84"/>
+        <location filename="../src/core/filehold.cpp" line="183"/>
         <source>it is no plain file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -188,17 +188,17 @@ Raison : %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="20"/>
+        <location filename="../src/gui/historydialog.cpp" line="24"/>
         <source>Show all projects</source>
         <translation>Afficher tous les projets</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="30"/>
         <source>Upload history</source>
         <translation>Historique des transferts</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="67"/>
+        <location filename="../src/gui/historydialog.cpp" line="113"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>L&apos;enregistrement le plus ancien du journal n&apos;est pas affiché.</numerusform>
@@ -206,22 +206,22 @@ Raison : %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="79"/>
+        <location filename="../src/gui/historydialog.cpp" line="125"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Le journal des transferts %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="80"/>
+        <location filename="../src/gui/historydialog.cpp" line="126"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Aucun transfert n&apos;a encore été enregistré sur cette ligne (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="101"/>
+        <location filename="../src/gui/historydialog.cpp" line="143"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Les transferts de tous les projets de cette ligne, les plus récents d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="102"/>
+        <location filename="../src/gui/historydialog.cpp" line="144"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Les transferts de %1, les plus récents d&apos;abord.</translation>
     </message>
@@ -229,59 +229,162 @@ Raison : %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="30"/>
+        <location filename="../src/core/historymodel.cpp" line="39"/>
+        <source>uploaded</source>
+        <translation>transféré</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="40"/>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="41"/>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="42"/>
+        <source>crashed</source>
+        <translation>plantage</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="43"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>échec : le binaire a changé pendant le transfert</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="46"/>
+        <source>the binary was not found</source>
+        <translation>le binaire est introuvable</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="47"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>le binaire se trouve hors du dossier du projet</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="48"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>un nom que le script de transfert ne peut pas recevoir sans risque</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="49"/>
+        <source>the binary is a link</source>
+        <translation>le binaire est un lien</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="50"/>
+        <source>the binary has more than one hard link</source>
+        <translation>le binaire a plus d&apos;un lien physique</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="51"/>
+        <source>the binary is not one its packages held</source>
+        <translation>le binaire ne vient pas des paquets du projet</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="52"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>le binaire a changé depuis son extraction</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="53"/>
+        <source>its manifest could not be read</source>
+        <translation>son manifeste n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="54"/>
+        <source>connect.bat was not found</source>
+        <translation>connect.bat est introuvable</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="93"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 pas extrait entièrement</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>le binaire n&apos;a pas pu être ouvert : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="96"/>
+        <source>not started: %1</source>
+        <translation>non démarré : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="113"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>démarré, jamais terminé : le pupitre contient peut-être une partie du binaire</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>record cut short</source>
         <translation>enregistrement tronqué</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (enregistrement tronqué)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="34"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>pas un enregistrement de ce journal (ligne %1) : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="82"/>
+        <location filename="../src/core/historymodel.cpp" line="137"/>
+        <source>In the log: %1</source>
+        <translation>Dans le journal : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="169"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="84"/>
+        <location filename="../src/core/historymodel.cpp" line="171"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="86"/>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="88"/>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
         <source>Packages</source>
         <translation>Paquets</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="90"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="92"/>
+        <location filename="../src/core/historymodel.cpp" line="179"/>
         <source>Exit code</source>
         <translation>Code de sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="94"/>
+        <location filename="../src/core/historymodel.cpp" line="181"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location filename="../src/core/historyreading.cpp" line="15"/>
+        <source>Reading the upload log...</source>
+        <translation>Lecture du journal des transferts...</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historyreading.cpp" line="16"/>
+        <source>Reading the upload log: %1 %</source>
+        <translation>Lecture du journal des transferts : %1 %</translation>
     </message>
 </context>
 <context>
@@ -403,33 +506,33 @@ Raison : %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="465"/>
-        <location filename="../src/core/packageextraction.cpp" line="600"/>
+        <location filename="../src/core/packageextraction.cpp" line="467"/>
+        <location filename="../src/core/packageextraction.cpp" line="618"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>il a changé pendant son extraction (le fichier du paquet a été remplacé)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="728"/>
+        <location filename="../src/core/packageextraction.cpp" line="746"/>
         <source>listing %1</source>
         <translation>lecture du contenu de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="730"/>
+        <location filename="../src/core/packageextraction.cpp" line="748"/>
         <source>checking %1</source>
         <translation>vérification de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="735"/>
+        <location filename="../src/core/packageextraction.cpp" line="753"/>
         <source>extracting %1</source>
         <translation>extraction de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="736"/>
+        <location filename="../src/core/packageextraction.cpp" line="754"/>
         <source>extracting %1: %2 %</source>
         <translation>extraction de %1 : %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="740"/>
+        <location filename="../src/core/packageextraction.cpp" line="758"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>extraction de %n paquet</numerusform>
@@ -437,7 +540,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="741"/>
+        <location filename="../src/core/packageextraction.cpp" line="759"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 paquet sur %n traité</numerusform>
@@ -445,7 +548,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="743"/>
+        <location filename="../src/core/packageextraction.cpp" line="761"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>lecture du contenu de %n paquet</numerusform>
@@ -456,7 +559,7 @@ Raison : %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="537"/>
+        <location filename="../src/core/packageextraction.cpp" line="551"/>
         <location filename="../src/core/packagestaging.cpp" line="274"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>le dossier déjà présent n&apos;a pas pu être mis de côté : %1</translation>
@@ -544,11 +647,13 @@ Raison : %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minutes</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="68"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 secondes</translation>
@@ -574,11 +679,13 @@ Raison : %2</translation>
         <translation>annulé après %1 secondes</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="101"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrompu après %1 sans aucune sortie</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="104"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrompu après %1 au total</translation>
@@ -599,15 +706,24 @@ Terminé : %2
     </message>
 </context>
 <context>
+    <name>UploadHistory</name>
+    <message>
+        <location filename="../src/core/uploadhistory.cpp" line="190"/>
+        <source>%1... (a line longer than any record, cut)</source>
+        <translation>%1... (une ligne plus longue que tout enregistrement, coupée)</translation>
+    </message>
+</context>
+<context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="120"/>
-        <location filename="../src/core/uploadlog.cpp" line="126"/>
+        <location filename="../src/core/uploadhistory.cpp" line="129"/>
+        <location filename="../src/core/uploadlog.cpp" line="127"/>
+        <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
         <translation>c&apos;est un lien, qui n&apos;est jamais suivi</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="132"/>
+        <location filename="../src/core/uploadlog.cpp" line="139"/>
         <source>it is not a file</source>
         <translation>ce n&apos;est pas un fichier</translation>
     </message>

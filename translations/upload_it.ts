@@ -152,25 +152,25 @@ Il processo è stato interrotto.</translation>
 <context>
     <name>FileHold</name>
     <message>
-        <location filename="../src/core/filehold.cpp" line="76"/>
-        <location filename="../src/core/filehold.cpp" line="171"/>
+        <location filename="../src/core/filehold.cpp" line="79"/>
+        <location filename="../src/core/filehold.cpp" line="176"/>
         <source>it is a link</source>
         <translation>è un collegamento</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="78"/>
-        <location filename="../src/core/filehold.cpp" line="178"/>
+        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="183"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="78"/>
+        <location filename="../src/core/filehold.cpp" line="81"/>
         <source>it is no folder</source>
         <translation>non è una cartella</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="178"/>
+        <location filename="../src/core/filehold.cpp" line="84"/>
+        <location filename="../src/core/filehold.cpp" line="183"/>
         <source>it is no plain file</source>
         <translation>non è un file normale</translation>
     </message>
@@ -188,17 +188,17 @@ Motivo: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="20"/>
+        <location filename="../src/gui/historydialog.cpp" line="24"/>
         <source>Show all projects</source>
         <translation>Mostra tutti i progetti</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="30"/>
         <source>Upload history</source>
         <translation>Cronologia dei caricamenti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="67"/>
+        <location filename="../src/gui/historydialog.cpp" line="113"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>Il record più vecchio del registro non è mostrato.</numerusform>
@@ -206,22 +206,22 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="79"/>
+        <location filename="../src/gui/historydialog.cpp" line="125"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Il registro dei caricamenti %1 non può essere letto: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="80"/>
+        <location filename="../src/gui/historydialog.cpp" line="126"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Su questa linea non è ancora stato registrato alcun caricamento (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="101"/>
+        <location filename="../src/gui/historydialog.cpp" line="143"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>I caricamenti di tutti i progetti di questa linea, dal più recente.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="102"/>
+        <location filename="../src/gui/historydialog.cpp" line="144"/>
         <source>The uploads of %1, newest first.</source>
         <translation>I caricamenti di %1, dal più recente.</translation>
     </message>
@@ -229,59 +229,162 @@ Motivo: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="30"/>
+        <location filename="../src/core/historymodel.cpp" line="39"/>
+        <source>uploaded</source>
+        <translation>caricato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="40"/>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="41"/>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="42"/>
+        <source>crashed</source>
+        <translation>arresto anomalo</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="43"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>non riuscito: il binario è cambiato durante il caricamento</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="46"/>
+        <source>the binary was not found</source>
+        <translation>il binario non è stato trovato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="47"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>il binario si trova fuori dalla cartella del progetto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="48"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>un nome che lo script di caricamento non può ricevere in sicurezza</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="49"/>
+        <source>the binary is a link</source>
+        <translation>il binario è un collegamento</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="50"/>
+        <source>the binary has more than one hard link</source>
+        <translation>il binario ha più di un collegamento fisico</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="51"/>
+        <source>the binary is not one its packages held</source>
+        <translation>il binario non proviene dai pacchetti del progetto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="52"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>il binario è cambiato dall&apos;estrazione</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="53"/>
+        <source>its manifest could not be read</source>
+        <translation>non è stato possibile leggere il suo manifest</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="54"/>
+        <source>connect.bat was not found</source>
+        <translation>connect.bat non è stato trovato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="93"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 non estratto per intero</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>impossibile aprire il binario: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="96"/>
+        <source>not started: %1</source>
+        <translation>non avviato: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="113"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>avviato, mai terminato: il pannello potrebbe contenere parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>record cut short</source>
         <translation>record troncato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (record troncato)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="34"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>non è un record di questo registro (riga %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="82"/>
+        <location filename="../src/core/historymodel.cpp" line="137"/>
+        <source>In the log: %1</source>
+        <translation>Nel registro: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="169"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="84"/>
+        <location filename="../src/core/historymodel.cpp" line="171"/>
         <source>User</source>
         <translation>Utente</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="86"/>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
         <source>Project</source>
         <translation>Progetto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="88"/>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
         <source>Packages</source>
         <translation>Pacchetti</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="90"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="92"/>
+        <location filename="../src/core/historymodel.cpp" line="179"/>
         <source>Exit code</source>
         <translation>Codice di uscita</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="94"/>
+        <location filename="../src/core/historymodel.cpp" line="181"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location filename="../src/core/historyreading.cpp" line="15"/>
+        <source>Reading the upload log...</source>
+        <translation>Lettura del registro dei caricamenti...</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historyreading.cpp" line="16"/>
+        <source>Reading the upload log: %1 %</source>
+        <translation>Lettura del registro dei caricamenti: %1 %</translation>
     </message>
 </context>
 <context>
@@ -403,33 +506,33 @@ Motivo: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="465"/>
-        <location filename="../src/core/packageextraction.cpp" line="600"/>
+        <location filename="../src/core/packageextraction.cpp" line="467"/>
+        <location filename="../src/core/packageextraction.cpp" line="618"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>è cambiato durante l&apos;estrazione (il file del pacchetto è stato sostituito)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="728"/>
+        <location filename="../src/core/packageextraction.cpp" line="746"/>
         <source>listing %1</source>
         <translation>elenco di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="730"/>
+        <location filename="../src/core/packageextraction.cpp" line="748"/>
         <source>checking %1</source>
         <translation>controllo di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="735"/>
+        <location filename="../src/core/packageextraction.cpp" line="753"/>
         <source>extracting %1</source>
         <translation>estrazione di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="736"/>
+        <location filename="../src/core/packageextraction.cpp" line="754"/>
         <source>extracting %1: %2 %</source>
         <translation>estrazione di %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="740"/>
+        <location filename="../src/core/packageextraction.cpp" line="758"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>estrazione di %n pacchetto</numerusform>
@@ -437,7 +540,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="741"/>
+        <location filename="../src/core/packageextraction.cpp" line="759"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 di %n pacchetto completato</numerusform>
@@ -445,7 +548,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="743"/>
+        <location filename="../src/core/packageextraction.cpp" line="761"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>elenco di %n pacchetto</numerusform>
@@ -456,7 +559,7 @@ Motivo: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="537"/>
+        <location filename="../src/core/packageextraction.cpp" line="551"/>
         <location filename="../src/core/packagestaging.cpp" line="274"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>non è stato possibile spostare la cartella già presente: %1</translation>
@@ -544,11 +647,13 @@ Motivo: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="68"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 secondi</translation>
@@ -574,11 +679,13 @@ Motivo: %2</translation>
         <translation>annullato dopo %1 secondi</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="101"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrotto dopo %1 senza alcun output</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="104"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrotto dopo %1 in tutto</translation>
@@ -599,15 +706,24 @@ Terminato: %2
     </message>
 </context>
 <context>
+    <name>UploadHistory</name>
+    <message>
+        <location filename="../src/core/uploadhistory.cpp" line="190"/>
+        <source>%1... (a line longer than any record, cut)</source>
+        <translation>%1... (una riga più lunga di qualsiasi voce, tagliata)</translation>
+    </message>
+</context>
+<context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="120"/>
-        <location filename="../src/core/uploadlog.cpp" line="126"/>
+        <location filename="../src/core/uploadhistory.cpp" line="129"/>
+        <location filename="../src/core/uploadlog.cpp" line="127"/>
+        <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
         <translation>è un collegamento, che non viene mai seguito</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="132"/>
+        <location filename="../src/core/uploadlog.cpp" line="139"/>
         <source>it is not a file</source>
         <translation>non è un file</translation>
     </message>

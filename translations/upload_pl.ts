@@ -153,25 +153,25 @@ Proces został zatrzymany.</translation>
 <context>
     <name>FileHold</name>
     <message>
-        <location filename="../src/core/filehold.cpp" line="76"/>
-        <location filename="../src/core/filehold.cpp" line="171"/>
+        <location filename="../src/core/filehold.cpp" line="79"/>
+        <location filename="../src/core/filehold.cpp" line="176"/>
         <source>it is a link</source>
         <translation>jest dowiązaniem</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="78"/>
-        <location filename="../src/core/filehold.cpp" line="178"/>
+        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="183"/>
         <source>it is a folder</source>
         <translation>jest folderem</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="78"/>
+        <location filename="../src/core/filehold.cpp" line="81"/>
         <source>it is no folder</source>
         <translation>nie jest folderem</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="178"/>
+        <location filename="../src/core/filehold.cpp" line="84"/>
+        <location filename="../src/core/filehold.cpp" line="183"/>
         <source>it is no plain file</source>
         <translation>nie jest zwykłym plikiem</translation>
     </message>
@@ -189,17 +189,17 @@ Przyczyna: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="20"/>
+        <location filename="../src/gui/historydialog.cpp" line="24"/>
         <source>Show all projects</source>
         <translation>Pokaż wszystkie projekty</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="30"/>
         <source>Upload history</source>
         <translation>Historia przesyłania</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="67"/>
+        <location filename="../src/gui/historydialog.cpp" line="113"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>%n najstarszy wpis dziennika nie jest pokazany.</numerusform>
@@ -208,22 +208,22 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="79"/>
+        <location filename="../src/gui/historydialog.cpp" line="125"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Nie można odczytać dziennika przesyłania %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="80"/>
+        <location filename="../src/gui/historydialog.cpp" line="126"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Na tej linii nie zapisano jeszcze żadnego przesyłania (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="101"/>
+        <location filename="../src/gui/historydialog.cpp" line="143"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Przesyłania wszystkich projektów tej linii, od najnowszych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="102"/>
+        <location filename="../src/gui/historydialog.cpp" line="144"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Przesyłania projektu %1, od najnowszych.</translation>
     </message>
@@ -231,59 +231,162 @@ Przyczyna: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="30"/>
+        <location filename="../src/core/historymodel.cpp" line="39"/>
+        <source>uploaded</source>
+        <translation>przesłano</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="40"/>
+        <source>failed</source>
+        <translation>nieudane</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="41"/>
+        <source>cancelled</source>
+        <translation>anulowano</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="42"/>
+        <source>crashed</source>
+        <translation>awaria</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="43"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>nieudane: plik binarny zmienił się podczas przesyłania</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="46"/>
+        <source>the binary was not found</source>
+        <translation>nie znaleziono pliku binarnego</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="47"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>plik binarny leży poza folderem projektu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="48"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>nazwa, której skrypt przesyłania nie może bezpiecznie przyjąć</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="49"/>
+        <source>the binary is a link</source>
+        <translation>plik binarny jest dowiązaniem</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="50"/>
+        <source>the binary has more than one hard link</source>
+        <translation>plik binarny ma więcej niż jedno dowiązanie twarde</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="51"/>
+        <source>the binary is not one its packages held</source>
+        <translation>plik binarny nie pochodzi z pakietów projektu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="52"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>plik binarny zmienił się od rozpakowania</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="53"/>
+        <source>its manifest could not be read</source>
+        <translation>nie można było odczytać jego manifestu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="54"/>
+        <source>connect.bat was not found</source>
+        <translation>nie znaleziono connect.bat</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="93"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 nie rozpakowano w całości</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>nie można otworzyć pliku binarnego: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="96"/>
+        <source>not started: %1</source>
+        <translation>nie rozpoczęto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="113"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>rozpoczęte, nigdy nie zakończone: panel może zawierać część pliku binarnego</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>record cut short</source>
         <translation>wpis niepełny</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="32"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (wpis niepełny)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="34"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>to nie jest wpis tego dziennika (wiersz %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="82"/>
+        <location filename="../src/core/historymodel.cpp" line="137"/>
+        <source>In the log: %1</source>
+        <translation>W dzienniku: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="169"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="84"/>
+        <location filename="../src/core/historymodel.cpp" line="171"/>
         <source>User</source>
         <translation>Użytkownik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="86"/>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="88"/>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
         <source>Packages</source>
         <translation>Pakiety</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="90"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="92"/>
+        <location filename="../src/core/historymodel.cpp" line="179"/>
         <source>Exit code</source>
         <translation>Kod wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="94"/>
+        <location filename="../src/core/historymodel.cpp" line="181"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location filename="../src/core/historyreading.cpp" line="15"/>
+        <source>Reading the upload log...</source>
+        <translation>Odczyt dziennika przesyłania...</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historyreading.cpp" line="16"/>
+        <source>Reading the upload log: %1 %</source>
+        <translation>Odczyt dziennika przesyłania: %1 %</translation>
     </message>
 </context>
 <context>
@@ -405,33 +508,33 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="465"/>
-        <location filename="../src/core/packageextraction.cpp" line="600"/>
+        <location filename="../src/core/packageextraction.cpp" line="467"/>
+        <location filename="../src/core/packageextraction.cpp" line="618"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>zmienił się podczas rozpakowywania (plik pakietu został zastąpiony)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="728"/>
+        <location filename="../src/core/packageextraction.cpp" line="746"/>
         <source>listing %1</source>
         <translation>odczyt zawartości %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="730"/>
+        <location filename="../src/core/packageextraction.cpp" line="748"/>
         <source>checking %1</source>
         <translation>sprawdzanie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="735"/>
+        <location filename="../src/core/packageextraction.cpp" line="753"/>
         <source>extracting %1</source>
         <translation>rozpakowywanie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="736"/>
+        <location filename="../src/core/packageextraction.cpp" line="754"/>
         <source>extracting %1: %2 %</source>
         <translation>rozpakowywanie %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="740"/>
+        <location filename="../src/core/packageextraction.cpp" line="758"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>rozpakowywanie %n pakietu</numerusform>
@@ -440,7 +543,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="741"/>
+        <location filename="../src/core/packageextraction.cpp" line="759"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>Gotowe: %1 z %n pakietu</numerusform>
@@ -449,7 +552,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="743"/>
+        <location filename="../src/core/packageextraction.cpp" line="761"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>odczyt zawartości %n pakietu</numerusform>
@@ -461,7 +564,7 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="537"/>
+        <location filename="../src/core/packageextraction.cpp" line="551"/>
         <location filename="../src/core/packagestaging.cpp" line="274"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>nie można było odsunąć istniejącego folderu: %1</translation>
@@ -549,11 +652,13 @@ Przyczyna: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 min</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="68"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 s</translation>
@@ -579,11 +684,13 @@ Przyczyna: %2</translation>
         <translation>anulowano po %1 s</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="101"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>przerwano po %1 bez żadnego wyjścia</translation>
     </message>
     <message>
+        <location filename="../src/core/historymodel.cpp" line="104"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>przerwano po łącznie %1</translation>
@@ -604,15 +711,24 @@ Zakończono: %2
     </message>
 </context>
 <context>
+    <name>UploadHistory</name>
+    <message>
+        <location filename="../src/core/uploadhistory.cpp" line="190"/>
+        <source>%1... (a line longer than any record, cut)</source>
+        <translation>%1... (wiersz dłuższy niż jakikolwiek wpis, obcięty)</translation>
+    </message>
+</context>
+<context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="120"/>
-        <location filename="../src/core/uploadlog.cpp" line="126"/>
+        <location filename="../src/core/uploadhistory.cpp" line="129"/>
+        <location filename="../src/core/uploadlog.cpp" line="127"/>
+        <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
         <translation>jest to dowiązanie, za którym program nigdy nie podąża</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="132"/>
+        <location filename="../src/core/uploadlog.cpp" line="139"/>
         <source>it is not a file</source>
         <translation>nie jest plikiem</translation>
     </message>

@@ -1,5 +1,8 @@
 #include "historymodel.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -28,19 +31,94 @@ int HistoryModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+namespace {
+
+// The results the program writes into the log, in English for the
+// programs that read it, and the user's words for them.
+const char *const knownResults[] = {
+    QT_TRANSLATE_NOOP("HistoryModel", "uploaded"),
+    QT_TRANSLATE_NOOP("HistoryModel", "failed"),
+    QT_TRANSLATE_NOOP("HistoryModel", "cancelled"),
+    QT_TRANSLATE_NOOP("HistoryModel", "crashed"),
+    QT_TRANSLATE_NOOP("HistoryModel", "failed: the binary changed during the upload"),
+};
+const char *const knownReasons[] = {
+    QT_TRANSLATE_NOOP("HistoryModel", "the binary was not found"),
+    QT_TRANSLATE_NOOP("HistoryModel", "the binary lies outside its project's folder"),
+    QT_TRANSLATE_NOOP("HistoryModel", "a name the upload script cannot take safely"),
+    QT_TRANSLATE_NOOP("HistoryModel", "the binary is a link"),
+    QT_TRANSLATE_NOOP("HistoryModel", "the binary has more than one hard link"),
+    QT_TRANSLATE_NOOP("HistoryModel", "the binary is not one its packages held"),
+    QT_TRANSLATE_NOOP("HistoryModel", "the binary changed since it was extracted"),
+    QT_TRANSLATE_NOOP("HistoryModel", "its manifest could not be read"),
+    QT_TRANSLATE_NOOP("HistoryModel", "connect.bat was not found"),
+};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("HistoryModel", text);
+}
+
+// A duration as the log writes it ("10 seconds", "15 minutes"), in the
+// runner's words for the user.
+QString shownDuration(const QString &logged)
+{
+    const QString number = logged.section(QLatin1Char(' '), 0, 0);
+    if (logged.endsWith(QLatin1String(" seconds")))
+        return QCoreApplication::translate("ProgramRun", "%1 seconds").arg(number);
+    if (logged.endsWith(QLatin1String(" minutes")))
+        return QCoreApplication::translate("ProgramRun", "%1 minutes").arg(number);
+    return logged;
+}
+
+} // namespace
+
+QString HistoryModel::shownResult(const QString &logged)
+{
+    for (const char *known : knownResults) {
+        if (logged == QLatin1String(known))
+            return translated(known);
+    }
+    static const QString notStarted = QStringLiteral("not started: ");
+    if (logged.startsWith(notStarted)) {
+        const QString reason = logged.mid(notStarted.size());
+        QString shown = reason;
+        for (const char *known : knownReasons) {
+            if (reason == QLatin1String(known))
+                shown = translated(known);
+        }
+        static const QRegularExpression part(QStringLiteral("^(.*) not extracted whole$"));
+        static const QRegularExpression unopened(QStringLiteral("^the binary could not be opened: (.*)$"));
+        if (const QRegularExpressionMatch match = part.match(reason); match.hasMatch())
+            shown = tr("%1 not extracted whole").arg(match.captured(1));
+        else if (const QRegularExpressionMatch match = unopened.match(reason); match.hasMatch())
+            shown = tr("the binary could not be opened: %1").arg(match.captured(1));
+        return tr("not started: %1").arg(shown);
+    }
+    static const QRegularExpression silent(QStringLiteral("^cut off after (.*) without any output$"));
+    static const QRegularExpression overall(QStringLiteral("^cut off after (.*) in all$"));
+    if (const QRegularExpressionMatch match = silent.match(logged); match.hasMatch())
+        return QCoreApplication::translate("ProgramRun", "cut off after %1 without any output")
+            .arg(shownDuration(match.captured(1)));
+    if (const QRegularExpressionMatch match = overall.match(logged); match.hasMatch())
+        return QCoreApplication::translate("ProgramRun", "cut off after %1 in all").arg(shownDuration(match.captured(1)));
+    // A result of another version, or of another program, as it stands.
+    return logged;
+}
+
 QString HistoryModel::resultText(const UploadHistory::Entry &entry)
 {
     switch (entry.kind) {
     case UploadHistory::Entry::NeverEnded:
         return tr("started, never ended: the panel may hold part of the binary");
     case UploadHistory::Entry::CutShort:
-        return entry.result.isEmpty() ? tr("record cut short") : tr("%1 (record cut short)").arg(entry.result);
+        return entry.result.isEmpty() ? tr("record cut short") : tr("%1 (record cut short)").arg(shownResult(entry.result));
     case UploadHistory::Entry::NoRecord:
         return tr("not a record of this log (line %1): %2").arg(entry.line).arg(entry.result);
     case UploadHistory::Entry::Whole:
         break;
     }
-    return entry.result;
+    return shownResult(entry.result);
 }
 
 QVariant HistoryModel::data(const QModelIndex &index, int role) const
@@ -53,6 +131,10 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     if (role == Qt::ToolTipRole) {
         if (index.column() == Sha256 && !entry.sha256.isEmpty())
             return entry.sha256;
+        // The log's own words beside the user's: what other programs read.
+        if (index.column() == Result && entry.kind != UploadHistory::Entry::NoRecord
+            && shownResult(entry.result) != entry.result)
+            return resultText(entry) + QLatin1Char('\n') + tr("In the log: %1").arg(entry.result);
         if (index.column() == Result || index.column() == Packages)
             return data(index, Qt::DisplayRole);
         return QVariant();

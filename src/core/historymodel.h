@@ -27,9 +27,13 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The result as the table tells it, also of an upload that never
-    // ended and of a record cut short.
+    // The result as the table tells it, in the user's language, also of an
+    // upload that never ended and of a record cut short.
     static QString resultText(const UploadHistory::Entry &entry);
+    // A result the program writes into the log (in English, as other
+    // programs read it) in the user's words; one it does not know as it
+    // stands.
+    static QString shownResult(const QString &logged);
 
 private:
     QList<UploadHistory::Entry> entries;
