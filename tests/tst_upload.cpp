@@ -77,6 +77,8 @@ private slots:
     void binaryAsItsPackageHeldIt_data();
     void binaryAsItsPackageHeldIt();
     void binaryReplacedDuringTheUpload();
+    void lineThatWentAway_data();
+    void lineThatWentAway();
     void projectNotExtractedWhole_data();
     void projectNotExtractedWhole();
     void argumentsArriveVerbatim_data();
@@ -1059,6 +1061,46 @@ void UploadTest::binaryReplacedDuringTheUpload()
                             "than the project's. Upload the project again before the panel is used."));
     QCOMPARE(logged.value(9), QStringLiteral("failed: the binary changed during the upload"));
 #endif
+}
+
+void UploadTest::lineThatWentAway_data()
+{
+    QTest::addColumn<bool>("emptyInItsPlace"); // a folder left where the line was, as a mount point is
+    QTest::newRow("gone") << false;
+    QTest::newRow("an empty folder in its place") << true;
+}
+
+// The line's folder is a share that goes away after a project was
+// clicked: Upload refuses and says so, no record goes into a folder that
+// now lies where the line was, and Close says so too and creates or
+// removes nothing there.
+void UploadTest::lineThatWentAway()
+{
+    QFETCH(bool, emptyInItsPlace);
+    installRecordingStandIn(0);
+    startOnPanel();
+    clickRow(0);
+    const QString away = fixture->linePath() + "-away";
+    removeTree(away);
+    QVERIFY(QDir().rename(fixture->linePath(), away));
+    if (emptyInItsPlace)
+        QVERIFY(QDir().mkpath(fixture->linePath()));
+    pressUpload();
+
+    const QString shown = QDir::toNativeSeparators(fixture->linePath());
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text,
+             "The line's folder " + shown + " is no longer there. The process was stopped, and it was not recorded.");
+    QVERIFY(!QFile::exists(away + "/record.txt"));
+    QVERIFY(!QFile::exists(away + "/upload-log.csv"));
+    pressClose();
+    QCOMPARE(recorder->messages().size(), 2);
+    QCOMPARE(recorder->messages().last().text,
+             "The line's folder " + shown + " is no longer there: nothing was removed from it, and its lock stays.");
+    QCOMPARE(HmiFixture::entries(fixture->linePath()), QStringList());
+    QVERIFY(QFileInfo::exists(away + "/Hmi/Panel/bin/panel.bin"));
+    QVERIFY(QFileInfo::exists(away + "/Hmi/upload.lock"));
+    QVERIFY(removeTree(away));
 }
 
 void UploadTest::projectNotExtractedWhole_data()

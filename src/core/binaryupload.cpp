@@ -32,6 +32,15 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
     const QString binaryPath = QDir(project.binaryDir).absoluteFilePath(project.binaryFile);
     record.binary = QDir::toNativeSeparators(QDir(folders.hmiFolder()).relativeFilePath(binaryPath));
 
+    // A line on a share that went away: nothing is sent, and no record
+    // goes into whatever folder now lies where the line was.
+    if (!folders.isStillThere()) {
+        Outcome outcome;
+        outcome.text = tr("The line's folder %1 is no longer there. The process was stopped, and it was not "
+                          "recorded.")
+                           .arg(QDir::toNativeSeparators(folders.folder()));
+        return outcome;
+    }
     Transfer transfer;
     const Refusal refusal = check(project, &transfer);
     if (!refusal.isEmpty())
@@ -291,6 +300,14 @@ QString BinaryUpload::recordUpload(Moment moment)
 {
     record.seconds = moment == Started ? -1 : sincePress.elapsed() / 1000.0;
     const QString path = folders.uploadLog();
+    // Only into the line folder that was opened, never a new one in its
+    // place.
+    if (!folders.isStillThere()) {
+        return (moment == Started ? tr("The start of this upload was not recorded: the line's folder %1 is no "
+                                       "longer there.")
+                                  : tr("This upload was not recorded: the line's folder %1 is no longer there."))
+            .arg(QDir::toNativeSeparators(folders.folder()));
+    }
     QString error;
     if (UploadLog::append(path, record, &error))
         return QString();

@@ -136,6 +136,24 @@ FileHold::Identity FileHold::identity() const
     return identity;
 }
 
+FileHold::Identity FileHold::folderIdentity(const QString &path)
+{
+    Identity identity;
+    HANDLE folder = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION info;
+    if (folder != INVALID_HANDLE_VALUE && GetFileInformationByHandle(folder, &info)
+        && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        identity.device = info.dwVolumeSerialNumber;
+        identity.index = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        identity.size = 0;
+    }
+    if (folder != INVALID_HANDLE_VALUE)
+        CloseHandle(folder);
+    return identity;
+}
+
 bool FileHold::rewind()
 {
     LARGE_INTEGER start;
@@ -218,6 +236,18 @@ FileHold::Identity FileHold::identity() const
     identity.index = quint64(info.st_ino);
     identity.size = qint64(info.st_size);
     identity.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return identity;
+}
+
+FileHold::Identity FileHold::folderIdentity(const QString &path)
+{
+    Identity identity;
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        identity.device = quint64(info.st_dev);
+        identity.index = quint64(info.st_ino);
+        identity.size = 0;
+    }
     return identity;
 }
 

@@ -67,6 +67,11 @@ public:
     QString finalPath() const;
     Identity identity() const;
 
+    // Which folder lies at a path now (links followed): the same folder
+    // again, not another one put in its place; an empty identity where
+    // none is there.
+    static Identity folderIdentity(const QString &path);
+
     // Reads from the start again, piece by piece; -1 on an error.
     bool rewind();
     qint64 read(char *data, qint64 maxSize);

@@ -1,5 +1,7 @@
 #include "linefolders.h"
 
+#include "filehold.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -32,9 +34,30 @@ QStringList LineFolders::linesIn(const QString &folder)
     return lines;
 }
 
+void LineFolders::remember()
+{
+    const FileHold::Identity line = FileHold::folderIdentity(folder());
+    const FileHold::Identity hmi = FileHold::folderIdentity(hmiFolder());
+    lineFolder[0] = line.device;
+    lineFolder[1] = line.index;
+    hmiFolderId[0] = hmi.device;
+    hmiFolderId[1] = hmi.index;
+    remembered = line.size == 0 && hmi.size == 0;
+}
+
+bool LineFolders::isStillThere() const
+{
+    if (!remembered)
+        return true;
+    const FileHold::Identity line = FileHold::folderIdentity(folder());
+    const FileHold::Identity hmi = FileHold::folderIdentity(hmiFolder());
+    return line.size == 0 && hmi.size == 0 && line.device == lineFolder[0] && line.index == lineFolder[1]
+           && hmi.device == hmiFolderId[0] && hmi.index == hmiFolderId[1];
+}
+
 QString LineFolders::folder() const
 {
-    return hmiPath + QStringLiteral("/..");
+    return QDir::cleanPath(hmiPath + QStringLiteral("/.."));
 }
 
 QString LineFolders::projectFolder(const QString &project) const

@@ -27,6 +27,12 @@ public:
     // then the folder that holds it.
     void setHmiFolder(const QString &path) { hmiPath = path; }
 
+    // Notes which folders the line's and its HMI folder are now; whether
+    // they are still those (not gone, as a share that went away, nor
+    // another folder in their place).
+    void remember();
+    bool isStillThere() const;
+
     QString folder() const;
     QString hmiFolder() const { return hmiPath; }
     QString projectFolder(const QString &project) const;
@@ -45,6 +51,10 @@ public:
 private:
     QString line;
     QString hmiPath;
+    // Device and index of the line's and the HMI folder, once remembered.
+    quint64 lineFolder[2] = {0, 0};
+    quint64 hmiFolderId[2] = {0, 0};
+    bool remembered = false;
 };
 
 #endif // LINEFOLDERS_H

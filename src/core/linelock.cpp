@@ -118,3 +118,11 @@ void LineLock::takeOverLeftBehind(const QString &path)
               .arg(host, file.error() != QFile::NoError ? file.errorString()
                                                         : tr("it came back"));
 }
+
+void LineLock::abandon()
+{
+    // Kept open to the program's end: its unlock would remove the file at
+    // the lock's path, in whatever folder lies there now.
+    (void)lock.take();
+    lockState = Held;
+}

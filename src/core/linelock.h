@@ -41,6 +41,10 @@ public:
     // For the user, when the line is not held here: why.
     QString explanation() const { return why; }
 
+    // The folder the lock lay in is gone: the lock is let go of without
+    // removing anything at its path, where another folder may lie now.
+    void abandon();
+
     // Called while the take-over of a left-behind lock holds the guard of
     // its removal, before the lock is read again: the moment at which a
     // program that starts on the line writes a lock of its own. Tests

@@ -153,6 +153,7 @@ void Window::setHmiPath(QString path)
 {
     hmiPath = path;
     line.setHmiFolder(path);
+    line.remember();
     folderLabel->setText(QDir::toNativeSeparators(path));
     folderLabel->setToolTip(folderLabel->text());
     lineLock.reset(new LineLock(path));
@@ -314,6 +315,19 @@ void Window::upload()
 void Window::closeApplication()
 {
     if (lineLock && lineLock->isHeldElsewhere()) {
+        close();
+        return;
+    }
+    // A line on a share that went away: nothing there to remove, and
+    // nothing is removed from a folder that took its place.
+    if (!line.isStillThere()) {
+        showMessage(this, QMessageBox::Warning, tr("Select HMI"),
+                    tr("The line's folder %1 is no longer there: nothing was removed from it, and its lock "
+                       "stays.")
+                        .arg(QDir::toNativeSeparators(line.folder())),
+                    QString());
+        if (lineLock)
+            lineLock->abandon();
         close();
         return;
     }
