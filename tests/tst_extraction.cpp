@@ -67,6 +67,7 @@ private slots:
     void overlappingPackagesKeepTheirOrder();
     void oneBoxForEveryFinding();
     void runsAtATimeFollowTheCores();
+    void missingArchiverIsReported_data();
     void missingArchiverIsReported();
     void extractedProjectsAreListed();
     void listingTellsWhereEntriesLand_data();
@@ -855,10 +856,35 @@ void ExtractionTest::startKilledPartWay()
     }
 }
 
+void ExtractionTest::missingArchiverIsReported_data()
+{
+    QTest::addColumn<bool>("afterListing"); // 7-Zip goes between the listing and the extraction
+    QTest::newRow("missing from the start") << false;
+#ifndef Q_OS_WIN
+    // Windows keeps a running program's file in place.
+    QTest::newRow("gone after the listing") << true;
+#endif
+}
+
+// 7-Zip that cannot be started touched nothing: the package is reported
+// among those not extracted, with the reason, and no project of it is
+// offered; a project from before stays.
 void ExtractionTest::missingArchiverIsReported()
 {
+    QFETCH(bool, afterListing);
     HmiFixture fixture;
-    fixture.removeAppFile(archiverPath);
+    if (afterListing) {
+        const QString notAProgram = fixture.linePath() + "/not-a-program";
+        QFile text(notAProgram);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("text");
+        text.close();
+        fixture.installStandIn(archiverPath, {"[-slt] say Path = panel/manifest.xml",
+                                              "[-slt] replace " + notAProgram + " => " + HmiFixture::appDir() + "/"
+                                                  + archiverPath});
+    } else {
+        fixture.removeAppFile(archiverPath);
+    }
     fixture.addFile("panel.hmi", "package");
     fixture.addProject("Existing");
 
@@ -866,7 +892,8 @@ void ExtractionTest::missingArchiverIsReported()
     Window window;
     window.setHmiPath(fixture.hmiPath());
     QCOMPARE(recorder.messages().size(), 1);
-    QVERIFY2(recorder.messages().first().text.contains("\n\npanel.hmi: 7-Zip could not be started ("),
+    QVERIFY2(recorder.messages().first().text.startsWith(
+                 "These packages were not extracted:\n\npanel.hmi: 7-Zip could not be started ("),
              qPrintable(recorder.messages().first().text));
     QVERIFY(recorder.messages().first().details.contains("\nEnded: could not start: "));
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Existing"}});

@@ -616,6 +616,11 @@ void PackageExtraction::runEnded(int index)
         decide();
     } else if (run.succeeded()) {
         startSettling(index, isAsListed(package) ? QString() : tr("it changed while it was extracted (the package file was replaced)"));
+    } else if (run.ending() == ProgramRun::NotStarted) {
+        // 7-Zip never ran: the package is as it was, and reported with
+        // its own reason among those not extracted.
+        package.failureDetails = run.report();
+        startSettling(index, archiverFailure(run));
     } else {
         package.failure = archiverFailure(run);
         package.failureDetails = run.report();
@@ -692,8 +697,9 @@ void PackageExtraction::decide()
         Package &package = *packages[decided];
         ++decided;
         if (package.listingRun.ending() == ProgramRun::NotStarted) {
-            // Without an archiver there is nothing to extract with either.
-            package.failure = archiverFailure(package.listingRun);
+            // Without an archiver there is nothing to extract with either;
+            // nothing of the package was touched.
+            checks.refuseExtracted(package.name, archiverFailure(package.listingRun));
             package.failureDetails = package.listingRun.report();
             package.stage = Package::Done;
             continue;
