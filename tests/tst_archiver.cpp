@@ -610,6 +610,12 @@ void ArchiverTest::refusedBeforeAnythingIsWritten_data()
     // Windows takes no command line this long to make the package with.
     QTest::newRow("a name longer than any file system takes")
         << "long" << "it holds a name longer than any file system takes";
+    // 7-Zip lists the line break as "_", and writes it as it is (Windows
+    // names hold no line break).
+    QTest::newRow("a folder name with a line break")
+        << "newline"
+        << "it holds names with a line break or another control character in them (Two\u240ARows, "
+           "Two\u240ARows/manifest.xml)";
     // 7-Zip writes "W\manifest.xml" as one file here, in the HMI folder.
     QTest::newRow("names with backslashes")
         << "backslash" << "it would put files directly into the HMI folder (W\\manifest.xml, P\\planted.hmi)";
@@ -698,6 +704,10 @@ void ArchiverTest::refusedBeforeAnythingIsWritten()
         zip.addFile("P/manifest.xml", HmiFixture::minimalManifest(), quint64(HmiFixture::minimalManifest().size()));
         zip.addFile("P/" + QByteArray(65533, 'n'), "data", 4);
         fixture.addFile("Z-hostile.hmi", zip.finish());
+    } else if (kind == "newline") {
+        TarWriter tar;
+        tar.addFile("Two\nRows/manifest.xml", HmiFixture::minimalManifest());
+        fixture.addFile("Z-hostile.hmi", tar.finish());
     } else if (kind == "backslash") {
         TarWriter tar;
         tar.addFile("W\\manifest.xml", "<hmiproject/>");

@@ -92,6 +92,7 @@ private slots:
     void longLinesAreCut();
     void resultsInTheUsersLanguage_data();
     void resultsInTheUsersLanguage();
+    void namesShownAsTheyAre();
     void lineInAFolderHasItsOwnHistory();
 
 private:
@@ -408,6 +409,19 @@ void HistoryTest::resultsInTheUsersLanguage()
     QCOMPARE(text, shown);
     if (shown != logged)
         QCOMPARE(tooltip, shown + "\nIm Protokoll: " + logged);
+}
+
+// Names in the log come from packages and from other programs: shown
+// with direction and control characters made visible.
+void HistoryTest::namesShownAsTheyAre()
+{
+    writeFile(logPath(), header + record("2026-12-14T09:41:07+01:00", "an\x01na", "Pan\xE2\x80\xAE" "el", "uploaded", "0",
+                                         digestA));
+    HistoryDialog dialog(logPath(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFilled(), 30000);
+    QAbstractItemModel *model = dialog.table()->model();
+    QCOMPARE(model->index(0, HistoryModel::Project).data().toString(), QStringLiteral("Pan<U+202E>el"));
+    QCOMPARE(model->index(0, HistoryModel::User).data().toString(), QStringLiteral("an\u2401na"));
 }
 
 // A line named with a folder (Plant/Line4) is a line of its own beside

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLockFile>
+#include <QScreen>
 #include <QtTest>
 
 #ifndef Q_OS_WIN
@@ -38,6 +39,9 @@ private slots:
     void linesOffered_data();
     void linesOffered();
     void chosenLine();
+    void namesShownAsTheyAre_data();
+    void namesShownAsTheyAre();
+    void longNameStaysOnTheScreen();
     void secondProgramOnTheLineIsRefused();
     void lockOfAKilledProgramDoesNotBlock();
     void lineWithoutHmiFolderIsNotLocked();
@@ -199,6 +203,57 @@ void StartupTest::linesOffered()
     QTest::keyClick(&chooser, Qt::Key_Escape);
     QCOMPARE(chooser.result(), int(QDialog::Rejected));
     QCOMPARE(HmiFixture::entries(folder.path()), before);
+}
+
+void StartupTest::namesShownAsTheyAre_data()
+{
+    QTest::addColumn<QString>("line");  // a folder beside the program, with its Hmi
+    QTest::addColumn<QString>("shown"); // in the list
+    QTest::newRow("a right-to-left override") << "live-rtl\u202Egnp.exe" << "live-rtl<U+202E>gnp.exe";
+#ifndef Q_OS_WIN
+    // Windows names hold no line break.
+    QTest::newRow("a line break") << "two\nrows" << "two\u240Arows";
+#endif
+}
+
+// A line's name may come from anyone who can make a folder: what "Select
+// line" offers, and the path at the top of the window, show it as it is;
+// the line chosen is the folder's own name.
+void StartupTest::namesShownAsTheyAre()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath(line + "/Hmi"));
+    LineChooser chooser(QString(), folder.path());
+    QCOMPARE(chooser.lineList()->count(), 1);
+    QCOMPARE(chooser.lineList()->item(0)->text(), shown);
+    chooser.lineList()->setCurrentRow(0);
+    QCOMPARE(chooser.line(), line);
+
+    Window window;
+    window.setHmiPath(folder.path() + "/" + line + "/Hmi");
+    QCOMPARE(WindowProbe::folderLabel(window)->text(),
+             QDir::toNativeSeparators(folder.path() + "/") + shown + QDir::toNativeSeparators("/Hmi"));
+}
+
+// A misspelled name of 300 characters: the dialog stays within the screen,
+// the name shortened in its middle and whole in a tooltip.
+void StartupTest::longNameStaysOnTheScreen()
+{
+    const QString name = "L" + QString(298, 'n') + "e";
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath("Line4/Hmi"));
+    LineChooser chooser(name, folder.path());
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    const QRect screen = chooser.screen()->availableGeometry();
+    QVERIFY2(chooser.frameGeometry().width() <= screen.width(),
+             qPrintable(QString("%1 wide on a screen %2 wide").arg(chooser.frameGeometry().width()).arg(screen.width())));
+    QVERIFY2(chooser.messageLabel()->text().startsWith("No line named \"L" + QString(29, 'n') + "\u2026"),
+             qPrintable(chooser.messageLabel()->text()));
+    QCOMPARE(chooser.messageLabel()->toolTip(), name);
+    chooser.reject();
 }
 
 // A line is chosen with the keyboard or a double-click, and Open or Return

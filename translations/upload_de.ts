@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="162"/>
+        <location filename="../src/core/binaryupload.cpp" line="171"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: wurde nicht vollständig entpackt: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="165"/>
+        <location filename="../src/core/binaryupload.cpp" line="174"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="53"/>
+        <location filename="../src/core/binaryupload.cpp" line="62"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Die Datei %1 wurde nicht gefunden. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="63"/>
-        <location filename="../src/core/binaryupload.cpp" line="121"/>
+        <location filename="../src/core/binaryupload.cpp" line="72"/>
+        <location filename="../src/core/binaryupload.cpp" line="130"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 liegt außerhalb des Projektordners %2; nur eine Binärdatei darin wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="76"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Der Ordner oder Dateiname der Binärdatei enthält Zeichen, die nicht sicher an das Upload-Skript übergeben werden können:
@@ -45,67 +45,82 @@ Der Vorgang wurde abgebrochen.</translation>
         <translation>Bitte warten, der Upload läuft ...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
+        <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden. Der Vorgang wurde abgebrochen und nicht protokolliert.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 ist ein Link oder liegt hinter einem; nur eine gewöhnliche Datei im Ordner des Projekts wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="120"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Die Datei %1 konnte nicht geöffnet werden: %2. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="124"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 hat mehr als einen Namen auf dem Datenträger (ein harter Link) und kann daher jede Datei des Computers sein; nur eine Datei mit einem einzigen Namen wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 ist keine Binärdatei, die die Pakete des Projekts enthielten; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 wurde seit dem Entpacken um %2 geändert; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="191"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Der Upload wurde abgebrochen, bevor connect.bat gestartet wurde; es wurde nichts an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="208"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>connect.bat started.</source>
         <translation>connect.bat wurde gestartet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="229"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Der Upload wurde abgebrochen. Das Panel enthält jetzt möglicherweise nur einen Teil der Binärdatei: Laden Sie das Projekt erneut hoch, bevor das Panel benutzt wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="244"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Die Binärdatei wurde geändert, während connect.bat sie sendete: Das Panel enthält jetzt möglicherweise eine andere Datei als die des Projekts. Laden Sie das Projekt erneut hoch, bevor das Panel verwendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="242"/>
+        <location filename="../src/core/binaryupload.cpp" line="251"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI erfolgreich hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="245"/>
+        <location filename="../src/core/binaryupload.cpp" line="254"/>
         <source>An error ocurred during the process.</source>
         <translation>Bei dem Vorgang ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="297"/>
+        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>Der Beginn dieses Hochladens wurde nicht protokolliert: Der Ordner der Linie %1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>Dieses Hochladen wurde nicht protokolliert: Der Ordner der Linie %1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Der Beginn dieses Uploads wurde nicht in %1 protokolliert: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="298"/>
+        <location filename="../src/core/binaryupload.cpp" line="315"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Dieser Upload wurde nicht in %1 protokolliert: %2</translation>
     </message>
@@ -153,13 +168,13 @@ Der Vorgang wurde abgebrochen.</translation>
     <name>FileHold</name>
     <message>
         <location filename="../src/core/filehold.cpp" line="79"/>
-        <location filename="../src/core/filehold.cpp" line="176"/>
+        <location filename="../src/core/filehold.cpp" line="194"/>
         <source>it is a link</source>
         <translation>sie ist ein Link</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is a folder</source>
         <translation>sie ist ein Ordner</translation>
     </message>
@@ -170,7 +185,7 @@ Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="84"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is no plain file</source>
         <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
@@ -229,147 +244,147 @@ Grund: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="39"/>
+        <location filename="../src/core/historymodel.cpp" line="41"/>
         <source>uploaded</source>
         <translation>hochgeladen</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="40"/>
+        <location filename="../src/core/historymodel.cpp" line="42"/>
         <source>failed</source>
         <translation>fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
+        <location filename="../src/core/historymodel.cpp" line="43"/>
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
+        <location filename="../src/core/historymodel.cpp" line="44"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
+        <location filename="../src/core/historymodel.cpp" line="45"/>
         <source>failed: the binary changed during the upload</source>
         <translation>fehlgeschlagen: die Binärdatei wurde während des Hochladens geändert</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="46"/>
+        <location filename="../src/core/historymodel.cpp" line="48"/>
         <source>the binary was not found</source>
         <translation>die Binärdatei wurde nicht gefunden</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="47"/>
+        <location filename="../src/core/historymodel.cpp" line="49"/>
         <source>the binary lies outside its project&apos;s folder</source>
         <translation>die Binärdatei liegt außerhalb des Projektordners</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
+        <location filename="../src/core/historymodel.cpp" line="50"/>
         <source>a name the upload script cannot take safely</source>
         <translation>ein Name, den das Upload-Skript nicht sicher übernehmen kann</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
+        <location filename="../src/core/historymodel.cpp" line="51"/>
         <source>the binary is a link</source>
         <translation>die Binärdatei ist ein Link</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
+        <location filename="../src/core/historymodel.cpp" line="52"/>
         <source>the binary has more than one hard link</source>
         <translation>die Binärdatei hat mehr als einen harten Link</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
+        <location filename="../src/core/historymodel.cpp" line="53"/>
         <source>the binary is not one its packages held</source>
         <translation>die Binärdatei stammt nicht aus den Paketen des Projekts</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
+        <location filename="../src/core/historymodel.cpp" line="54"/>
         <source>the binary changed since it was extracted</source>
         <translation>die Binärdatei wurde seit dem Entpacken geändert</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
+        <location filename="../src/core/historymodel.cpp" line="55"/>
         <source>its manifest could not be read</source>
         <translation>sein Manifest konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
+        <location filename="../src/core/historymodel.cpp" line="56"/>
         <source>connect.bat was not found</source>
         <translation>connect.bat wurde nicht gefunden</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="93"/>
+        <location filename="../src/core/historymodel.cpp" line="95"/>
         <source>%1 not extracted whole</source>
         <translation>%1 nicht vollständig entpackt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="97"/>
         <source>the binary could not be opened: %1</source>
         <translation>die Binärdatei konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>not started: %1</source>
         <translation>nicht gestartet: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="113"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>gestartet, nie beendet: das Panel enthält möglicherweise einen Teil der Binärdatei</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>record cut short</source>
         <translation>Eintrag unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (Eintrag unvollständig)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="119"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>kein Eintrag dieses Protokolls (Zeile %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="137"/>
+        <location filename="../src/core/historymodel.cpp" line="139"/>
         <source>In the log: %1</source>
         <translation>Im Protokoll: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="169"/>
+        <location filename="../src/core/historymodel.cpp" line="174"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="171"/>
+        <location filename="../src/core/historymodel.cpp" line="176"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <location filename="../src/core/historymodel.cpp" line="178"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Packages</source>
         <translation>Pakete</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Exit code</source>
         <translation>Exit-Code</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
@@ -390,22 +405,22 @@ Grund: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="19"/>
+        <location filename="../src/gui/linechooser.cpp" line="22"/>
         <source>Select line</source>
         <translation>Linie auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="27"/>
+        <location filename="../src/gui/linechooser.cpp" line="42"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Neben dem Programm liegt keine Linie namens „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="29"/>
+        <location filename="../src/gui/linechooser.cpp" line="46"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Neben dem Programm liegt keine Linie. Linien werden in %1 gesucht: Jede Linie ist dort ein Ordner mit einem Hmi-Ordner, der die Pakete der Linie enthält.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="35"/>
+        <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Wählen Sie die Produktionslinie, an der Sie arbeiten:</translation>
     </message>
@@ -447,7 +462,7 @@ Grund: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="213"/>
+        <location filename="../src/core/packagestaging.cpp" line="230"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>es enthält Verknüpfungen, die aus seinen Ordnern herausführen (%1)</translation>
     </message>
@@ -512,27 +527,27 @@ Grund: %2</translation>
         <translation>es wurde während des Entpackens geändert (die Paketdatei wurde ersetzt)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="746"/>
+        <location filename="../src/core/packageextraction.cpp" line="752"/>
         <source>listing %1</source>
         <translation>%1 wird gelistet</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="748"/>
+        <location filename="../src/core/packageextraction.cpp" line="754"/>
         <source>checking %1</source>
         <translation>%1 wird geprüft</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="753"/>
+        <location filename="../src/core/packageextraction.cpp" line="759"/>
         <source>extracting %1</source>
         <translation>%1 wird entpackt</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="760"/>
         <source>extracting %1: %2 %</source>
         <translation>%1 wird entpackt: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="758"/>
+        <location filename="../src/core/packageextraction.cpp" line="764"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>%n Paket wird entpackt</numerusform>
@@ -540,7 +555,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="765"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 von %n Paket fertig</numerusform>
@@ -548,7 +563,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="761"/>
+        <location filename="../src/core/packageextraction.cpp" line="767"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>%n Paket wird gelistet</numerusform>
@@ -560,48 +575,53 @@ Grund: %2</translation>
     <name>PackageStaging</name>
     <message>
         <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <location filename="../src/core/packagestaging.cpp" line="291"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>der bereits vorhandene Ordner konnte nicht beiseitegeschoben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <location filename="../src/core/packagestaging.cpp" line="122"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>im HMI-Ordner konnte kein Zwischenordner angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <location filename="../src/core/packagestaging.cpp" line="191"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 ist ein Link, den seine Auflistung nicht nennt</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="201"/>
-        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <location filename="../src/core/packagestaging.cpp" line="206"/>
+        <location filename="../src/core/packagestaging.cpp" line="208"/>
         <source>%1 is not in its listing</source>
         <translation>%1 steht nicht in seiner Auflistung</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <location filename="../src/core/packagestaging.cpp" line="210"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 hat %2 Bytes, seine Auflistung sagt %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <source>it holds names with a line break or another control character in them (%1)</source>
+        <translation>es enthält Namen mit einem Zeilenumbruch oder einem anderen Steuerzeichen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="228"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>es wurde während des Entpackens geändert (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <location filename="../src/core/packagestaging.cpp" line="294"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>er konnte nicht in den HMI-Ordner verschoben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <location filename="../src/core/packagestaging.cpp" line="316"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>an der Stelle des Ordners liegt eine Datei</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <location filename="../src/core/packagestaging.cpp" line="322"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>er konnte nicht mit dem Ordner zusammengeführt werden, den ein früheres Paket angelegt hat: %1</translation>
     </message>
@@ -647,13 +667,13 @@ Grund: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="72"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 Minuten</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="68"/>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
@@ -679,13 +699,13 @@ Grund: %2</translation>
         <translation>nach %1 Sekunden abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="101"/>
+        <location filename="../src/core/historymodel.cpp" line="103"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>nach %1 ohne Ausgabe abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="104"/>
+        <location filename="../src/core/historymodel.cpp" line="106"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>nach insgesamt %1 abgebrochen</translation>
@@ -739,50 +759,51 @@ Beendet: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Label</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="443"/>
+        <location filename="../src/gui/window.cpp" line="458"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="463"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="538"/>
+        <location filename="../src/gui/window.cpp" line="553"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="539"/>
+        <location filename="../src/gui/window.cpp" line="554"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="135"/>
-        <location filename="../src/gui/window.cpp" line="177"/>
-        <location filename="../src/gui/window.cpp" line="217"/>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="136"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
+        <location filename="../src/gui/window.cpp" line="219"/>
+        <location filename="../src/gui/window.cpp" line="249"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="172"/>
+        <location filename="../src/gui/window.cpp" line="174"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -791,7 +812,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -800,41 +821,46 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="197"/>
+        <location filename="../src/gui/window.cpp" line="199"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="248"/>
+        <location filename="../src/gui/window.cpp" line="250"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
-        <location filename="../src/gui/window.cpp" line="340"/>
+        <location filename="../src/gui/window.cpp" line="259"/>
+        <location filename="../src/gui/window.cpp" line="355"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="258"/>
+        <location filename="../src/gui/window.cpp" line="260"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="293"/>
-        <location filename="../src/gui/window.cpp" line="310"/>
+        <location filename="../src/gui/window.cpp" line="295"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden: Es wurde nichts daraus entfernt, und seine Sperre bleibt bestehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -842,22 +868,22 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="341"/>
+        <location filename="../src/gui/window.cpp" line="356"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="464"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="494"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="162"/>
+        <location filename="../src/core/binaryupload.cpp" line="171"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: no se extrajo por completo: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="165"/>
+        <location filename="../src/core/binaryupload.cpp" line="174"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="53"/>
+        <location filename="../src/core/binaryupload.cpp" line="62"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>No se encontró el archivo %1. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="63"/>
-        <location filename="../src/core/binaryupload.cpp" line="121"/>
+        <location filename="../src/core/binaryupload.cpp" line="72"/>
+        <location filename="../src/core/binaryupload.cpp" line="130"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 está fuera de la carpeta del proyecto %2; solo se envía al panel un binario que esté dentro de ella. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="76"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La carpeta o el nombre del binario contiene caracteres que no se pueden pasar con seguridad al script de transferencia:
@@ -45,67 +45,82 @@ El proceso se ha detenido.</translation>
         <translation>Espere mientras se realiza la transferencia...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
+        <translation>La carpeta de la línea %1 ya no existe. Se detuvo el proceso y no se registró.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 es un enlace, o está detrás de uno; solo se envía al panel un archivo normal dentro de la carpeta del proyecto. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="120"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>No se pudo abrir el archivo %1: %2. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="124"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 tiene más de un nombre en el disco (un enlace duro), así que puede ser cualquier archivo del equipo; solo se envía al panel un archivo con un único nombre. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 no es un binario que contuvieran los paquetes del proyecto; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 ha cambiado desde que se extrajo a las %2; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="191"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>La transferencia se canceló antes de que se iniciara connect.bat; no se envió nada al panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="208"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>connect.bat started.</source>
         <translation>connect.bat iniciado.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="229"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>La transferencia se canceló. Puede que el panel contenga solo una parte del binario: vuelva a transferir el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="244"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>El binario cambió mientras connect.bat lo enviaba: puede que el panel contenga ahora otro archivo que el del proyecto. Vuelva a cargar el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="242"/>
+        <location filename="../src/core/binaryupload.cpp" line="251"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI transferida correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="245"/>
+        <location filename="../src/core/binaryupload.cpp" line="254"/>
         <source>An error ocurred during the process.</source>
         <translation>Se produjo un error durante el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="297"/>
+        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>El inicio de esta carga no se registró: la carpeta de la línea %1 ya no existe.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>Esta carga no se registró: la carpeta de la línea %1 ya no existe.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>El inicio de esta transferencia no se registró en %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="298"/>
+        <location filename="../src/core/binaryupload.cpp" line="315"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Esta transferencia no se registró en %1: %2</translation>
     </message>
@@ -153,13 +168,13 @@ El proceso se ha detenido.</translation>
     <name>FileHold</name>
     <message>
         <location filename="../src/core/filehold.cpp" line="79"/>
-        <location filename="../src/core/filehold.cpp" line="176"/>
+        <location filename="../src/core/filehold.cpp" line="194"/>
         <source>it is a link</source>
         <translation>es un enlace</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
@@ -170,7 +185,7 @@ El proceso se ha detenido.</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="84"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is no plain file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -229,147 +244,147 @@ Motivo: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="39"/>
+        <location filename="../src/core/historymodel.cpp" line="41"/>
         <source>uploaded</source>
         <translation>cargado</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="40"/>
+        <location filename="../src/core/historymodel.cpp" line="42"/>
         <source>failed</source>
         <translation>fallido</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
+        <location filename="../src/core/historymodel.cpp" line="43"/>
         <source>cancelled</source>
         <translation>cancelado</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
+        <location filename="../src/core/historymodel.cpp" line="44"/>
         <source>crashed</source>
         <translation>se bloqueó</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
+        <location filename="../src/core/historymodel.cpp" line="45"/>
         <source>failed: the binary changed during the upload</source>
         <translation>fallido: el binario cambió durante la carga</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="46"/>
+        <location filename="../src/core/historymodel.cpp" line="48"/>
         <source>the binary was not found</source>
         <translation>no se encontró el binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="47"/>
+        <location filename="../src/core/historymodel.cpp" line="49"/>
         <source>the binary lies outside its project&apos;s folder</source>
         <translation>el binario está fuera de la carpeta del proyecto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
+        <location filename="../src/core/historymodel.cpp" line="50"/>
         <source>a name the upload script cannot take safely</source>
         <translation>un nombre que el script de carga no puede recibir con seguridad</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
+        <location filename="../src/core/historymodel.cpp" line="51"/>
         <source>the binary is a link</source>
         <translation>el binario es un enlace</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
+        <location filename="../src/core/historymodel.cpp" line="52"/>
         <source>the binary has more than one hard link</source>
         <translation>el binario tiene más de un enlace duro</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
+        <location filename="../src/core/historymodel.cpp" line="53"/>
         <source>the binary is not one its packages held</source>
         <translation>el binario no procede de los paquetes del proyecto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
+        <location filename="../src/core/historymodel.cpp" line="54"/>
         <source>the binary changed since it was extracted</source>
         <translation>el binario cambió desde que se extrajo</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
+        <location filename="../src/core/historymodel.cpp" line="55"/>
         <source>its manifest could not be read</source>
         <translation>no se pudo leer su manifiesto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
+        <location filename="../src/core/historymodel.cpp" line="56"/>
         <source>connect.bat was not found</source>
         <translation>no se encontró connect.bat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="93"/>
+        <location filename="../src/core/historymodel.cpp" line="95"/>
         <source>%1 not extracted whole</source>
         <translation>%1 no extraído por completo</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="97"/>
         <source>the binary could not be opened: %1</source>
         <translation>no se pudo abrir el binario: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>not started: %1</source>
         <translation>no iniciado: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="113"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>iniciada, nunca terminada: puede que el panel contenga parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>record cut short</source>
         <translation>registro incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (registro incompleto)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="119"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>no es un registro de este archivo (línea %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="137"/>
+        <location filename="../src/core/historymodel.cpp" line="139"/>
         <source>In the log: %1</source>
         <translation>En el registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="169"/>
+        <location filename="../src/core/historymodel.cpp" line="174"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="171"/>
+        <location filename="../src/core/historymodel.cpp" line="176"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <location filename="../src/core/historymodel.cpp" line="178"/>
         <source>Project</source>
         <translation>Proyecto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Packages</source>
         <translation>Paquetes</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Exit code</source>
         <translation>Código de salida</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
@@ -390,22 +405,22 @@ Motivo: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="19"/>
+        <location filename="../src/gui/linechooser.cpp" line="22"/>
         <source>Select line</source>
         <translation>Seleccionar línea</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="27"/>
+        <location filename="../src/gui/linechooser.cpp" line="42"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Junto al programa no hay ninguna línea llamada «%1».</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="29"/>
+        <location filename="../src/gui/linechooser.cpp" line="46"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Junto al programa no hay ninguna línea. Las líneas se buscan en %1: cada línea es allí una carpeta que contiene una carpeta Hmi con los paquetes de la línea.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="35"/>
+        <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Elija la línea de producción en la que trabajar:</translation>
     </message>
@@ -447,7 +462,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="213"/>
+        <location filename="../src/core/packagestaging.cpp" line="230"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>contiene enlaces que llevan fuera de sus carpetas (%1)</translation>
     </message>
@@ -512,27 +527,27 @@ Motivo: %2</translation>
         <translation>cambió mientras se extraía (se reemplazó el archivo del paquete)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="746"/>
+        <location filename="../src/core/packageextraction.cpp" line="752"/>
         <source>listing %1</source>
         <translation>listando %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="748"/>
+        <location filename="../src/core/packageextraction.cpp" line="754"/>
         <source>checking %1</source>
         <translation>comprobando %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="753"/>
+        <location filename="../src/core/packageextraction.cpp" line="759"/>
         <source>extracting %1</source>
         <translation>extrayendo %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="760"/>
         <source>extracting %1: %2 %</source>
         <translation>extrayendo %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="758"/>
+        <location filename="../src/core/packageextraction.cpp" line="764"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>extrayendo %n paquete</numerusform>
@@ -540,7 +555,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="765"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 de %n paquete terminado</numerusform>
@@ -548,7 +563,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="761"/>
+        <location filename="../src/core/packageextraction.cpp" line="767"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>listando %n paquete</numerusform>
@@ -560,48 +575,53 @@ Motivo: %2</translation>
     <name>PackageStaging</name>
     <message>
         <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <location filename="../src/core/packagestaging.cpp" line="291"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>no se pudo apartar la carpeta que ya estaba: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <location filename="../src/core/packagestaging.cpp" line="122"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>no se pudo crear una carpeta intermedia en la carpeta HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <location filename="../src/core/packagestaging.cpp" line="191"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 es un enlace que su lista no nombra</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="201"/>
-        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <location filename="../src/core/packagestaging.cpp" line="206"/>
+        <location filename="../src/core/packagestaging.cpp" line="208"/>
         <source>%1 is not in its listing</source>
         <translation>%1 no está en su lista</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <location filename="../src/core/packagestaging.cpp" line="210"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 tiene %2 bytes, su lista indica %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <source>it holds names with a line break or another control character in them (%1)</source>
+        <translation>contiene nombres con un salto de línea u otro carácter de control (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="228"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>cambió mientras se extraía (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <location filename="../src/core/packagestaging.cpp" line="294"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>no se pudo mover a la carpeta HMI: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <location filename="../src/core/packagestaging.cpp" line="316"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>hay un archivo en el lugar de la carpeta</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <location filename="../src/core/packagestaging.cpp" line="322"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>no se pudo combinar con la carpeta que creó un paquete anterior: %1</translation>
     </message>
@@ -647,13 +667,13 @@ Motivo: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="72"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minutos</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="68"/>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
@@ -679,13 +699,13 @@ Motivo: %2</translation>
         <translation>cancelado tras %1 segundos</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="101"/>
+        <location filename="../src/core/historymodel.cpp" line="103"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrumpido tras %1 sin ninguna salida</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="104"/>
+        <location filename="../src/core/historymodel.cpp" line="106"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrumpido tras %1 en total</translation>
@@ -739,50 +759,51 @@ Terminado: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Address</source>
         <translation>Direc.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="443"/>
+        <location filename="../src/gui/window.cpp" line="458"/>
         <source>Upload</source>
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="463"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="538"/>
+        <location filename="../src/gui/window.cpp" line="553"/>
         <source>Input Vars</source>
         <translation>Variables de entrada</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="539"/>
+        <location filename="../src/gui/window.cpp" line="554"/>
         <source>Output Vars</source>
         <translation>Variables de salida</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="135"/>
-        <location filename="../src/gui/window.cpp" line="177"/>
-        <location filename="../src/gui/window.cpp" line="217"/>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="136"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
+        <location filename="../src/gui/window.cpp" line="219"/>
+        <location filename="../src/gui/window.cpp" line="249"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="172"/>
+        <location filename="../src/gui/window.cpp" line="174"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -791,7 +812,7 @@ Close that window first, then start the program again.</source>
 Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -800,41 +821,46 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="197"/>
+        <location filename="../src/gui/window.cpp" line="199"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Espere mientras se preparan los archivos para la transferencia.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="248"/>
+        <location filename="../src/gui/window.cpp" line="250"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
-        <location filename="../src/gui/window.cpp" line="340"/>
+        <location filename="../src/gui/window.cpp" line="259"/>
+        <location filename="../src/gui/window.cpp" line="355"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="258"/>
+        <location filename="../src/gui/window.cpp" line="260"/>
         <source>Error parsing xml file</source>
         <translation>Error al analizar el archivo XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="293"/>
-        <location filename="../src/gui/window.cpp" line="310"/>
+        <location filename="../src/gui/window.cpp" line="295"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Upload HMI</source>
         <translation>Transferir HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>La carpeta de la línea %1 ya no existe: no se eliminó nada de ella y su bloqueo permanece.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>1 folder left to remove.</source>
         <translation>Queda 1 carpeta por eliminar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Queda %n carpeta por eliminar.</numerusform>
@@ -842,22 +868,22 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Espere mientras se eliminan los archivos temporales.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="341"/>
+        <location filename="../src/gui/window.cpp" line="356"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="464"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="494"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>

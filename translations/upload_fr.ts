@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="162"/>
+        <location filename="../src/core/binaryupload.cpp" line="171"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1 : n&apos;a pas été extrait entièrement : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="165"/>
+        <location filename="../src/core/binaryupload.cpp" line="174"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="53"/>
+        <location filename="../src/core/binaryupload.cpp" line="62"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Le fichier %1 est introuvable. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="63"/>
-        <location filename="../src/core/binaryupload.cpp" line="121"/>
+        <location filename="../src/core/binaryupload.cpp" line="72"/>
+        <location filename="../src/core/binaryupload.cpp" line="130"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 se trouve hors du dossier du projet %2 ; seul un binaire de ce dossier est envoyé au pupitre. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="76"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Le dossier ou le nom du binaire contient des caractères qui ne peuvent pas être transmis sans risque au script de transfert :
@@ -45,67 +45,82 @@ Le traitement a été arrêté.</translation>
         <translation>Veuillez patienter pendant le transfert...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
+        <translation>Le dossier de la ligne %1 n&apos;existe plus. Le processus a été arrêté et n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 est un lien, ou se trouve derrière un lien ; seul un fichier ordinaire du dossier du projet est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="120"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Le fichier %1 n&apos;a pas pu être ouvert : %2. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="124"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 a plus d&apos;un nom sur le disque (un lien physique) : il peut donc s&apos;agir de n&apos;importe quel fichier de l&apos;ordinateur ; seul un fichier à nom unique est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 n&apos;est pas un binaire que contenaient les paquets du projet ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 a changé depuis son extraction à %2 ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="191"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Le transfert a été annulé avant le démarrage de connect.bat ; rien n&apos;a été envoyé au pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="208"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>connect.bat started.</source>
         <translation>connect.bat a démarré.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="229"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Le transfert a été annulé. Le pupitre contient peut-être une partie seulement du binaire : transférez de nouveau le projet avant d&apos;utiliser le pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="244"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Le binaire a changé pendant que connect.bat l&apos;envoyait : le panneau contient peut-être maintenant un autre fichier que celui du projet. Transférez à nouveau le projet avant d&apos;utiliser le panneau.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="242"/>
+        <location filename="../src/core/binaryupload.cpp" line="251"/>
         <source>HMI uploaded successfully.</source>
         <translation>IHM transférée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="245"/>
+        <location filename="../src/core/binaryupload.cpp" line="254"/>
         <source>An error ocurred during the process.</source>
         <translation>Une erreur s&apos;est produite pendant le traitement.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="297"/>
+        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>Le début de ce transfert n&apos;a pas été enregistré : le dossier de la ligne %1 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>Ce transfert n&apos;a pas été enregistré : le dossier de la ligne %1 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="298"/>
+        <location filename="../src/core/binaryupload.cpp" line="315"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
@@ -153,13 +168,13 @@ Le traitement a été arrêté.</translation>
     <name>FileHold</name>
     <message>
         <location filename="../src/core/filehold.cpp" line="79"/>
-        <location filename="../src/core/filehold.cpp" line="176"/>
+        <location filename="../src/core/filehold.cpp" line="194"/>
         <source>it is a link</source>
         <translation>c&apos;est un lien</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
@@ -170,7 +185,7 @@ Le traitement a été arrêté.</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="84"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is no plain file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -229,147 +244,147 @@ Raison : %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="39"/>
+        <location filename="../src/core/historymodel.cpp" line="41"/>
         <source>uploaded</source>
         <translation>transféré</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="40"/>
+        <location filename="../src/core/historymodel.cpp" line="42"/>
         <source>failed</source>
         <translation>échec</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
+        <location filename="../src/core/historymodel.cpp" line="43"/>
         <source>cancelled</source>
         <translation>annulé</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
+        <location filename="../src/core/historymodel.cpp" line="44"/>
         <source>crashed</source>
         <translation>plantage</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
+        <location filename="../src/core/historymodel.cpp" line="45"/>
         <source>failed: the binary changed during the upload</source>
         <translation>échec : le binaire a changé pendant le transfert</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="46"/>
+        <location filename="../src/core/historymodel.cpp" line="48"/>
         <source>the binary was not found</source>
         <translation>le binaire est introuvable</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="47"/>
+        <location filename="../src/core/historymodel.cpp" line="49"/>
         <source>the binary lies outside its project&apos;s folder</source>
         <translation>le binaire se trouve hors du dossier du projet</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
+        <location filename="../src/core/historymodel.cpp" line="50"/>
         <source>a name the upload script cannot take safely</source>
         <translation>un nom que le script de transfert ne peut pas recevoir sans risque</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
+        <location filename="../src/core/historymodel.cpp" line="51"/>
         <source>the binary is a link</source>
         <translation>le binaire est un lien</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
+        <location filename="../src/core/historymodel.cpp" line="52"/>
         <source>the binary has more than one hard link</source>
         <translation>le binaire a plus d&apos;un lien physique</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
+        <location filename="../src/core/historymodel.cpp" line="53"/>
         <source>the binary is not one its packages held</source>
         <translation>le binaire ne vient pas des paquets du projet</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
+        <location filename="../src/core/historymodel.cpp" line="54"/>
         <source>the binary changed since it was extracted</source>
         <translation>le binaire a changé depuis son extraction</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
+        <location filename="../src/core/historymodel.cpp" line="55"/>
         <source>its manifest could not be read</source>
         <translation>son manifeste n&apos;a pas pu être lu</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
+        <location filename="../src/core/historymodel.cpp" line="56"/>
         <source>connect.bat was not found</source>
         <translation>connect.bat est introuvable</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="93"/>
+        <location filename="../src/core/historymodel.cpp" line="95"/>
         <source>%1 not extracted whole</source>
         <translation>%1 pas extrait entièrement</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="97"/>
         <source>the binary could not be opened: %1</source>
         <translation>le binaire n&apos;a pas pu être ouvert : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>not started: %1</source>
         <translation>non démarré : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="113"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>démarré, jamais terminé : le pupitre contient peut-être une partie du binaire</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>record cut short</source>
         <translation>enregistrement tronqué</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (enregistrement tronqué)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="119"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>pas un enregistrement de ce journal (ligne %1) : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="137"/>
+        <location filename="../src/core/historymodel.cpp" line="139"/>
         <source>In the log: %1</source>
         <translation>Dans le journal : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="169"/>
+        <location filename="../src/core/historymodel.cpp" line="174"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="171"/>
+        <location filename="../src/core/historymodel.cpp" line="176"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <location filename="../src/core/historymodel.cpp" line="178"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Packages</source>
         <translation>Paquets</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Exit code</source>
         <translation>Code de sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
@@ -390,22 +405,22 @@ Raison : %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="19"/>
+        <location filename="../src/gui/linechooser.cpp" line="22"/>
         <source>Select line</source>
         <translation>Choisir la ligne</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="27"/>
+        <location filename="../src/gui/linechooser.cpp" line="42"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Aucune ligne nommée « %1 » ne se trouve à côté du programme.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="29"/>
+        <location filename="../src/gui/linechooser.cpp" line="46"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Aucune ligne ne se trouve à côté du programme. Les lignes sont cherchées dans %1 : chaque ligne y est un dossier contenant un dossier Hmi avec les paquets de la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="35"/>
+        <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Choisissez la ligne de production sur laquelle travailler :</translation>
     </message>
@@ -447,7 +462,7 @@ Raison : %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="213"/>
+        <location filename="../src/core/packagestaging.cpp" line="230"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>il contient des liens qui mènent hors de ses dossiers (%1)</translation>
     </message>
@@ -512,27 +527,27 @@ Raison : %2</translation>
         <translation>il a changé pendant son extraction (le fichier du paquet a été remplacé)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="746"/>
+        <location filename="../src/core/packageextraction.cpp" line="752"/>
         <source>listing %1</source>
         <translation>lecture du contenu de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="748"/>
+        <location filename="../src/core/packageextraction.cpp" line="754"/>
         <source>checking %1</source>
         <translation>vérification de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="753"/>
+        <location filename="../src/core/packageextraction.cpp" line="759"/>
         <source>extracting %1</source>
         <translation>extraction de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="760"/>
         <source>extracting %1: %2 %</source>
         <translation>extraction de %1 : %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="758"/>
+        <location filename="../src/core/packageextraction.cpp" line="764"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>extraction de %n paquet</numerusform>
@@ -540,7 +555,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="765"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 paquet sur %n traité</numerusform>
@@ -548,7 +563,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="761"/>
+        <location filename="../src/core/packageextraction.cpp" line="767"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>lecture du contenu de %n paquet</numerusform>
@@ -560,48 +575,53 @@ Raison : %2</translation>
     <name>PackageStaging</name>
     <message>
         <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <location filename="../src/core/packagestaging.cpp" line="291"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>le dossier déjà présent n&apos;a pas pu être mis de côté : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <location filename="../src/core/packagestaging.cpp" line="122"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>aucun dossier intermédiaire n&apos;a pu être créé dans le dossier HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <location filename="../src/core/packagestaging.cpp" line="191"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 est un lien que sa liste ne nomme pas</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="201"/>
-        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <location filename="../src/core/packagestaging.cpp" line="206"/>
+        <location filename="../src/core/packagestaging.cpp" line="208"/>
         <source>%1 is not in its listing</source>
         <translation>%1 n&apos;est pas dans sa liste</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <location filename="../src/core/packagestaging.cpp" line="210"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 contient %2 octets, sa liste en indique %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <source>it holds names with a line break or another control character in them (%1)</source>
+        <translation>il contient des noms avec un saut de ligne ou un autre caractère de contrôle (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="228"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>il a changé pendant son extraction (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <location filename="../src/core/packagestaging.cpp" line="294"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>il n&apos;a pas pu être déplacé dans le dossier HMI : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <location filename="../src/core/packagestaging.cpp" line="316"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>un fichier occupe la place du dossier</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <location filename="../src/core/packagestaging.cpp" line="322"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>il n&apos;a pas pu être fusionné avec le dossier créé par un paquet précédent : %1</translation>
     </message>
@@ -647,13 +667,13 @@ Raison : %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="72"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minutes</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="68"/>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 secondes</translation>
@@ -679,13 +699,13 @@ Raison : %2</translation>
         <translation>annulé après %1 secondes</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="101"/>
+        <location filename="../src/core/historymodel.cpp" line="103"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrompu après %1 sans aucune sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="104"/>
+        <location filename="../src/core/historymodel.cpp" line="106"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrompu après %1 au total</translation>
@@ -739,50 +759,51 @@ Terminé : %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Label</source>
         <translation>Libellé</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="443"/>
+        <location filename="../src/gui/window.cpp" line="458"/>
         <source>Upload</source>
         <translation>Transférer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="463"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="538"/>
+        <location filename="../src/gui/window.cpp" line="553"/>
         <source>Input Vars</source>
         <translation>Variables d&apos;entrée</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="539"/>
+        <location filename="../src/gui/window.cpp" line="554"/>
         <source>Output Vars</source>
         <translation>Variables de sortie</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="135"/>
-        <location filename="../src/gui/window.cpp" line="177"/>
-        <location filename="../src/gui/window.cpp" line="217"/>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="136"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
+        <location filename="../src/gui/window.cpp" line="219"/>
+        <location filename="../src/gui/window.cpp" line="249"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="172"/>
+        <location filename="../src/gui/window.cpp" line="174"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -791,7 +812,7 @@ Close that window first, then start the program again.</source>
 Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -800,41 +821,46 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="197"/>
+        <location filename="../src/gui/window.cpp" line="199"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Veuillez patienter pendant la préparation des fichiers à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="248"/>
+        <location filename="../src/gui/window.cpp" line="250"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
-        <location filename="../src/gui/window.cpp" line="340"/>
+        <location filename="../src/gui/window.cpp" line="259"/>
+        <location filename="../src/gui/window.cpp" line="355"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="258"/>
+        <location filename="../src/gui/window.cpp" line="260"/>
         <source>Error parsing xml file</source>
         <translation>Erreur lors de l&apos;analyse du fichier XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="293"/>
-        <location filename="../src/gui/window.cpp" line="310"/>
+        <location filename="../src/gui/window.cpp" line="295"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Upload HMI</source>
         <translation>Transfert de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>Le dossier de la ligne %1 n&apos;existe plus : rien n&apos;y a été supprimé, et son verrou reste en place.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>1 folder left to remove.</source>
         <translation>Encore 1 dossier à supprimer.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Encore %n dossier à supprimer.</numerusform>
@@ -842,22 +868,22 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Veuillez patienter pendant la suppression des fichiers temporaires.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="341"/>
+        <location filename="../src/gui/window.cpp" line="356"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="464"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="494"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>

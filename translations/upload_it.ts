@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="162"/>
+        <location filename="../src/core/binaryupload.cpp" line="171"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: non è stato estratto completamente: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="165"/>
+        <location filename="../src/core/binaryupload.cpp" line="174"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="53"/>
+        <location filename="../src/core/binaryupload.cpp" line="62"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Il file %1 non è stato trovato. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="63"/>
-        <location filename="../src/core/binaryupload.cpp" line="121"/>
+        <location filename="../src/core/binaryupload.cpp" line="72"/>
+        <location filename="../src/core/binaryupload.cpp" line="130"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 si trova fuori dalla cartella del progetto %2; al pannello viene inviato solo un binario al suo interno. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="76"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La cartella o il nome del binario contiene caratteri che non possono essere passati in modo sicuro allo script di caricamento:
@@ -45,67 +45,82 @@ Il processo è stato interrotto.</translation>
         <translation>Attendere, caricamento in corso...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
+        <translation>La cartella della linea %1 non esiste più. Il processo è stato interrotto e non è stato registrato.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è un collegamento, o si trova dietro uno; solo un file normale nella cartella del progetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="120"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Impossibile aprire il file %1: %2. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="124"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 ha più di un nome sul disco (un collegamento fisico), quindi può essere qualsiasi file del computer; solo un file con un unico nome viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 non è un binario contenuto nei pacchetti del progetto; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è cambiato da quando è stato estratto alle %2; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="191"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Il caricamento è stato annullato prima dell&apos;avvio di connect.bat; al pannello non è stato inviato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="208"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>connect.bat started.</source>
         <translation>connect.bat avviato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="229"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Il caricamento è stato annullato. Il pannello potrebbe contenere solo una parte del binario: caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="244"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Il binario è cambiato mentre connect.bat lo inviava: il pannello potrebbe ora contenere un file diverso da quello del progetto. Caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="242"/>
+        <location filename="../src/core/binaryupload.cpp" line="251"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI caricata correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="245"/>
+        <location filename="../src/core/binaryupload.cpp" line="254"/>
         <source>An error ocurred during the process.</source>
         <translation>Si è verificato un errore durante il processo.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="297"/>
+        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>L&apos;inizio di questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>Questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato in %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="298"/>
+        <location filename="../src/core/binaryupload.cpp" line="315"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Questo caricamento non è stato registrato in %1: %2</translation>
     </message>
@@ -153,13 +168,13 @@ Il processo è stato interrotto.</translation>
     <name>FileHold</name>
     <message>
         <location filename="../src/core/filehold.cpp" line="79"/>
-        <location filename="../src/core/filehold.cpp" line="176"/>
+        <location filename="../src/core/filehold.cpp" line="194"/>
         <source>it is a link</source>
         <translation>è un collegamento</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
     </message>
@@ -170,7 +185,7 @@ Il processo è stato interrotto.</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="84"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is no plain file</source>
         <translation>non è un file normale</translation>
     </message>
@@ -229,147 +244,147 @@ Motivo: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="39"/>
+        <location filename="../src/core/historymodel.cpp" line="41"/>
         <source>uploaded</source>
         <translation>caricato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="40"/>
+        <location filename="../src/core/historymodel.cpp" line="42"/>
         <source>failed</source>
         <translation>non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
+        <location filename="../src/core/historymodel.cpp" line="43"/>
         <source>cancelled</source>
         <translation>annullato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
+        <location filename="../src/core/historymodel.cpp" line="44"/>
         <source>crashed</source>
         <translation>arresto anomalo</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
+        <location filename="../src/core/historymodel.cpp" line="45"/>
         <source>failed: the binary changed during the upload</source>
         <translation>non riuscito: il binario è cambiato durante il caricamento</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="46"/>
+        <location filename="../src/core/historymodel.cpp" line="48"/>
         <source>the binary was not found</source>
         <translation>il binario non è stato trovato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="47"/>
+        <location filename="../src/core/historymodel.cpp" line="49"/>
         <source>the binary lies outside its project&apos;s folder</source>
         <translation>il binario si trova fuori dalla cartella del progetto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
+        <location filename="../src/core/historymodel.cpp" line="50"/>
         <source>a name the upload script cannot take safely</source>
         <translation>un nome che lo script di caricamento non può ricevere in sicurezza</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
+        <location filename="../src/core/historymodel.cpp" line="51"/>
         <source>the binary is a link</source>
         <translation>il binario è un collegamento</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
+        <location filename="../src/core/historymodel.cpp" line="52"/>
         <source>the binary has more than one hard link</source>
         <translation>il binario ha più di un collegamento fisico</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
+        <location filename="../src/core/historymodel.cpp" line="53"/>
         <source>the binary is not one its packages held</source>
         <translation>il binario non proviene dai pacchetti del progetto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
+        <location filename="../src/core/historymodel.cpp" line="54"/>
         <source>the binary changed since it was extracted</source>
         <translation>il binario è cambiato dall&apos;estrazione</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
+        <location filename="../src/core/historymodel.cpp" line="55"/>
         <source>its manifest could not be read</source>
         <translation>non è stato possibile leggere il suo manifest</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
+        <location filename="../src/core/historymodel.cpp" line="56"/>
         <source>connect.bat was not found</source>
         <translation>connect.bat non è stato trovato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="93"/>
+        <location filename="../src/core/historymodel.cpp" line="95"/>
         <source>%1 not extracted whole</source>
         <translation>%1 non estratto per intero</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="97"/>
         <source>the binary could not be opened: %1</source>
         <translation>impossibile aprire il binario: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>not started: %1</source>
         <translation>non avviato: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="113"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>avviato, mai terminato: il pannello potrebbe contenere parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>record cut short</source>
         <translation>record troncato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (record troncato)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="119"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>non è un record di questo registro (riga %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="137"/>
+        <location filename="../src/core/historymodel.cpp" line="139"/>
         <source>In the log: %1</source>
         <translation>Nel registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="169"/>
+        <location filename="../src/core/historymodel.cpp" line="174"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="171"/>
+        <location filename="../src/core/historymodel.cpp" line="176"/>
         <source>User</source>
         <translation>Utente</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <location filename="../src/core/historymodel.cpp" line="178"/>
         <source>Project</source>
         <translation>Progetto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Packages</source>
         <translation>Pacchetti</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Exit code</source>
         <translation>Codice di uscita</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
@@ -390,22 +405,22 @@ Motivo: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="19"/>
+        <location filename="../src/gui/linechooser.cpp" line="22"/>
         <source>Select line</source>
         <translation>Seleziona linea</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="27"/>
+        <location filename="../src/gui/linechooser.cpp" line="42"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Accanto al programma non c&apos;è nessuna linea di nome &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="29"/>
+        <location filename="../src/gui/linechooser.cpp" line="46"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Accanto al programma non c&apos;è nessuna linea. Le linee vengono cercate in %1: ogni linea è lì una cartella che contiene una cartella Hmi con i pacchetti della linea.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="35"/>
+        <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Scegliere la linea di produzione su cui lavorare:</translation>
     </message>
@@ -447,7 +462,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="213"/>
+        <location filename="../src/core/packagestaging.cpp" line="230"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>contiene collegamenti che portano fuori dalle sue cartelle (%1)</translation>
     </message>
@@ -512,27 +527,27 @@ Motivo: %2</translation>
         <translation>è cambiato durante l&apos;estrazione (il file del pacchetto è stato sostituito)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="746"/>
+        <location filename="../src/core/packageextraction.cpp" line="752"/>
         <source>listing %1</source>
         <translation>elenco di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="748"/>
+        <location filename="../src/core/packageextraction.cpp" line="754"/>
         <source>checking %1</source>
         <translation>controllo di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="753"/>
+        <location filename="../src/core/packageextraction.cpp" line="759"/>
         <source>extracting %1</source>
         <translation>estrazione di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="760"/>
         <source>extracting %1: %2 %</source>
         <translation>estrazione di %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="758"/>
+        <location filename="../src/core/packageextraction.cpp" line="764"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>estrazione di %n pacchetto</numerusform>
@@ -540,7 +555,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="765"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 di %n pacchetto completato</numerusform>
@@ -548,7 +563,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="761"/>
+        <location filename="../src/core/packageextraction.cpp" line="767"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>elenco di %n pacchetto</numerusform>
@@ -560,48 +575,53 @@ Motivo: %2</translation>
     <name>PackageStaging</name>
     <message>
         <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <location filename="../src/core/packagestaging.cpp" line="291"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>non è stato possibile spostare la cartella già presente: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <location filename="../src/core/packagestaging.cpp" line="122"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>non è stato possibile creare una cartella intermedia nella cartella HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <location filename="../src/core/packagestaging.cpp" line="191"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 è un collegamento che il suo elenco non nomina</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="201"/>
-        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <location filename="../src/core/packagestaging.cpp" line="206"/>
+        <location filename="../src/core/packagestaging.cpp" line="208"/>
         <source>%1 is not in its listing</source>
         <translation>%1 non è nel suo elenco</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <location filename="../src/core/packagestaging.cpp" line="210"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 contiene %2 byte, il suo elenco ne indica %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <source>it holds names with a line break or another control character in them (%1)</source>
+        <translation>contiene nomi con un a capo o un altro carattere di controllo (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="228"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>è cambiato durante l&apos;estrazione (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <location filename="../src/core/packagestaging.cpp" line="294"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>non è stato possibile spostarla nella cartella HMI: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <location filename="../src/core/packagestaging.cpp" line="316"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>al posto della cartella c&apos;è un file</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <location filename="../src/core/packagestaging.cpp" line="322"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>non è stato possibile unirla alla cartella creata da un pacchetto precedente: %1</translation>
     </message>
@@ -647,13 +667,13 @@ Motivo: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="72"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="68"/>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 secondi</translation>
@@ -679,13 +699,13 @@ Motivo: %2</translation>
         <translation>annullato dopo %1 secondi</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="101"/>
+        <location filename="../src/core/historymodel.cpp" line="103"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrotto dopo %1 senza alcun output</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="104"/>
+        <location filename="../src/core/historymodel.cpp" line="106"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrotto dopo %1 in tutto</translation>
@@ -739,50 +759,51 @@ Terminato: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Label</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Address</source>
         <translation>Indirizzo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="443"/>
+        <location filename="../src/gui/window.cpp" line="458"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="463"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="538"/>
+        <location filename="../src/gui/window.cpp" line="553"/>
         <source>Input Vars</source>
         <translation>Variabili di ingresso</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="539"/>
+        <location filename="../src/gui/window.cpp" line="554"/>
         <source>Output Vars</source>
         <translation>Variabili di uscita</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="135"/>
-        <location filename="../src/gui/window.cpp" line="177"/>
-        <location filename="../src/gui/window.cpp" line="217"/>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="136"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
+        <location filename="../src/gui/window.cpp" line="219"/>
+        <location filename="../src/gui/window.cpp" line="249"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="172"/>
+        <location filename="../src/gui/window.cpp" line="174"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -791,7 +812,7 @@ Close that window first, then start the program again.</source>
 Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -800,41 +821,46 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="197"/>
+        <location filename="../src/gui/window.cpp" line="199"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Attendere, preparazione dei file per il caricamento.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="248"/>
+        <location filename="../src/gui/window.cpp" line="250"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossibile leggere il file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
-        <location filename="../src/gui/window.cpp" line="340"/>
+        <location filename="../src/gui/window.cpp" line="259"/>
+        <location filename="../src/gui/window.cpp" line="355"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="258"/>
+        <location filename="../src/gui/window.cpp" line="260"/>
         <source>Error parsing xml file</source>
         <translation>Errore nella lettura del file XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="293"/>
-        <location filename="../src/gui/window.cpp" line="310"/>
+        <location filename="../src/gui/window.cpp" line="295"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Upload HMI</source>
         <translation>Carica HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>La cartella della linea %1 non esiste più: non è stato rimosso nulla, e il suo blocco rimane.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>1 folder left to remove.</source>
         <translation>Ancora 1 cartella da rimuovere.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Ancora %n cartella da rimuovere.</numerusform>
@@ -842,22 +868,22 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Attendere, rimozione dei file temporanei.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="341"/>
+        <location filename="../src/gui/window.cpp" line="356"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="464"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>File Name</source>
         <translation>Nome file</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="494"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>

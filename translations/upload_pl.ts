@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="162"/>
+        <location filename="../src/core/binaryupload.cpp" line="171"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: nie został rozpakowany w całości: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="165"/>
+        <location filename="../src/core/binaryupload.cpp" line="174"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="53"/>
+        <location filename="../src/core/binaryupload.cpp" line="62"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Nie znaleziono pliku %1. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="63"/>
-        <location filename="../src/core/binaryupload.cpp" line="121"/>
+        <location filename="../src/core/binaryupload.cpp" line="72"/>
+        <location filename="../src/core/binaryupload.cpp" line="130"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 leży poza folderem projektu %2; do panelu wysyłany jest tylko plik binarny z tego folderu. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="76"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Folder lub nazwa pliku binarnego zawiera znaki, których nie można bezpiecznie przekazać do skryptu przesyłania:
@@ -45,67 +45,82 @@ Proces został zatrzymany.</translation>
         <translation>Proszę czekać, trwa przesyłanie...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="106"/>
+        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
+        <translation>Folder linii %1 już nie istnieje. Proces został zatrzymany i nie został zapisany.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="115"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 jest dowiązaniem lub leży za dowiązaniem; do panelu wysyłany jest tylko zwykły plik z folderu projektu. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="120"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Nie można otworzyć pliku %1: %2. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="124"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 ma na dysku więcej niż jedną nazwę (dowiązanie twarde), więc może to być dowolny plik komputera; do panelu wysyłany jest tylko plik o jednej nazwie. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 nie jest plikiem binarnym zawartym w pakietach projektu; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 zmienił się od rozpakowania o %2; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="191"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Przesyłanie anulowano przed uruchomieniem connect.bat; do panelu nic nie wysłano.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="208"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>connect.bat started.</source>
         <translation>Uruchomiono connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="229"/>
+        <location filename="../src/core/binaryupload.cpp" line="238"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Przesyłanie anulowano. Panel może teraz zawierać tylko część pliku binarnego: prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="235"/>
+        <location filename="../src/core/binaryupload.cpp" line="244"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Plik binarny zmienił się podczas wysyłania przez connect.bat: panel może teraz zawierać inny plik niż plik projektu. Prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="242"/>
+        <location filename="../src/core/binaryupload.cpp" line="251"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI przesłano pomyślnie.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="245"/>
+        <location filename="../src/core/binaryupload.cpp" line="254"/>
         <source>An error ocurred during the process.</source>
         <translation>Podczas procesu wystąpił błąd.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="297"/>
+        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>Początek tego przesyłania nie został zapisany: folder linii %1 już nie istnieje.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
+        <translation>To przesyłanie nie zostało zapisane: folder linii %1 już nie istnieje.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Początek tego przesyłania nie został zapisany w %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="298"/>
+        <location filename="../src/core/binaryupload.cpp" line="315"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>To przesyłanie nie zostało zapisane w %1: %2</translation>
     </message>
@@ -154,13 +169,13 @@ Proces został zatrzymany.</translation>
     <name>FileHold</name>
     <message>
         <location filename="../src/core/filehold.cpp" line="79"/>
-        <location filename="../src/core/filehold.cpp" line="176"/>
+        <location filename="../src/core/filehold.cpp" line="194"/>
         <source>it is a link</source>
         <translation>jest dowiązaniem</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is a folder</source>
         <translation>jest folderem</translation>
     </message>
@@ -171,7 +186,7 @@ Proces został zatrzymany.</translation>
     </message>
     <message>
         <location filename="../src/core/filehold.cpp" line="84"/>
-        <location filename="../src/core/filehold.cpp" line="183"/>
+        <location filename="../src/core/filehold.cpp" line="201"/>
         <source>it is no plain file</source>
         <translation>nie jest zwykłym plikiem</translation>
     </message>
@@ -231,147 +246,147 @@ Przyczyna: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="39"/>
+        <location filename="../src/core/historymodel.cpp" line="41"/>
         <source>uploaded</source>
         <translation>przesłano</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="40"/>
+        <location filename="../src/core/historymodel.cpp" line="42"/>
         <source>failed</source>
         <translation>nieudane</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
+        <location filename="../src/core/historymodel.cpp" line="43"/>
         <source>cancelled</source>
         <translation>anulowano</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
+        <location filename="../src/core/historymodel.cpp" line="44"/>
         <source>crashed</source>
         <translation>awaria</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
+        <location filename="../src/core/historymodel.cpp" line="45"/>
         <source>failed: the binary changed during the upload</source>
         <translation>nieudane: plik binarny zmienił się podczas przesyłania</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="46"/>
+        <location filename="../src/core/historymodel.cpp" line="48"/>
         <source>the binary was not found</source>
         <translation>nie znaleziono pliku binarnego</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="47"/>
+        <location filename="../src/core/historymodel.cpp" line="49"/>
         <source>the binary lies outside its project&apos;s folder</source>
         <translation>plik binarny leży poza folderem projektu</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
+        <location filename="../src/core/historymodel.cpp" line="50"/>
         <source>a name the upload script cannot take safely</source>
         <translation>nazwa, której skrypt przesyłania nie może bezpiecznie przyjąć</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
+        <location filename="../src/core/historymodel.cpp" line="51"/>
         <source>the binary is a link</source>
         <translation>plik binarny jest dowiązaniem</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
+        <location filename="../src/core/historymodel.cpp" line="52"/>
         <source>the binary has more than one hard link</source>
         <translation>plik binarny ma więcej niż jedno dowiązanie twarde</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
+        <location filename="../src/core/historymodel.cpp" line="53"/>
         <source>the binary is not one its packages held</source>
         <translation>plik binarny nie pochodzi z pakietów projektu</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
+        <location filename="../src/core/historymodel.cpp" line="54"/>
         <source>the binary changed since it was extracted</source>
         <translation>plik binarny zmienił się od rozpakowania</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
+        <location filename="../src/core/historymodel.cpp" line="55"/>
         <source>its manifest could not be read</source>
         <translation>nie można było odczytać jego manifestu</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
+        <location filename="../src/core/historymodel.cpp" line="56"/>
         <source>connect.bat was not found</source>
         <translation>nie znaleziono connect.bat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="93"/>
+        <location filename="../src/core/historymodel.cpp" line="95"/>
         <source>%1 not extracted whole</source>
         <translation>%1 nie rozpakowano w całości</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="97"/>
         <source>the binary could not be opened: %1</source>
         <translation>nie można otworzyć pliku binarnego: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>not started: %1</source>
         <translation>nie rozpoczęto: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="113"/>
+        <location filename="../src/core/historymodel.cpp" line="115"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>rozpoczęte, nigdy nie zakończone: panel może zawierać część pliku binarnego</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>record cut short</source>
         <translation>wpis niepełny</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="117"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (wpis niepełny)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="119"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>to nie jest wpis tego dziennika (wiersz %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="137"/>
+        <location filename="../src/core/historymodel.cpp" line="139"/>
         <source>In the log: %1</source>
         <translation>W dzienniku: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="169"/>
+        <location filename="../src/core/historymodel.cpp" line="174"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="171"/>
+        <location filename="../src/core/historymodel.cpp" line="176"/>
         <source>User</source>
         <translation>Użytkownik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <location filename="../src/core/historymodel.cpp" line="178"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Packages</source>
         <translation>Pakiety</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Exit code</source>
         <translation>Kod wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
@@ -392,22 +407,22 @@ Przyczyna: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="19"/>
+        <location filename="../src/gui/linechooser.cpp" line="22"/>
         <source>Select line</source>
         <translation>Wybierz linię</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="27"/>
+        <location filename="../src/gui/linechooser.cpp" line="42"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Obok programu nie ma linii o nazwie „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="29"/>
+        <location filename="../src/gui/linechooser.cpp" line="46"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Obok programu nie ma żadnej linii. Linie są wyszukiwane w %1: każda linia to tam folder zawierający folder Hmi z pakietami linii.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="35"/>
+        <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Wybierz linię produkcyjną, na której chcesz pracować:</translation>
     </message>
@@ -449,7 +464,7 @@ Przyczyna: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="213"/>
+        <location filename="../src/core/packagestaging.cpp" line="230"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>zawiera dowiązania prowadzące poza jego foldery (%1)</translation>
     </message>
@@ -514,27 +529,27 @@ Przyczyna: %2</translation>
         <translation>zmienił się podczas rozpakowywania (plik pakietu został zastąpiony)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="746"/>
+        <location filename="../src/core/packageextraction.cpp" line="752"/>
         <source>listing %1</source>
         <translation>odczyt zawartości %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="748"/>
+        <location filename="../src/core/packageextraction.cpp" line="754"/>
         <source>checking %1</source>
         <translation>sprawdzanie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="753"/>
+        <location filename="../src/core/packageextraction.cpp" line="759"/>
         <source>extracting %1</source>
         <translation>rozpakowywanie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="760"/>
         <source>extracting %1: %2 %</source>
         <translation>rozpakowywanie %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="758"/>
+        <location filename="../src/core/packageextraction.cpp" line="764"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>rozpakowywanie %n pakietu</numerusform>
@@ -543,7 +558,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="765"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>Gotowe: %1 z %n pakietu</numerusform>
@@ -552,7 +567,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="761"/>
+        <location filename="../src/core/packageextraction.cpp" line="767"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>odczyt zawartości %n pakietu</numerusform>
@@ -565,48 +580,53 @@ Przyczyna: %2</translation>
     <name>PackageStaging</name>
     <message>
         <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="274"/>
+        <location filename="../src/core/packagestaging.cpp" line="291"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>nie można było odsunąć istniejącego folderu: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="119"/>
+        <location filename="../src/core/packagestaging.cpp" line="122"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>nie można było utworzyć folderu pośredniego w folderze HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="186"/>
+        <location filename="../src/core/packagestaging.cpp" line="191"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 jest dowiązaniem, którego jego lista nie wymienia</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="201"/>
-        <location filename="../src/core/packagestaging.cpp" line="203"/>
+        <location filename="../src/core/packagestaging.cpp" line="206"/>
+        <location filename="../src/core/packagestaging.cpp" line="208"/>
         <source>%1 is not in its listing</source>
         <translation>%1 nie ma na jego liście</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="205"/>
+        <location filename="../src/core/packagestaging.cpp" line="210"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 ma %2 bajtów, jego lista podaje %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="211"/>
+        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <source>it holds names with a line break or another control character in them (%1)</source>
+        <translation>zawiera nazwy ze znakiem nowego wiersza lub innym znakiem sterującym (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="228"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>zmienił się podczas rozpakowywania (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="277"/>
+        <location filename="../src/core/packagestaging.cpp" line="294"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>nie można było przenieść go do folderu HMI: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="299"/>
+        <location filename="../src/core/packagestaging.cpp" line="316"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>w miejscu folderu jest plik</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="305"/>
+        <location filename="../src/core/packagestaging.cpp" line="322"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>nie można było połączyć go z folderem utworzonym przez wcześniejszy pakiet: %1</translation>
     </message>
@@ -652,13 +672,13 @@ Przyczyna: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="72"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="68"/>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 s</translation>
@@ -684,13 +704,13 @@ Przyczyna: %2</translation>
         <translation>anulowano po %1 s</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="101"/>
+        <location filename="../src/core/historymodel.cpp" line="103"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>przerwano po %1 bez żadnego wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="104"/>
+        <location filename="../src/core/historymodel.cpp" line="106"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>przerwano po łącznie %1</translation>
@@ -744,50 +764,51 @@ Zakończono: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Address</source>
         <translation>Adres</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="443"/>
+        <location filename="../src/gui/window.cpp" line="458"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="463"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="538"/>
+        <location filename="../src/gui/window.cpp" line="553"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="539"/>
+        <location filename="../src/gui/window.cpp" line="554"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="135"/>
-        <location filename="../src/gui/window.cpp" line="177"/>
-        <location filename="../src/gui/window.cpp" line="217"/>
-        <location filename="../src/gui/window.cpp" line="247"/>
+        <location filename="../src/gui/window.cpp" line="136"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
+        <location filename="../src/gui/window.cpp" line="219"/>
+        <location filename="../src/gui/window.cpp" line="249"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="172"/>
+        <location filename="../src/gui/window.cpp" line="174"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -796,7 +817,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="177"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -805,41 +826,46 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="197"/>
+        <location filename="../src/gui/window.cpp" line="199"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="248"/>
+        <location filename="../src/gui/window.cpp" line="250"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
-        <location filename="../src/gui/window.cpp" line="340"/>
+        <location filename="../src/gui/window.cpp" line="259"/>
+        <location filename="../src/gui/window.cpp" line="355"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="258"/>
+        <location filename="../src/gui/window.cpp" line="260"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="293"/>
-        <location filename="../src/gui/window.cpp" line="310"/>
+        <location filename="../src/gui/window.cpp" line="295"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>Folder linii %1 już nie istnieje: nic z niego nie usunięto, a jego blokada pozostaje.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="328"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -848,22 +874,22 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="331"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="341"/>
+        <location filename="../src/gui/window.cpp" line="356"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="464"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="494"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "historymodel.h"
 
+#include "visibletext.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -134,26 +136,29 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
         // The log's own words beside the user's: what other programs read.
         if (index.column() == Result && entry.kind != UploadHistory::Entry::NoRecord
             && shownResult(entry.result) != entry.result)
-            return resultText(entry) + QLatin1Char('\n') + tr("In the log: %1").arg(entry.result);
+            return visibleText(resultText(entry) + QLatin1Char('\n') + tr("In the log: %1").arg(entry.result))
+                .replace(QChar(0x240A), QLatin1Char('\n'));
         if (index.column() == Result || index.column() == Packages)
             return data(index, Qt::DisplayRole);
         return QVariant();
     }
     if (role != Qt::DisplayRole)
         return QVariant();
+    // What the log holds comes from packages and other programs: shown
+    // with control and direction characters made visible.
     switch (index.column()) {
     case Time:
-        return entry.time;
+        return visibleText(entry.time);
     case User:
-        return entry.user;
+        return visibleText(entry.user);
     case Project:
-        return entry.project;
+        return visibleText(entry.project);
     case Packages:
-        return entry.packages;
+        return visibleText(entry.packages);
     case Result:
-        return resultText(entry);
+        return visibleText(resultText(entry));
     case ExitCode:
-        return entry.exitCode;
+        return visibleText(entry.exitCode);
     case Sha256:
         return entry.sha256.size() > shownDigits ? entry.sha256.left(shownDigits) + QChar(0x2026) : entry.sha256;
     }

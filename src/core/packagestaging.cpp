@@ -5,6 +5,7 @@
 #include "hmiproject.h"
 #include "linefolders.h"
 #include "packagelisting.h"
+#include "visibletext.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -173,6 +176,8 @@ QString PackageStaging::compare(const QString &staging, const PackageListing &li
     int differenceCount = 0;
     QStringList linksOut;
     int linkOutCount = 0;
+    QStringList controlNames;
+    int controlCount = 0;
     QDirIterator it(staging, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -204,8 +209,20 @@ QString PackageStaging::compare(const QString &staging, const PackageListing &li
         } else if (info.size() != files.value(key) && !links.contains(key)) {
             difference = tr("%1 holds %2 bytes, its listing says %3").arg(relative).arg(info.size()).arg(files.value(key));
         }
+        // 7-Zip lists a line break or another control character in a name
+        // as "_", and writes it as it is.
+        if (!difference.isEmpty()
+            && std::any_of(relative.cbegin(), relative.cend(), [](QChar c) { return c.unicode() < 0x20; })) {
+            if (++controlCount <= quotedNames)
+                controlNames.append(visibleText(relative));
+            continue;
+        }
         if (!difference.isEmpty() && ++differenceCount <= quotedNames)
             differences.append(difference);
+    }
+    if (controlCount > 0) {
+        return tr("it holds names with a line break or another control character in them (%1)")
+            .arg(someNames(controlNames, controlCount));
     }
     if (differenceCount > 0)
         return tr("it changed while it was extracted (%1)").arg(someNames(differences, differenceCount));

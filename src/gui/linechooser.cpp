@@ -1,13 +1,16 @@
 #include "linechooser.h"
 
 #include "linefolders.h"
+#include "visibletext.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *parent)
@@ -20,11 +23,25 @@ LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *pa
     const QString where = QDir::toNativeSeparators(folder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                     : folder);
     const QStringList names = LineFolders::linesIn(folder);
-    lines->addItems(names);
+    // Each name as it is (control and direction characters made visible),
+    // the line itself kept beside it.
+    for (const QString &line : names) {
+        QListWidgetItem *item = new QListWidgetItem(visibleText(line), lines);
+        item->setData(Qt::UserRole, line);
+        item->setToolTip(item->text());
+    }
 
     QString text;
-    if (!name.isEmpty())
-        text = tr("No line named \"%1\" lies beside the program.").arg(name) + QStringLiteral("\n\n");
+    if (!name.isEmpty()) {
+        // A long name is shortened in its middle, so that the dialog stays
+        // on the screen; whole in the tooltip.
+        const QString shown = visibleText(name);
+        const QString shortened = shown.size() > shownNameLength
+                                      ? shown.left(shownNameLength / 2) + QChar(0x2026) + shown.right(shownNameLength / 2)
+                                      : shown;
+        text = tr("No line named \"%1\" lies beside the program.").arg(shortened) + QStringLiteral("\n\n");
+        message->setToolTip(shown);
+    }
     if (names.isEmpty()) {
         text += tr("No line lies beside the program. Lines are looked for in %1: "
                    "each line is a folder there that holds an Hmi folder with the line's packages.")
@@ -50,10 +67,13 @@ LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *pa
     setLayout(layout);
     lines->setFocus();
     resize(420, names.isEmpty() ? 0 : 320);
+    // Never wider than the screen it comes up on.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setMaximumWidth(screen->availableGeometry().width());
 }
 
 QString LineChooser::line() const
 {
     const QListWidgetItem *item = lines->currentItem();
-    return item ? item->text() : QString();
+    return item ? item->data(Qt::UserRole).toString() : QString();
 }

@@ -31,6 +31,9 @@ public:
     QDialogButtonBox *buttonBox() const { return buttons; }
 
 private:
+    // How many characters of a name that is no line the text shows.
+    static const int shownNameLength = 60;
+
     QLabel *message;
     QListWidget *lines;
     QDialogButtonBox *buttons;

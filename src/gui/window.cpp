@@ -10,6 +10,7 @@
 #include "packageextraction.h"
 #include "packagestaging.h"
 #include "pictureloading.h"
+#include "visibletext.h"
 #include "programrun.h"
 #include "waitbox.h"
 #include "waitloop.h"
@@ -154,7 +155,7 @@ void Window::setHmiPath(QString path)
     hmiPath = path;
     line.setHmiFolder(path);
     line.remember();
-    folderLabel->setText(QDir::toNativeSeparators(path));
+    folderLabel->setText(visibleText(QDir::toNativeSeparators(path)));
     folderLabel->setToolTip(folderLabel->text());
     lineLock.reset(new LineLock(path));
     if (lineLock->isHeldElsewhere()) {
