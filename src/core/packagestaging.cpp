@@ -163,6 +163,37 @@ PackageStaging::Result PackageStaging::settle(const QString &staging, const QStr
 // its extraction, or changed while it was read, shows here; and a 7z
 // package's links, whose targets its listing does not give, are judged
 // here as the listing judges the others'.
+namespace {
+
+// Names found, a few of them quoted, and how many there are.
+struct Found
+{
+    QStringList names;
+    int count = 0;
+    void add(const QString &name)
+    {
+        if (++count <= quotedNames)
+            names.append(name);
+    }
+    QString text() const { return someNames(names, count); }
+};
+
+// A link extracted from the package, with its target as 7-Zip wrote it:
+// "link -> target" where it points out of the package's folders, else an
+// empty text. An absolute target that 7-Zip made relative to its output
+// folder is shown from there.
+QString linkLeadingOut(const QDir &root, const QFileInfo &link, const QString &relative, const QStringList &folders)
+{
+    const QString target = QDir::cleanPath(link.symLinkTarget());
+    const QString inside = root.relativeFilePath(target);
+    const bool under = !inside.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(inside);
+    if (under && folders.contains(landingKey(inside.section(QLatin1Char('/'), 0, 0))))
+        return QString();
+    return relative + QStringLiteral(" -> ") + (under ? QLatin1Char('/') + inside : target);
+}
+
+} // namespace
+
 QString PackageStaging::compare(const QString &staging, const PackageListing &listing)
 {
     QMap<QString, qint64> files;
@@ -170,14 +201,10 @@ QString PackageStaging::compare(const QString &staging, const PackageListing &li
         files.insert(landingKey(file.first), file.second);
     const QSet<QString> folders = listing.listedFolders();
     const QSet<QString> links = listing.listedLinks();
-    const QStringList packageFolders = listing.topLevelFolderKeys();
     const QDir root(staging);
-    QStringList differences;
-    int differenceCount = 0;
-    QStringList linksOut;
-    int linkOutCount = 0;
-    QStringList controlNames;
-    int controlCount = 0;
+    Found differences;
+    Found linksOut;
+    Found controlNames;
     QDirIterator it(staging, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -186,50 +213,33 @@ QString PackageStaging::compare(const QString &staging, const PackageListing &li
         const QString relative = root.relativeFilePath(it.filePath());
         const QString key = landingKey(relative);
         QString difference;
-        if (info.isSymLink()) {
-            if (!links.contains(key)) {
-                difference = tr("%1 is a link its listing does not name").arg(relative);
-            } else {
-                const QString target = QDir::cleanPath(info.symLinkTarget());
-                const QString inside = root.relativeFilePath(target);
-                if (inside.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(inside)
-                    || !packageFolders.contains(landingKey(inside.section(QLatin1Char('/'), 0, 0)))) {
-                    ++linkOutCount;
-                    if (linksOut.size() < quotedNames) {
-                        const bool under = !inside.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(inside);
-                        linksOut.append(relative + QStringLiteral(" -> ") + (under ? QLatin1Char('/') + inside : target));
-                    }
-                }
-            }
-        } else if (info.isDir()) {
-            if (!folders.contains(key))
-                difference = tr("%1 is not in its listing").arg(relative);
-        } else if (!files.contains(key)) {
+        if (info.isSymLink() && links.contains(key)) {
+            const QString out = linkLeadingOut(root, info, relative, listing.topLevelFolderKeys());
+            if (!out.isEmpty())
+                linksOut.add(out);
+        } else if (info.isSymLink()) {
+            difference = tr("%1 is a link its listing does not name").arg(relative);
+        } else if (info.isDir() ? !folders.contains(key) : !files.contains(key)) {
             difference = tr("%1 is not in its listing").arg(relative);
-        } else if (info.size() != files.value(key) && !links.contains(key)) {
+        } else if (!info.isDir() && info.size() != files.value(key) && !links.contains(key)) {
             difference = tr("%1 holds %2 bytes, its listing says %3").arg(relative).arg(info.size()).arg(files.value(key));
         }
+        if (difference.isEmpty())
+            continue;
         // 7-Zip lists a line break or another control character in a name
         // as "_", and writes it as it is.
-        if (!difference.isEmpty()
-            && std::any_of(relative.cbegin(), relative.cend(), [](QChar c) { return c.unicode() < 0x20; })) {
-            if (++controlCount <= quotedNames)
-                controlNames.append(visibleText(relative));
-            continue;
-        }
-        if (!difference.isEmpty() && ++differenceCount <= quotedNames)
-            differences.append(difference);
+        if (std::any_of(relative.cbegin(), relative.cend(), [](QChar c) { return c.unicode() < 0x20; }))
+            controlNames.add(visibleText(relative));
+        else
+            differences.add(difference);
     }
-    if (controlCount > 0) {
-        return tr("it holds names with a line break or another control character in them (%1)")
-            .arg(someNames(controlNames, controlCount));
-    }
-    if (differenceCount > 0)
-        return tr("it changed while it was extracted (%1)").arg(someNames(differences, differenceCount));
-    if (linkOutCount > 0) {
+    if (controlNames.count > 0)
+        return tr("it holds names with a line break or another control character in them (%1)").arg(controlNames.text());
+    if (differences.count > 0)
+        return tr("it changed while it was extracted (%1)").arg(differences.text());
+    if (linksOut.count > 0)
         return QCoreApplication::translate("PackageChecks", "it holds links that lead out of its folders (%1)")
-            .arg(someNames(linksOut, linkOutCount));
-    }
+            .arg(linksOut.text());
     return QString();
 }
 
