@@ -121,8 +121,15 @@ void LineLock::takeOverLeftBehind(const QString &path)
 
 void LineLock::abandon()
 {
+#ifdef Q_OS_WIN
+    // Windows removes no lock file another program holds open, and a lock
+    // kept open would keep the folder it lies in from being removed.
+    lock.reset();
+#else
     // Kept open to the program's end: its unlock would remove the file at
-    // the lock's path, in whatever folder lies there now.
+    // the lock's path, in whatever folder lies there now, another
+    // program's lock among them.
     (void)lock.take();
+#endif
     lockState = Held;
 }
