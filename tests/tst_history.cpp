@@ -245,10 +245,10 @@ void HistoryTest::dialogFromTheWindow()
     QCOMPARE(heading, QStringLiteral("The uploads of Press, newest first."));
     QCOMPARE(firstUser, QStringLiteral("carla"));
     QCOMPARE(shown, (QStringList{
-                        "2026-12-14T13:30:00+01:00 | ben | Press | Press.hmi | failed | 3 | 5f3c9a0e9d7b\u2026",
-                        "2026-12-14T11:20:00+01:00 | ben | Press | Press.hmi | record cut short |  | ",
+                        "2026-12-14T13:30:00+01:00 | ben | Press | Press.hmi | failed | 3 | 5f3c9a0e9d7b\u2026 | ",
+                        "2026-12-14T11:20:00+01:00 | ben | Press | Press.hmi | record cut short |  |  | ",
                         "2026-12-14T11:15:00+01:00 | ben | Press | Press.hmi | started, never ended: the panel may "
-                        "hold part of the binary |  | 5f3c9a0e9d7b\u2026"}));
+                        "hold part of the binary |  | 5f3c9a0e9d7b\u2026 | "}));
     QCOMPARE(tooltip, QString::fromLatin1(digestB));
     QCOMPARE(all.size(), 7);
     QVERIFY2(all.first().startsWith("2026-12-14T13:30:00+01:00 | ben | Press"), qPrintable(all.first()));

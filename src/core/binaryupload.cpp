@@ -24,6 +24,7 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
 {
     record.project = project.name;
     record.packages = project.packages;
+    record.signedBy = project.signedBy;
     // Those extracted in part made the folder too.
     for (const PackageChecks::PartExtraction &part : project.extractedInPart) {
         if (!record.packages.contains(part.package))
@@ -54,6 +55,13 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
 {
     if (!project.extractedInPart.isEmpty())
         return notExtractedWhole(project);
+    // A folder copied in by hand would pass around every signature.
+    if (project.signaturesRequired && project.signedBy.isEmpty()) {
+        return {QStringLiteral("not from a signed package"),
+                tr("The project %1 does not come from a signed package of this start; this computer sends only "
+                   "such projects to the panel. The process was stopped.")
+                    .arg(project.name)};
+    }
 
     // Only an existing file is a binary; an empty name would name the folder.
     const QString binaryPath = QDir(project.binaryDir).absoluteFilePath(project.binaryFile);

@@ -41,6 +41,10 @@ public:
         // as they held it: what is sent must still be that binary.
         bool madeThisStart = false;
         PackageChecks::ExtractedBinary extracted;
+        // This computer requires signed packages, and who signed the
+        // project's (empty: none of this start made it).
+        bool signaturesRequired = false;
+        QString signedBy;
     };
 
     // What the user is told: a success, a failure or a warning, with the

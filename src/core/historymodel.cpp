@@ -138,7 +138,7 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
             && shownResult(entry.result) != entry.result)
             return visibleText(resultText(entry) + QLatin1Char('\n') + tr("In the log: %1").arg(entry.result))
                 .replace(QChar(0x240A), QLatin1Char('\n'));
-        if (index.column() == Result || index.column() == Packages)
+        if (index.column() == Result || index.column() == Packages || index.column() == SignedBy)
             return data(index, Qt::DisplayRole);
         return QVariant();
     }
@@ -161,6 +161,8 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
         return visibleText(entry.exitCode);
     case Sha256:
         return entry.sha256.size() > shownDigits ? entry.sha256.left(shownDigits) + QChar(0x2026) : entry.sha256;
+    case SignedBy:
+        return visibleText(entry.signedBy);
     }
     return QVariant();
 }
@@ -184,6 +186,8 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Exit code");
     case Sha256:
         return tr("SHA-256");
+    case SignedBy:
+        return tr("Signed by");
     }
     return QVariant();
 }

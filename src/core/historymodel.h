@@ -15,7 +15,7 @@ class HistoryModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Time, User, Project, Packages, Result, ExitCode, Sha256, ColumnCount };
+    enum Column { Time, User, Project, Packages, Result, ExitCode, Sha256, SignedBy, ColumnCount };
 
     // entries: in the log's order, oldest first.
     explicit HistoryModel(QList<UploadHistory::Entry> entries, QObject *parent = nullptr);

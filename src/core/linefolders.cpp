@@ -88,3 +88,8 @@ QString LineFolders::insideFolder(const QString &folder, const QString &path)
         return QString();
     return relative;
 }
+
+QString LineFolders::trustedKeysFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/trusted-keys");
+}

@@ -47,6 +47,8 @@ public:
     // folder.
     static QString archiver();
     static QString uploadScript();
+    // The public keys this computer trusts packages to be signed with.
+    static QString trustedKeysFolder();
 
 private:
     QString line;

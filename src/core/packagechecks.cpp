@@ -56,13 +56,20 @@ QString PackageChecks::check(const QString &package, const QString &listingFailu
     return reason;
 }
 
-void PackageChecks::extracted(const QString &package, const PackageListing &listing)
+void PackageChecks::extracted(const QString &package, const PackageListing &listing, const QString &signedBy)
 {
     for (const QString &folder : listing.topLevelFolders()) {
         const QString key = landingKey(folder);
         folderNames.insert(key, folder);
         folderPackages[key].append(package);
+        if (!signedBy.isEmpty())
+            folderSigners.insert(key, signedBy);
     }
+}
+
+QString PackageChecks::landingKeyOf(const QString &folder)
+{
+    return landingKey(folder);
 }
 
 void PackageChecks::extractedInPart(const QString &package, const PackageListing &listing, const QString &reason)

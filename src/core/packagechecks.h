@@ -33,8 +33,12 @@ public:
     // disk size). A listing that ended well is used also when it is empty.
     QString check(const QString &package, const QString &listingFailure, const PackageListing &listing,
                   qint64 freeBytes, qint64 neededBytes = -1);
-    // The package was extracted: its folders count for mergedFolders().
-    void extracted(const QString &package, const PackageListing &listing);
+    // The package was extracted: its folders count for mergedFolders(),
+    // and are signed by whoever signed it (empty: signatures are off).
+    void extracted(const QString &package, const PackageListing &listing, const QString &signedBy = QString());
+    // Who signed the packages that made the folder at this start, as the
+    // last of them says: empty where none was signed.
+    QString signedByOf(const QString &folder) const { return folderSigners.value(landingKeyOf(folder)); }
     // The package's extraction did not end well (a failure, a cancel): its
     // folders may hold part of it, for the reason given.
     void extractedInPart(const QString &package, const PackageListing &listing, const QString &reason);
@@ -80,7 +84,10 @@ public:
     QList<PartExtraction> extractedInPartInto(const QString &folder) const;
 
 private:
+    static QString landingKeyOf(const QString &folder);
+
     QStringList refused;
+    QMap<QString, QString> folderSigners;
     QMap<QString, ExtractedBinary> folderBinaries;
     QMap<QString, QStringList> folderPackages;
     QMap<QString, QString> folderNames;

@@ -3,6 +3,7 @@
 #include "filehold.h"
 #include "folderremoval.h"
 #include "packagestaging.h"
+#include "packagesignature.h"
 #include "threadjob.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
+#include <QtConcurrent>
 
 namespace {
 
@@ -46,6 +48,8 @@ struct PackageExtraction::Package
     std::unique_ptr<ThreadJob<PackageStaging::Result>> settling;
     // Folders from before this start moved aside for it.
     std::unique_ptr<ThreadJob<QString>> clearing;
+    // Who signed it, where signatures are checked.
+    QString signedBy;
     // The batch it is extracted in, or -1; extracted alone after its batch
     // failed.
     int batch = -1;
@@ -127,11 +131,60 @@ void PackageExtraction::begin()
     // will take against what was free before any was extracted.
     disk = measureDisk(hmiPath);
     holdPackages();
-    if (packages.size() > 1)
+    if (trust.required) {
+        checkSignatures();
+        return;
+    }
+    startListings();
+}
+
+void PackageExtraction::startListings()
+{
+    if (cancelled) {
+        finishIfDone();
+        return;
+    }
+    int waiting = 0;
+    for (const auto &package : packages)
+        waiting += package->stage == Package::Waiting;
+    if (waiting > 1)
         startCombinedListing();
     else
         startRuns();
     finishIfDone();
+}
+
+// Where this computer trusts signing keys, each package is read once for
+// its signature, on other threads, before anything of it is listed;
+// those without a good one are not extracted.
+void PackageExtraction::checkSignatures()
+{
+    QStringList names;
+    for (const auto &package : packages)
+        names.append(package->name);
+    const QString hmi = hmiPath;
+    const PackageSignature::Trust trusted = trust;
+    signing.reset(new ThreadJob<QList<PackageSignature::Check>>([names, hmi, trusted] {
+        const std::function<PackageSignature::Check(const QString &)> check = [&](const QString &name) {
+            return PackageSignature::check(hmi, name, trusted);
+        };
+        return QtConcurrent::blockingMapped<QList<PackageSignature::Check>>(names, check);
+    }));
+    connect(signing.get(), &Job::finished, this, [this] {
+        const QList<PackageSignature::Check> results = signing->result();
+        signing.release()->deleteLater();
+        for (int i = 0; i < int(packages.size()) && i < results.size(); ++i) {
+            Package &package = *packages[i];
+            package.signedBy = results.at(i).signedBy;
+            if (!results.at(i).refusal.isEmpty() && package.stage == Package::Waiting) {
+                checks.refuseExtracted(package.name, results.at(i).refusal);
+                package.stage = Package::Refused;
+                package.hold.reset();
+            }
+        }
+        startListings();
+    });
+    signing->start();
 }
 
 // Each package as it is before it is listed. Windows holds it so until its
@@ -248,13 +301,18 @@ QString writeListFile(const QStringList &paths)
 void PackageExtraction::startCombinedListing()
 {
     QStringList paths;
-    for (const auto &package : packages) {
+    combinedMembers.clear();
+    for (int i = 0; i < int(packages.size()); ++i) {
+        const Package &package = *packages[i];
+        if (package.stage != Package::Waiting)
+            continue;
         // A name that would break the list file's lines is listed alone.
-        if (package->path.contains(QLatin1Char('\n')) || package->path.contains(QLatin1Char('\r'))) {
+        if (package.path.contains(QLatin1Char('\n')) || package.path.contains(QLatin1Char('\r'))) {
             startRuns();
             return;
         }
-        paths.append(QDir::toNativeSeparators(package->path));
+        paths.append(QDir::toNativeSeparators(package.path));
+        combinedMembers.append(i);
     }
     listFile = writeListFile(paths);
     if (listFile.isEmpty()) {
@@ -290,10 +348,11 @@ void PackageExtraction::combinedListingEnded()
         // All are decided at once: what goes in which batch does not hang
         // on the order in which runs end.
         batching = true;
-        for (int i = 0; i < int(packages.size()); ++i) {
-            packages[i]->listing = combinedListing->listing(i);
-            packages[i]->listingRun = run;
-            packages[i]->stage = Package::Listed;
+        for (int i = 0; i < combinedMembers.size(); ++i) {
+            Package &package = *packages[combinedMembers.at(i)];
+            package.listing = combinedListing->listing(i);
+            package.listingRun = run;
+            package.stage = Package::Listed;
         }
         decide();
     }
@@ -677,7 +736,7 @@ void PackageExtraction::settled(int index, bool refuse)
             checks.refuseExtracted(package.name, result.refusal);
     } else {
         checks.binariesExtracted(result.binaries, QDateTime::currentDateTime());
-        checks.extracted(package.name, package.listing);
+        checks.extracted(package.name, package.listing, package.signedBy);
         for (const QString &folder : package.listing.topLevelFolders()) {
             if (result.notPlaced.contains(folder))
                 checks.placedInPart(package.name, folder, result.notPlaced.value(folder));
@@ -693,9 +752,13 @@ void PackageExtraction::settled(int index, bool refuse)
 // against the space the accepted packages before it leave free.
 void PackageExtraction::decide()
 {
-    while (decided < int(packages.size()) && packages[decided]->stage == Package::Listed) {
+    while (decided < int(packages.size())
+           && (packages[decided]->stage == Package::Listed || packages[decided]->stage == Package::Refused)) {
         Package &package = *packages[decided];
         ++decided;
+        // Refused before its listing: its signature did not hold.
+        if (package.stage == Package::Refused)
+            continue;
         if (package.listingRun.ending() == ProgramRun::NotStarted) {
             // Without an archiver there is nothing to extract with either;
             // nothing of the package was touched.
@@ -724,7 +787,7 @@ void PackageExtraction::decide()
 
 bool PackageExtraction::isDone() const
 {
-    if (running > 0 || cleanup)
+    if (running > 0 || cleanup || signing)
         return false;
     for (const auto &job : cleanups) {
         if (!job->isFinished())
@@ -764,7 +827,9 @@ QString PackageExtraction::progressText() const
         working.append(tr("extracting %n packages", nullptr, batched));
     QString text = tr("%1 of %n packages done", nullptr, int(packages.size())).arg(done);
     if (combinedJob)
-        working.prepend(tr("listing %n packages", nullptr, int(packages.size())));
+        working.prepend(tr("listing %n packages", nullptr, int(combinedMembers.size())));
+    if (signing)
+        working.prepend(tr("checking the signatures of %n packages", nullptr, int(packages.size())));
     if (!working.isEmpty())
         text += QStringLiteral("; ") + working.join(QStringLiteral(", "));
     return text;

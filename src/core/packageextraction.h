@@ -3,8 +3,10 @@
 
 #include "diskspace.h"
 #include "job.h"
+#include "threadjob.h"
 #include "packagechecks.h"
 #include "packagelisting.h"
+#include "packagesignature.h"
 #include "programrun.h"
 
 #include <QList>
@@ -42,6 +44,9 @@ public:
     static int defaultParallelRuns();
     static const int maxParallelRuns;
     void setParallelRuns(int runs) { parallelRuns = qMax(1, runs); }
+    // The keys this computer trusts packages to be signed with; none, and
+    // nothing is checked.
+    void setTrust(const PackageSignature::Trust &keys) { trust = keys; }
     // Where the HMI folder's free space comes from.
     void setDiskSpace(const std::function<DiskSpace(const QString &)> &measure) { measureDisk = measure; }
 
@@ -85,6 +90,8 @@ private:
 
     void begin();
     void holdPackages();
+    void checkSignatures();
+    void startListings();
     void startCombinedListing();
     void combinedListingEnded();
     void startRuns();
@@ -127,6 +134,10 @@ private:
     // The packages were listed all in one run.
     bool batching = false;
     std::vector<std::unique_ptr<Job>> cleanups;
+    PackageSignature::Trust trust;
+    std::unique_ptr<ThreadJob<QList<PackageSignature::Check>>> signing;
+    // The packages the one listing run lists, by index.
+    QList<int> combinedMembers;
     // This start's staging folder, made with the first extraction.
     QString stagingRoot;
     // Staging folders a killed start left, being removed.

@@ -13,9 +13,11 @@
 
 namespace {
 
-// The fields of the log, in order.
-enum Field { Time, User, Computer, Line, Project, Packages, Binary, Size, Sha256, Result, ExitCode, Seconds, Version };
-const int fieldCount = 13;
+// The fields of the log, in order; records written before the column
+// "Signed by" end with Version.
+enum Field { Time, User, Computer, Line, Project, Packages, Binary, Size, Sha256, Result, ExitCode, Seconds, Version, SignedBy };
+const int fieldCount = 14;
+const int olderFieldCount = 13;
 
 // How much of the file is read at a time.
 const qint64 pieceSize = 1024 * 1024;
@@ -200,7 +202,8 @@ void UploadHistory::addLine(const QByteArray &rawLine, qint64 number, bool lineE
     QByteArray line = rawLine.endsWith('\r') ? QByteArray::fromRawData(rawLine.constData(), rawLine.size() - 1) : rawLine;
     if (number == 1 && line.startsWith("\xEF\xBB\xBF"))
         line = QByteArray::fromRawData(line.constData() + 3, line.size() - 3);
-    if (line.trimmed().isEmpty() || (number == 1 && line == UploadLog::headerLine().toUtf8()))
+    if (line.trimmed().isEmpty()
+        || (number == 1 && (line == UploadLog::headerLine().toUtf8() || line == UploadLog::olderHeaderLine().toUtf8())))
         return;
     bool open = false;
     const QList<QByteArray> fields = csvFields(line, &open);
@@ -215,7 +218,7 @@ void UploadHistory::addLine(const QByteArray &rawLine, qint64 number, bool lineE
         keep(entry);
         return;
     }
-    if (open || fields.size() < fieldCount || !lineEnded)
+    if (open || fields.size() < olderFieldCount || !lineEnded)
         entry.kind = Entry::CutShort;
     const auto field = [&fields](int index) { return index < fields.size() ? shownBytes(fields.at(index)) : QByteArray(); };
     entry.user = shared(field(User));
@@ -226,6 +229,7 @@ void UploadHistory::addLine(const QByteArray &rawLine, qint64 number, bool lineE
     entry.exitCode = shared(field(ExitCode));
     // The same binary goes up again and again: its digest is one text too.
     entry.sha256 = shared(field(Sha256));
+    entry.signedBy = shared(field(SignedBy));
     keep(entry);
 }
 

@@ -45,6 +45,7 @@ public:
         QString result;
         QString exitCode;
         QString sha256;
+        QString signedBy; // empty in records of older versions
     };
 
     enum State {

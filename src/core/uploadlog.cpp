@@ -277,7 +277,14 @@ FileDigest FileDigest::of(FileHold &file, std::atomic<qint64> *done, const std::
                     [] { return qt_error_string(); }, done, cancel);
 }
 
+// New columns go at the end, so that readers of the older ones keep
+// working.
 QString UploadLog::headerLine()
+{
+    return olderHeaderLine() + QStringLiteral(",Signed by");
+}
+
+QString UploadLog::olderHeaderLine()
 {
     return QStringLiteral("Time,User,Computer,Line,Project,Packages,Binary,Size,SHA-256,Result,Exit code,Seconds,Version");
 }
@@ -296,7 +303,8 @@ QString UploadLog::recordLine(const UploadRecord &record)
                              record.result,
                              record.exitCode,
                              record.seconds < 0 ? QString() : QLocale::c().toString(record.seconds, 'f', 1),
-                             record.version};
+                             record.version,
+                             record.signedBy};
     QStringList written;
     for (const QString &field : fields)
         written.append(csvField(field));

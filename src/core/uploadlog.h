@@ -29,6 +29,9 @@ struct UploadRecord
     QString exitCode;    // empty where the script did not end by itself
     double seconds = 0;  // from the press on Upload to the end; -1: not ended yet
     QString version;
+    // Who signed the project's package: the key file's name and the
+    // signature's trusted comment; empty where signatures are off.
+    QString signedBy;
 
     // The record with the time, user, computer and version of now.
     static UploadRecord now();
@@ -65,6 +68,8 @@ class UploadLog
 {
 public:
     static QString headerLine();
+    // The header of logs written before the column "Signed by".
+    static QString olderHeaderLine();
     static QString recordLine(const UploadRecord &record);
 
     // Appends the record to the log at path; on failure, why.

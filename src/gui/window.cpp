@@ -9,6 +9,7 @@
 #include "linelock.h"
 #include "packageextraction.h"
 #include "packagestaging.h"
+#include "packagesignature.h"
 #include "pictureloading.h"
 #include "visibletext.h"
 #include "programrun.h"
@@ -208,6 +209,9 @@ void Window::extractPackages()
     // on all cores, with the result of one package after another.
     PackageExtraction extraction(LineFolders::archiver(), hmiPath, packages);
     extraction.setLimits(runLimits);
+    const PackageSignature::Trust trust = PackageSignature::trustedKeys();
+    signaturesRequired = trust.required;
+    extraction.setTrust(trust);
     extraction.setDiskSpace(measureDisk);
     WaitLoop::run(extraction, &waitBox);
 
@@ -267,6 +271,7 @@ void Window::parseXML(int row, int column)
         = loadImages(project.images(), projectDir.filePath(project.imagesDir()));
     descriptionView->setText(project.description());
     fillImageList(images);
+    showSignature(name);
 
     binaryDir = projectDir.filePath(project.binDir());
     binaryFile = project.binFile();
@@ -288,7 +293,9 @@ void Window::upload()
                                         extractedPackages.packagesOf(name),
                                         extractedPackages.extractedInPartInto(name),
                                         extractedPackages.madeThisStart(name),
-                                        extractedPackages.binaryOf(name)};
+                                        extractedPackages.binaryOf(name),
+                                        signaturesRequired,
+                                        extractedPackages.signedByOf(name)};
     if (name != binaryProject) {
         const QString notRecorded = upload.refuse(project, QStringLiteral("its manifest could not be read"));
         if (!notRecorded.isEmpty())
@@ -380,6 +387,21 @@ void Window::showKeyboardSelection()
     const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
     if (!selected.isEmpty() && selected.first()->text() != binaryProject)
         parseXML(selected.first()->row(), 0);
+}
+
+// Where packages must be signed: who signed the project's package, and
+// what the signature says of it.
+void Window::showSignature(const QString &project)
+{
+    const QString signedBy = extractedPackages.signedByOf(project);
+    signatureLabel->setVisible(signaturesRequired);
+    if (signedBy.isEmpty()) {
+        signatureLabel->setText(tr("Not from a signed package: it is not sent to the panel."));
+        return;
+    }
+    const QString key = signedBy.section(QStringLiteral(": "), 0, 0);
+    const QString comment = signedBy.section(QStringLiteral(": "), 1);
+    signatureLabel->setText(tr("Signed with %1: %2").arg(visibleText(key), visibleText(comment)));
 }
 
 void Window::enableUpload()
@@ -509,6 +531,11 @@ void Window::createDescriptionView()
     descriptionView = new QTextEdit(this);
     descriptionView->setReadOnly(true);
     descriptionView->setMaximumHeight(100);
+    // Shown only where packages must be signed.
+    signatureLabel = new QLabel;
+    signatureLabel->setWordWrap(true);
+    signatureLabel->setTextFormat(Qt::PlainText);
+    signatureLabel->hide();
 }
 
 void Window::createInputTable()
@@ -543,6 +570,7 @@ QLayout *Window::createUpperLayout()
     upperLayout->setSizeConstraint(QLayout::SetMaximumSize);
     upperLayout->addWidget(projectTable, 0, 0);
     upperLayout->addWidget(descriptionView, 0, 1);
+    upperLayout->addWidget(signatureLabel, 1, 0, 1, 2);
     return upperLayout;
 }
 

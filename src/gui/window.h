@@ -50,6 +50,7 @@ private slots:
 
 private:
     void showKeyboardSelection();
+    void showSignature(const QString &project);
     void showHistory();
     bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr);
     void extractPackages();
@@ -83,6 +84,7 @@ private:
     QTableWidget *outputTable;
     QListWidget *imageList;
     QTextEdit *descriptionView;
+    QLabel *signatureLabel;
     QDir hmiDir;
     QString hmiPath;
     QString argumentName;
@@ -95,6 +97,8 @@ private:
     QString binaryProject;
     // Which packages made each project folder at start-up, for the log.
     PackageChecks extractedPackages;
+    // This computer trusts signing keys: only signed packages count.
+    bool signaturesRequired = false;
     // Held from start-up to Close, so that one program at a time works on
     // the line.
     QScopedPointer<LineLock> lineLock;

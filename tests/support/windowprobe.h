@@ -22,6 +22,7 @@ public:
     static QTableWidget *outputTable(Window &w) { return w.outputTable; }
     static QListWidget *imageList(Window &w) { return w.imageList; }
     static QTextEdit *descriptionView(Window &w) { return w.descriptionView; }
+    static QLabel *signatureLabel(Window &w) { return w.signatureLabel; }
     static QString hmiPath(Window &w) { return w.hmiPath; }
     static QString argumentName(Window &w) { return w.argumentName; }
     static QString binaryDir(Window &w) { return w.binaryDir; }

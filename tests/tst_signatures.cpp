@@ -1,0 +1,209 @@
+#include "csvreader.h"
+#include "historydialog.h"
+#include "historymodel.h"
+#include "hmifixture.h"
+#include "messageboxrecorder.h"
+#include "removetree.h"
+#include "window.h"
+#include "windowprobe.h"
+#include "windowsession.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <QtTest>
+
+// Packages signed with minisign itself (made by the build, tests/CMakeLists.txt):
+// where the computer trusts a key, only a package with a signature that a
+// trusted key verifies is extracted, and Upload sends only projects of such
+// packages; without a trusted key nothing changes.
+class SignaturesTest : public QObject, private WindowSession
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setUpSession(); }
+    void cleanup();
+
+    void packagesAsSigned_data();
+    void packagesAsSigned();
+    void signedByShownAndRecorded();
+    void projectNotFromASignedPackage();
+
+private:
+    static QByteArray signedFile(const QString &name);
+    static QString keyIdOf(const QString &publicKey);
+    void trust(const QStringList &keys);
+    QString keysFolder() const { return HmiFixture::appDir() + "/trusted-keys"; }
+};
+
+void SignaturesTest::cleanup()
+{
+    removeTree(keysFolder());
+    tearDownSession();
+}
+
+QByteArray SignaturesTest::signedFile(const QString &name)
+{
+    QFile file(QStringLiteral(SIGNED_DIR) + "/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// As minisign writes it in the key file's first line.
+QString SignaturesTest::keyIdOf(const QString &publicKey)
+{
+    return QString::fromLatin1(signedFile(publicKey).split('\n').value(0).split(' ').last().trimmed());
+}
+
+void SignaturesTest::trust(const QStringList &keys)
+{
+    QDir().mkpath(keysFolder());
+    for (const QString &key : keys) {
+        QFile file(keysFolder() + "/" + key);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(signedFile(key));
+    }
+}
+
+void SignaturesTest::packagesAsSigned_data()
+{
+    QTest::addColumn<QString>("signature"); // what lies beside the package as Signed.hmi.minisig
+    QTest::addColumn<QString>("change");    // made to the package after it was signed
+    QTest::addColumn<bool>("trusted");      // the computer trusts trusted.pub
+    QTest::addColumn<QString>("reason");    // why it is not extracted; empty: extracted
+
+    QTest::newRow("signed with a trusted key") << "Signed.hmi.minisig" << "" << true << "";
+    QTest::newRow("signed, with CRLF line ends") << "crlf" << "" << true << "";
+    QTest::newRow("signed the old way (-l)")
+        << "legacy.minisig" << "" << true
+        << "it is signed the old way, which needs the whole package in memory: sign it again without -l";
+    QTest::newRow("one byte changed") << "Signed.hmi.minisig" << "byte" << true
+                                      << "the signature does not match the package";
+    QTest::newRow("another package's signature") << "Signed.hmi.minisig" << "other package" << true
+                                                 << "the signature does not match the package";
+    QTest::newRow("its trusted comment changed") << "comment" << "" << true
+                                                 << "the signature's trusted comment was changed";
+    QTest::newRow("not signed") << "" << "" << true << "not signed";
+    QTest::newRow("signed with a key this computer does not trust")
+        << "untrusted.minisig" << "" << true << "signed by a key this computer does not trust (key id %1)";
+    QTest::newRow("a signature file that is no signature") << "garbage" << "" << true
+                                                           << "its signature file is no minisign signature";
+    // Without a trusted key, nothing is checked.
+    QTest::newRow("not signed, no key trusted") << "" << "" << false << "";
+    QTest::newRow("signed with a key not trusted, no key trusted") << "untrusted.minisig" << "" << false << "";
+}
+
+void SignaturesTest::packagesAsSigned()
+{
+    QFETCH(QString, signature);
+    QFETCH(QString, change);
+    QFETCH(bool, trusted);
+    QFETCH(QString, reason);
+    if (trusted)
+        trust({"trusted.pub"});
+    QByteArray package = signedFile("Signed.hmi");
+    QVERIFY(!package.isEmpty());
+    if (change == "byte")
+        package[package.size() / 2] = char(package.at(package.size() / 2) ^ 1);
+    if (change == "other package") {
+        QTemporaryDir staging;
+        QVERIFY(QDir(staging.path()).mkpath("Signed"));
+        QFile manifest(staging.filePath("Signed/manifest.xml"));
+        QVERIFY(manifest.open(QIODevice::WriteOnly));
+        manifest.write(HmiFixture::minimalManifest());
+        manifest.close();
+        QVERIFY(makePackage(fixture->path("Signed.hmi"), staging.path(), {"Signed"}));
+    } else {
+        fixture->addFile("Signed.hmi", package);
+    }
+    QByteArray minisig;
+    if (signature == "crlf") {
+        minisig = signedFile("Signed.hmi.minisig").replace("\n", "\r\n");
+    } else if (signature == "comment") {
+        minisig = signedFile("Signed.hmi.minisig").replace("line 4 conveyor", "line 5 conveyor");
+    } else if (signature == "garbage") {
+        minisig = "untrusted comment: this is no signature\nRWQ=\n";
+    } else if (!signature.isEmpty()) {
+        minisig = signedFile(signature);
+        QVERIFY(!minisig.isEmpty());
+    }
+    if (!signature.isEmpty())
+        fixture->addFile("Signed.hmi.minisig", minisig);
+    // The start-up's boxes are what this is about.
+    window = startWindow(*fixture);
+
+    QVERIFY(QFileInfo::exists(fixture->path("Signed.hmi")));
+    // A signature is never taken for a package, nor removed.
+    QCOMPARE(QFileInfo::exists(fixture->path("Signed.hmi.minisig")), !signature.isEmpty());
+    if (reason.isEmpty()) {
+        QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).text));
+        QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
+        return;
+    }
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text,
+             "These packages were not extracted:\n\nSigned.hmi: " + reason.arg(keyIdOf("other.pub")));
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>());
+    QVERIFY(!QFileInfo::exists(fixture->path("Signed")));
+}
+
+// The details say who signed the package and what the signature says of
+// it; the upload log and the history say it too.
+void SignaturesTest::signedByShownAndRecorded()
+{
+    trust({"trusted.pub", "other.pub"});
+    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
+    fixture->addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
+    const QString record = fixture->linePath() + "/record.txt";
+    fixture->installStandIn("connect.bat", recordingSteps(record));
+    start();
+    clickRow(0);
+    QLabel *label = WindowProbe::signatureLabel(*window);
+    QVERIFY(label->isVisibleTo(window));
+    QCOMPARE(label->text(), QStringLiteral("Signed with trusted.pub: released 2026-12-14, line 4 conveyor"));
+    pressUpload();
+    QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+
+    QFile log(fixture->linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<QStringList> records = readCsv(log.readAll(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(records.first().last(), QStringLiteral("Signed by"));
+    QCOMPARE(records.last().value(9), QStringLiteral("uploaded"));
+    QCOMPARE(records.last().last(), QStringLiteral("trusted.pub: released 2026-12-14, line 4 conveyor"));
+
+    HistoryDialog history(log.fileName(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(history.isFilled(), 30000);
+    QCOMPARE(history.table()->model()->index(0, HistoryModel::SignedBy).data().toString(),
+             QStringLiteral("trusted.pub: released 2026-12-14, line 4 conveyor"));
+}
+
+// Where packages must be signed, a project folder that no signed package of
+// this start made (put there by hand, left by an earlier start) is listed
+// but not uploaded: it would pass around every signature.
+void SignaturesTest::projectNotFromASignedPackage()
+{
+    trust({"trusted.pub"});
+    fixture->addProject("Hand");
+    fixture->addFile("Hand/bin/panel.bin", "binary");
+    const QString record = fixture->linePath() + "/record.txt";
+    fixture->installStandIn("connect.bat", recordingSteps(record));
+    start();
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Hand"}});
+    clickRow(0);
+    QCOMPARE(WindowProbe::signatureLabel(*window)->text(),
+             QStringLiteral("Not from a signed package: it is not sent to the panel."));
+    pressUpload();
+    QVERIFY(!QFile::exists(record));
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text,
+             QStringLiteral("The project Hand does not come from a signed package of this start; this computer sends "
+                            "only such projects to the panel. The process was stopped."));
+    QFile log(fixture->linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QString error;
+    QCOMPARE(readCsv(log.readAll(), &error).last().value(9), QStringLiteral("not started: not from a signed package"));
+}
+
+QTEST_MAIN(SignaturesTest)
+#include "tst_signatures.moc"
