@@ -147,20 +147,29 @@ void InstallTest::packageDescribesRightsAndSiteFiles()
     const QString folders = msiTable(package, "CreateFolder");
     QVERIFY(folders.contains("\nINSTALLDIR\tProgramFolder\n"));
     QVERIFY(folders.contains("\nLINE4\tSampleLineFolder\n"));
+    QVERIFY(folders.contains("\nTRUSTEDKEYS\tTrustedKeysFolder\n"));
+    // The keys for signed packages: the program folder's rights, the
+    // site's keys kept, and a folder's .pub files copied in where
+    // TRUSTEDKEYSOURCE names one (MoveFile, option 0: copy).
+    QVERIFY2(msiTable(package, "MoveFile").contains("\nTrustedKeys\tTrustedKeysFolder\t*.pub\t\tTRUSTEDKEYSOURCE\tTRUSTEDKEYS\t0\n"),
+             qPrintable(msiTable(package, "MoveFile")));
+    QVERIFY(msiTable(package, "InstallExecuteSequence").contains("\nMoveFiles\t\t3800\n"));
 
     // Permanent (16) and never laid over (128), 64-bit (256); the sample
     // line only on a first install.
     const QString components = msiTable(package, "Component");
     QVERIFY2(QRegularExpression("\nUploadScript\t\\{[-0-9A-F]+\\}\tINSTALLDIR\t400\t\tConnectBat\n")
                  .match(components).hasMatch(), qPrintable(components));
-    for (const QString &line : QStringList{"SampleLineFolder\t\\{[-0-9A-F]+\\}\tLINE4\t400\tNOT WIX_UPGRADE_DETECTED\t\n",
+    for (const QString &line : QStringList{"TrustedKeysFolder\t\\{[-0-9A-F]+\\}\tTRUSTEDKEYS\t400\t\t\n",
+                                          "SampleLineFolder\t\\{[-0-9A-F]+\\}\tLINE4\t400\tNOT WIX_UPGRADE_DETECTED\t\n",
                                           "SampleLine\t\\{[-0-9A-F]+\\}\tLINE4HMI\t400\tNOT WIX_UPGRADE_DETECTED\tConveyorHmi\n"})
         QVERIFY2(QRegularExpression("\n" + line).match(components).hasMatch(), qPrintable(line));
     // Every other component is the program's, removed with it.
     int programComponents = 0;
     for (const QString &row : components.split('\n').mid(3)) {
         const QStringList fields = row.split('\t');
-        if (fields.size() < 4 || fields.at(0).startsWith("Sample") || fields.at(0) == "UploadScript")
+        if (fields.size() < 4 || fields.at(0).startsWith("Sample") || fields.at(0) == "UploadScript"
+            || fields.at(0) == "TrustedKeysFolder")
             continue;
         QVERIFY2(fields.at(3).toInt() & 256 && !(fields.at(3).toInt() & 16), qPrintable(row));
         ++programComponents;
@@ -243,8 +252,12 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     for (const QString &file : siteFiles)
         siteDigests.insert(file, digest(installed + "/" + file));
 
-    // The upgrade: no INSTALLDIR given, it finds the folder of the first.
-    QCOMPARE(msiexec({"/i", windowsPath(package)}), 0);
+    // The upgrade: no INSTALLDIR given, it finds the folder of the first;
+    // the site's key for signed packages comes from a folder of its own,
+    // as group policy hands it.
+    QVERIFY(write(work.filePath("keys/site.pub"), "untrusted comment: minisign public key 1\nRWQ\n", QIODevice::WriteOnly));
+    QCOMPARE(msiexec({"/i", windowsPath(package), "TRUSTEDKEYSOURCE=" + windowsPath(work.filePath("keys"))}), 0);
+    QCOMPARE(digest(installed + "/trusted-keys/site.pub"), digest(work.filePath("keys/site.pub")));
     QCOMPARE(digest(installed + "/upload.exe"), digest(app + "/upload.exe"));
     for (const QString &file : siteFiles)
         QVERIFY2(digest(installed + "/" + file) == siteDigests.value(file), qPrintable(file));
@@ -265,7 +278,7 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     // The removal takes the program's files and keeps the site's.
     QCOMPARE(msiexec({"/x", windowsPath(package)}), 0);
     QStringList left = files(installed);
-    QCOMPARE(left, siteFiles);
+    QCOMPARE(left, siteFiles + QStringList{"trusted-keys/site.pub"});
     for (const QString &file : siteFiles)
         QVERIFY2(digest(installed + "/" + file) == siteDigests.value(file), qPrintable(file));
     QVERIFY(QFileInfo(installed + "/Line4/Hmi/Conveyor").isDir());

@@ -50,10 +50,12 @@ QList<QByteArray> textLines(const QByteArray &text)
 
 QString Minisign::PublicKey::keyIdText() const
 {
-    QByteArray reversed;
+    // A little-endian number, in hex without leading zeros, as minisign
+    // writes it in the key file's first line.
+    quint64 id = 0;
     for (int i = keyId.size() - 1; i >= 0; --i)
-        reversed.append(keyId.at(i));
-    return QString::fromLatin1(reversed.toHex().toUpper());
+        id = (id << 8) | quint8(keyId.at(i));
+    return QString::number(id, 16).toUpper();
 }
 
 Minisign::PublicKey Minisign::readPublicKey(const QByteArray &text, const QString &name, QString *error)

@@ -25,7 +25,7 @@ public:
         QString name;     // the key file's name, "Engineering.pub"
         QByteArray keyId; // 8 bytes
         QByteArray key;   // 32 bytes of Ed25519
-        // As minisign prints it: "3944AF2F7F485407".
+        // As minisign writes it in the key file: "3944AF2F7F485407".
         QString keyIdText() const;
     };
 
