@@ -11,6 +11,7 @@ Row benchStartup(int runs);
 
 // extraction.cpp: start-up on packages.
 void makePackages(const QString &store, int count);
+void makeSmallPackagesIn(const QString &store, int count);
 void layOutPackages(const QString &store);
 Row measureStartupOnPackages(const QString &store, const QString &loop, int runs, const QString &name, int count);
 Row benchExtraction(int count, int runs);
@@ -45,5 +46,8 @@ void benchCancel(int runs);
 
 // history.cpp: the line's upload history.
 void benchHistory(int runs);
+
+// signatures.cpp: extraction with signed packages.
+void benchSignatures(int runs);
 
 #endif // CASES_H

@@ -42,10 +42,8 @@ void makePackages(const QString &store, int count)
     }
 }
 
-namespace {
-
 // Packages of a small project each: a manifest and two files of 2 kB.
-void makeSmallPackages(const QString &store, int count)
+void makeSmallPackagesIn(const QString &store, int count)
 {
     removeTree(store);
     QDir().mkpath(store);
@@ -60,8 +58,6 @@ void makeSmallPackages(const QString &store, int count)
     }
     removeTree(staging);
 }
-
-} // namespace
 
 void layOutPackages(const QString &store)
 {
@@ -92,7 +88,7 @@ Row measureStartupOnPackages(const QString &store, const QString &loop, int runs
 Row benchSmallPackages(int count, int runs)
 {
     const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
-    makeSmallPackages(store, count);
+    makeSmallPackagesIn(store, count);
     Row row = measureStartupOnPackages(
         store, QStringLiteral("for p in \"$1\"/*.hmi; do 7zz x -y \"$p\" -o\"$1\" >/dev/null || exit 1; done"), runs,
         QStringLiteral("extraction with listing, start-up to filled list vs shell loop of 7zz x"), count);
@@ -174,7 +170,7 @@ void benchRunsAtOnce(int runs)
     const QString store = QCoreApplication::applicationDirPath() + QStringLiteral("/BenchPackages");
     makePackages(store, 20);
     benchRunsAtOnce(store, runs);
-    makeSmallPackages(store, 500);
+    makeSmallPackagesIn(store, 500);
     benchRunsAtOnce(store, runs);
     removeTree(store);
 }

@@ -42,6 +42,12 @@ int main(int argc, char **argv)
             benchRunsAtOnce(QDir(store).absolutePath(), quick ? 1 : 3);
         return 0;
     }
+    if (arguments.contains(QStringLiteral("--signatures"))) {
+        // Only the extraction with signed packages: sh scripts/bench --signatures
+        benchSignatures(quick ? 1 : 5);
+        removeTree(workDir());
+        return 0;
+    }
     if (arguments.contains(QStringLiteral("--upload-log"))) {
         // Only the upload with its log: sh scripts/bench --upload-log
         benchUploadLog(quick ? 1 : 5);
