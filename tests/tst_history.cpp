@@ -381,6 +381,7 @@ void HistoryTest::resultsInTheUsersLanguage_data()
         {"the binary changed since it was extracted", "die Binärdatei wurde seit dem Entpacken geändert"},
         {"its manifest could not be read", "sein Manifest konnte nicht gelesen werden"},
         {"connect.bat was not found", "connect.bat wurde nicht gefunden"},
+        {"not from a signed package", "nicht aus einem signierten Paket"},
         {"Part.hmi not extracted whole", "Part.hmi nicht vollständig entpackt"},
         {"the binary could not be opened: Permission denied",
          "die Binärdatei konnte nicht geöffnet werden: Permission denied"}};

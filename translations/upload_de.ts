@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="171"/>
+        <location filename="../src/core/binaryupload.cpp" line="179"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: wurde nicht vollständig entpackt: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="174"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="62"/>
+        <location filename="../src/core/binaryupload.cpp" line="70"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Die Datei %1 wurde nicht gefunden. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="72"/>
-        <location filename="../src/core/binaryupload.cpp" line="130"/>
+        <location filename="../src/core/binaryupload.cpp" line="80"/>
+        <location filename="../src/core/binaryupload.cpp" line="138"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 liegt außerhalb des Projektordners %2; nur eine Binärdatei darin wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="85"/>
+        <location filename="../src/core/binaryupload.cpp" line="93"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Der Ordner oder Dateiname der Binärdatei enthält Zeichen, die nicht sicher an das Upload-Skript übergeben werden können:
@@ -45,82 +45,87 @@ Der Vorgang wurde abgebrochen.</translation>
         <translation>Bitte warten, der Upload läuft ...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden. Der Vorgang wurde abgebrochen und nicht protokolliert.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
+        <translation>Das Projekt %1 stammt nicht aus einem signierten Paket dieses Starts; dieser Computer sendet nur solche Projekte an das Panel. Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="123"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 ist ein Link oder liegt hinter einem; nur eine gewöhnliche Datei im Ordner des Projekts wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="120"/>
+        <location filename="../src/core/binaryupload.cpp" line="128"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Die Datei %1 konnte nicht geöffnet werden: %2. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="124"/>
+        <location filename="../src/core/binaryupload.cpp" line="132"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 hat mehr als einen Namen auf dem Datenträger (ein harter Link) und kann daher jede Datei des Computers sein; nur eine Datei mit einem einzigen Namen wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="158"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 ist keine Binärdatei, die die Pakete des Projekts enthielten; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="164"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 wurde seit dem Entpacken um %2 geändert; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="191"/>
+        <location filename="../src/core/binaryupload.cpp" line="199"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Der Upload wurde abgebrochen, bevor connect.bat gestartet wurde; es wurde nichts an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="225"/>
         <source>connect.bat started.</source>
         <translation>connect.bat wurde gestartet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="246"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Der Upload wurde abgebrochen. Das Panel enthält jetzt möglicherweise nur einen Teil der Binärdatei: Laden Sie das Projekt erneut hoch, bevor das Panel benutzt wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="244"/>
+        <location filename="../src/core/binaryupload.cpp" line="252"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Die Binärdatei wurde geändert, während connect.bat sie sendete: Das Panel enthält jetzt möglicherweise eine andere Datei als die des Projekts. Laden Sie das Projekt erneut hoch, bevor das Panel verwendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="251"/>
+        <location filename="../src/core/binaryupload.cpp" line="259"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI erfolgreich hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="254"/>
+        <location filename="../src/core/binaryupload.cpp" line="262"/>
         <source>An error ocurred during the process.</source>
         <translation>Bei dem Vorgang ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Der Beginn dieses Hochladens wurde nicht protokolliert: Der Ordner der Linie %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <location filename="../src/core/binaryupload.cpp" line="316"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Dieses Hochladen wurde nicht protokolliert: Der Ordner der Linie %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="322"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Der Beginn dieses Uploads wurde nicht in %1 protokolliert: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="315"/>
+        <location filename="../src/core/binaryupload.cpp" line="323"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Dieser Upload wurde nicht in %1 protokolliert: %2</translation>
     </message>
@@ -314,79 +319,89 @@ Grund: %2</translation>
         <translation>connect.bat wurde nicht gefunden</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="57"/>
+        <source>not from a signed package</source>
+        <translation>nicht aus einem signierten Paket</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="96"/>
         <source>%1 not extracted whole</source>
         <translation>%1 nicht vollständig entpackt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="97"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>the binary could not be opened: %1</source>
         <translation>die Binärdatei konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
+        <location filename="../src/core/historymodel.cpp" line="99"/>
         <source>not started: %1</source>
         <translation>nicht gestartet: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>gestartet, nie beendet: das Panel enthält möglicherweise einen Teil der Binärdatei</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>record cut short</source>
         <translation>Eintrag unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (Eintrag unvollständig)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="119"/>
+        <location filename="../src/core/historymodel.cpp" line="120"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>kein Eintrag dieses Protokolls (Zeile %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="139"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
         <source>In the log: %1</source>
         <translation>Im Protokoll: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="174"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="176"/>
+        <location filename="../src/core/historymodel.cpp" line="179"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <location filename="../src/core/historymodel.cpp" line="181"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="183"/>
         <source>Packages</source>
         <translation>Pakete</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="185"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="187"/>
         <source>Exit code</source>
         <translation>Exit-Code</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="189"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <source>Signed by</source>
+        <translation>Signiert von</translation>
     </message>
 </context>
 <context>
@@ -444,6 +459,45 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
+    <name>Minisign</name>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="69"/>
+        <source>it is no minisign public key</source>
+        <translation>es ist kein öffentlicher minisign-Schlüssel</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="84"/>
+        <location filename="../src/core/minisign.cpp" line="90"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>seine Signaturdatei ist keine minisign-Signatur</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="135"/>
+        <source>it is signed the old way, which needs the whole package in memory: sign it again without -l</source>
+        <translation>es ist auf die alte Art signiert, die das ganze Paket im Speicher braucht: signieren Sie es erneut ohne -l</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="137"/>
+        <source>its signature is of a kind this program does not know</source>
+        <translation>seine Signatur ist von einer Art, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="139"/>
+        <source>it is signed by a key this computer does not trust (key id %1)</source>
+        <translation>es ist mit einem Schlüssel signiert, dem dieser Computer nicht vertraut (Schlüssel-ID %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="142"/>
+        <source>the signature does not match the package</source>
+        <translation>die Signatur passt nicht zum Paket</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="144"/>
+        <source>the signature&apos;s trusted comment was changed</source>
+        <translation>der vertrauenswürdige Kommentar der Signatur wurde geändert</translation>
+    </message>
+</context>
+<context>
     <name>PackageChecks</name>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="38"/>
@@ -462,7 +516,7 @@ Grund: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="230"/>
+        <location filename="../src/core/packagestaging.cpp" line="241"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>es enthält Verknüpfungen, die aus seinen Ordnern herausführen (%1)</translation>
     </message>
@@ -477,43 +531,43 @@ Grund: %2</translation>
         <translation>es braucht entpackt %1 auf dem Datenträger, frei sind %2 (%3 bleiben frei)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="144"/>
+        <location filename="../src/core/packagechecks.cpp" line="151"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>7-Zip konnte nicht gestartet werden (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="146"/>
+        <location filename="../src/core/packagechecks.cpp" line="153"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip ist abgestürzt</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="150"/>
+        <location filename="../src/core/packagechecks.cpp" line="157"/>
         <source>ended part-way by the cancel</source>
         <translation>durch den Abbruch vorzeitig beendet</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="158"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
         <source>needs a password</source>
         <translation>benötigt ein Kennwort</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="161"/>
+        <location filename="../src/core/packagechecks.cpp" line="168"/>
         <source>no space left on the disk</source>
         <translation>kein Platz mehr auf dem Datenträger</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="165"/>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="176"/>
         <source>damaged or incomplete</source>
         <translation>beschädigt oder unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="179"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip meldete: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="174"/>
+        <location filename="../src/core/packagechecks.cpp" line="181"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip endete mit Exit-Code %1</translation>
     </message>
@@ -521,33 +575,33 @@ Grund: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="467"/>
-        <location filename="../src/core/packageextraction.cpp" line="618"/>
+        <location filename="../src/core/packageextraction.cpp" line="526"/>
+        <location filename="../src/core/packageextraction.cpp" line="677"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>es wurde während des Entpackens geändert (die Paketdatei wurde ersetzt)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="752"/>
+        <location filename="../src/core/packageextraction.cpp" line="815"/>
         <source>listing %1</source>
         <translation>%1 wird gelistet</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="817"/>
         <source>checking %1</source>
         <translation>%1 wird geprüft</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="822"/>
         <source>extracting %1</source>
         <translation>%1 wird entpackt</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="760"/>
+        <location filename="../src/core/packageextraction.cpp" line="823"/>
         <source>extracting %1: %2 %</source>
         <translation>%1 wird entpackt: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="764"/>
+        <location filename="../src/core/packageextraction.cpp" line="827"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>%n Paket wird entpackt</numerusform>
@@ -555,7 +609,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="765"/>
+        <location filename="../src/core/packageextraction.cpp" line="828"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 von %n Paket fertig</numerusform>
@@ -563,19 +617,56 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="767"/>
+        <location filename="../src/core/packageextraction.cpp" line="830"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>%n Paket wird gelistet</numerusform>
             <numerusform>%n Pakete werden gelistet</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="832"/>
+        <source>checking the signatures of %n packages</source>
+        <translation>
+            <numerusform>Die Signatur von %n Paket wird geprüft</numerusform>
+            <numerusform>Die Signaturen von %n Paketen werden geprüft</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PackageSignature</name>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="44"/>
+        <source>not signed</source>
+        <translation>nicht signiert</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="45"/>
+        <source>its signature cannot be read (%1)</source>
+        <translation>seine Signatur kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="55"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>seine Signaturdatei ist keine minisign-Signatur</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="64"/>
+        <source>signed by a key this computer does not trust (key id %1)</source>
+        <translation>mit einem Schlüssel signiert, dem dieser Computer nicht vertraut (Schlüssel-ID %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="72"/>
+        <location filename="../src/core/packagesignature.cpp" line="81"/>
+        <source>it cannot be read (%1)</source>
+        <translation>es kann nicht gelesen werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="291"/>
+        <location filename="../src/core/packageextraction.cpp" line="610"/>
+        <location filename="../src/core/packagestaging.cpp" line="301"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>der bereits vorhandene Ordner konnte nicht beiseitegeschoben werden: %1</translation>
     </message>
@@ -585,43 +676,42 @@ Grund: %2</translation>
         <translation>im HMI-Ordner konnte kein Zwischenordner angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="191"/>
+        <location filename="../src/core/packagestaging.cpp" line="221"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 ist ein Link, den seine Auflistung nicht nennt</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="206"/>
-        <location filename="../src/core/packagestaging.cpp" line="208"/>
+        <location filename="../src/core/packagestaging.cpp" line="223"/>
         <source>%1 is not in its listing</source>
         <translation>%1 steht nicht in seiner Auflistung</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="210"/>
+        <location filename="../src/core/packagestaging.cpp" line="225"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 hat %2 Bytes, seine Auflistung sagt %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <location filename="../src/core/packagestaging.cpp" line="237"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>es enthält Namen mit einem Zeilenumbruch oder einem anderen Steuerzeichen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="228"/>
+        <location filename="../src/core/packagestaging.cpp" line="239"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>es wurde während des Entpackens geändert (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="294"/>
+        <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>er konnte nicht in den HMI-Ordner verschoben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="316"/>
+        <location filename="../src/core/packagestaging.cpp" line="326"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>an der Stelle des Ordners liegt eine Datei</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="322"/>
+        <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>er konnte nicht mit dem Ordner zusammengeführt werden, den ein früheres Paket angelegt hat: %1</translation>
     </message>
@@ -667,13 +757,13 @@ Grund: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="72"/>
+        <location filename="../src/core/historymodel.cpp" line="73"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 Minuten</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="71"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
@@ -699,13 +789,13 @@ Grund: %2</translation>
         <translation>nach %1 Sekunden abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="103"/>
+        <location filename="../src/core/historymodel.cpp" line="104"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>nach %1 ohne Ausgabe abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="106"/>
+        <location filename="../src/core/historymodel.cpp" line="107"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>nach insgesamt %1 abgebrochen</translation>
@@ -728,7 +818,7 @@ Beendet: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="190"/>
+        <location filename="../src/core/uploadhistory.cpp" line="192"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (eine Zeile, länger als jeder Eintrag, gekürzt)</translation>
     </message>
@@ -736,7 +826,7 @@ Beendet: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="129"/>
+        <location filename="../src/core/uploadhistory.cpp" line="131"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -759,51 +849,51 @@ Beendet: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Label</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="55"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="458"/>
+        <location filename="../src/gui/window.cpp" line="480"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="463"/>
+        <location filename="../src/gui/window.cpp" line="485"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="553"/>
+        <location filename="../src/gui/window.cpp" line="581"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="554"/>
+        <location filename="../src/gui/window.cpp" line="582"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="136"/>
-        <location filename="../src/gui/window.cpp" line="179"/>
-        <location filename="../src/gui/window.cpp" line="219"/>
-        <location filename="../src/gui/window.cpp" line="249"/>
-        <location filename="../src/gui/window.cpp" line="325"/>
+        <location filename="../src/gui/window.cpp" line="137"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
+        <location filename="../src/gui/window.cpp" line="223"/>
+        <location filename="../src/gui/window.cpp" line="253"/>
+        <location filename="../src/gui/window.cpp" line="332"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -812,7 +902,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="178"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -821,46 +911,46 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="199"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="250"/>
+        <location filename="../src/gui/window.cpp" line="254"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="259"/>
-        <location filename="../src/gui/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="260"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="295"/>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="302"/>
+        <location filename="../src/gui/window.cpp" line="319"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="326"/>
+        <location filename="../src/gui/window.cpp" line="333"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden: Es wurde nichts daraus entfernt, und seine Sperre bleibt bestehen.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -868,22 +958,32 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="353"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="356"/>
+        <location filename="../src/gui/window.cpp" line="363"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="399"/>
+        <source>Not from a signed package: it is not sent to the panel.</source>
+        <translation>Nicht aus einem signierten Paket: es wird nicht an das Panel gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="404"/>
+        <source>Signed with %1: %2</source>
+        <translation>Signiert mit %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="501"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="494"/>
+        <location filename="../src/gui/window.cpp" line="516"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="171"/>
+        <location filename="../src/core/binaryupload.cpp" line="179"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: no se extrajo por completo: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="174"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="62"/>
+        <location filename="../src/core/binaryupload.cpp" line="70"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>No se encontró el archivo %1. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="72"/>
-        <location filename="../src/core/binaryupload.cpp" line="130"/>
+        <location filename="../src/core/binaryupload.cpp" line="80"/>
+        <location filename="../src/core/binaryupload.cpp" line="138"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 está fuera de la carpeta del proyecto %2; solo se envía al panel un binario que esté dentro de ella. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="85"/>
+        <location filename="../src/core/binaryupload.cpp" line="93"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La carpeta o el nombre del binario contiene caracteres que no se pueden pasar con seguridad al script de transferencia:
@@ -45,82 +45,87 @@ El proceso se ha detenido.</translation>
         <translation>Espere mientras se realiza la transferencia...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>La carpeta de la línea %1 ya no existe. Se detuvo el proceso y no se registró.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
+        <translation>El proyecto %1 no procede de un paquete firmado de este inicio; este equipo solo envía tales proyectos al panel. El proceso se ha detenido.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="123"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 es un enlace, o está detrás de uno; solo se envía al panel un archivo normal dentro de la carpeta del proyecto. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="120"/>
+        <location filename="../src/core/binaryupload.cpp" line="128"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>No se pudo abrir el archivo %1: %2. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="124"/>
+        <location filename="../src/core/binaryupload.cpp" line="132"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 tiene más de un nombre en el disco (un enlace duro), así que puede ser cualquier archivo del equipo; solo se envía al panel un archivo con un único nombre. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="158"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 no es un binario que contuvieran los paquetes del proyecto; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="164"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 ha cambiado desde que se extrajo a las %2; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="191"/>
+        <location filename="../src/core/binaryupload.cpp" line="199"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>La transferencia se canceló antes de que se iniciara connect.bat; no se envió nada al panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="225"/>
         <source>connect.bat started.</source>
         <translation>connect.bat iniciado.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="246"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>La transferencia se canceló. Puede que el panel contenga solo una parte del binario: vuelva a transferir el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="244"/>
+        <location filename="../src/core/binaryupload.cpp" line="252"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>El binario cambió mientras connect.bat lo enviaba: puede que el panel contenga ahora otro archivo que el del proyecto. Vuelva a cargar el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="251"/>
+        <location filename="../src/core/binaryupload.cpp" line="259"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI transferida correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="254"/>
+        <location filename="../src/core/binaryupload.cpp" line="262"/>
         <source>An error ocurred during the process.</source>
         <translation>Se produjo un error durante el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>El inicio de esta carga no se registró: la carpeta de la línea %1 ya no existe.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <location filename="../src/core/binaryupload.cpp" line="316"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Esta carga no se registró: la carpeta de la línea %1 ya no existe.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="322"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>El inicio de esta transferencia no se registró en %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="315"/>
+        <location filename="../src/core/binaryupload.cpp" line="323"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Esta transferencia no se registró en %1: %2</translation>
     </message>
@@ -314,79 +319,89 @@ Motivo: %2</translation>
         <translation>no se encontró connect.bat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="57"/>
+        <source>not from a signed package</source>
+        <translation>no procede de un paquete firmado</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="96"/>
         <source>%1 not extracted whole</source>
         <translation>%1 no extraído por completo</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="97"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>the binary could not be opened: %1</source>
         <translation>no se pudo abrir el binario: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
+        <location filename="../src/core/historymodel.cpp" line="99"/>
         <source>not started: %1</source>
         <translation>no iniciado: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>iniciada, nunca terminada: puede que el panel contenga parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>record cut short</source>
         <translation>registro incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (registro incompleto)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="119"/>
+        <location filename="../src/core/historymodel.cpp" line="120"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>no es un registro de este archivo (línea %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="139"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
         <source>In the log: %1</source>
         <translation>En el registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="174"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="176"/>
+        <location filename="../src/core/historymodel.cpp" line="179"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <location filename="../src/core/historymodel.cpp" line="181"/>
         <source>Project</source>
         <translation>Proyecto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="183"/>
         <source>Packages</source>
         <translation>Paquetes</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="185"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="187"/>
         <source>Exit code</source>
         <translation>Código de salida</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="189"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <source>Signed by</source>
+        <translation>Firmado por</translation>
     </message>
 </context>
 <context>
@@ -444,6 +459,45 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>Minisign</name>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="69"/>
+        <source>it is no minisign public key</source>
+        <translation>no es una clave pública de minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="84"/>
+        <location filename="../src/core/minisign.cpp" line="90"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>su archivo de firma no es una firma de minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="135"/>
+        <source>it is signed the old way, which needs the whole package in memory: sign it again without -l</source>
+        <translation>está firmado a la manera antigua, que necesita todo el paquete en memoria: fírmelo de nuevo sin -l</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="137"/>
+        <source>its signature is of a kind this program does not know</source>
+        <translation>su firma es de un tipo que este programa no conoce</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="139"/>
+        <source>it is signed by a key this computer does not trust (key id %1)</source>
+        <translation>está firmado con una clave en la que este equipo no confía (id. de clave %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="142"/>
+        <source>the signature does not match the package</source>
+        <translation>la firma no corresponde al paquete</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="144"/>
+        <source>the signature&apos;s trusted comment was changed</source>
+        <translation>el comentario de confianza de la firma fue modificado</translation>
+    </message>
+</context>
+<context>
     <name>PackageChecks</name>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="38"/>
@@ -462,7 +516,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="230"/>
+        <location filename="../src/core/packagestaging.cpp" line="241"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>contiene enlaces que llevan fuera de sus carpetas (%1)</translation>
     </message>
@@ -477,43 +531,43 @@ Motivo: %2</translation>
         <translation>necesita %1 en el disco una vez extraído y hay %2 libres (se reservan %3 libres)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="144"/>
+        <location filename="../src/core/packagechecks.cpp" line="151"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>no se pudo iniciar 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="146"/>
+        <location filename="../src/core/packagechecks.cpp" line="153"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip se bloqueó</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="150"/>
+        <location filename="../src/core/packagechecks.cpp" line="157"/>
         <source>ended part-way by the cancel</source>
         <translation>interrumpido por la cancelación</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="158"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
         <source>needs a password</source>
         <translation>necesita una contraseña</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="161"/>
+        <location filename="../src/core/packagechecks.cpp" line="168"/>
         <source>no space left on the disk</source>
         <translation>no queda espacio en el disco</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="165"/>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="176"/>
         <source>damaged or incomplete</source>
         <translation>dañado o incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="179"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip indicó: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="174"/>
+        <location filename="../src/core/packagechecks.cpp" line="181"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip terminó con el código de salida %1</translation>
     </message>
@@ -521,33 +575,33 @@ Motivo: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="467"/>
-        <location filename="../src/core/packageextraction.cpp" line="618"/>
+        <location filename="../src/core/packageextraction.cpp" line="526"/>
+        <location filename="../src/core/packageextraction.cpp" line="677"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>cambió mientras se extraía (se reemplazó el archivo del paquete)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="752"/>
+        <location filename="../src/core/packageextraction.cpp" line="815"/>
         <source>listing %1</source>
         <translation>listando %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="817"/>
         <source>checking %1</source>
         <translation>comprobando %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="822"/>
         <source>extracting %1</source>
         <translation>extrayendo %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="760"/>
+        <location filename="../src/core/packageextraction.cpp" line="823"/>
         <source>extracting %1: %2 %</source>
         <translation>extrayendo %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="764"/>
+        <location filename="../src/core/packageextraction.cpp" line="827"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>extrayendo %n paquete</numerusform>
@@ -555,7 +609,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="765"/>
+        <location filename="../src/core/packageextraction.cpp" line="828"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 de %n paquete terminado</numerusform>
@@ -563,19 +617,56 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="767"/>
+        <location filename="../src/core/packageextraction.cpp" line="830"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>listando %n paquete</numerusform>
             <numerusform>listando %n paquetes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="832"/>
+        <source>checking the signatures of %n packages</source>
+        <translation>
+            <numerusform>comprobando la firma de %n paquete</numerusform>
+            <numerusform>comprobando las firmas de %n paquetes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PackageSignature</name>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="44"/>
+        <source>not signed</source>
+        <translation>no firmado</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="45"/>
+        <source>its signature cannot be read (%1)</source>
+        <translation>su firma no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="55"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>su archivo de firma no es una firma de minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="64"/>
+        <source>signed by a key this computer does not trust (key id %1)</source>
+        <translation>firmado con una clave en la que este equipo no confía (id. de clave %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="72"/>
+        <location filename="../src/core/packagesignature.cpp" line="81"/>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="291"/>
+        <location filename="../src/core/packageextraction.cpp" line="610"/>
+        <location filename="../src/core/packagestaging.cpp" line="301"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>no se pudo apartar la carpeta que ya estaba: %1</translation>
     </message>
@@ -585,43 +676,42 @@ Motivo: %2</translation>
         <translation>no se pudo crear una carpeta intermedia en la carpeta HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="191"/>
+        <location filename="../src/core/packagestaging.cpp" line="221"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 es un enlace que su lista no nombra</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="206"/>
-        <location filename="../src/core/packagestaging.cpp" line="208"/>
+        <location filename="../src/core/packagestaging.cpp" line="223"/>
         <source>%1 is not in its listing</source>
         <translation>%1 no está en su lista</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="210"/>
+        <location filename="../src/core/packagestaging.cpp" line="225"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 tiene %2 bytes, su lista indica %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <location filename="../src/core/packagestaging.cpp" line="237"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>contiene nombres con un salto de línea u otro carácter de control (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="228"/>
+        <location filename="../src/core/packagestaging.cpp" line="239"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>cambió mientras se extraía (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="294"/>
+        <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>no se pudo mover a la carpeta HMI: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="316"/>
+        <location filename="../src/core/packagestaging.cpp" line="326"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>hay un archivo en el lugar de la carpeta</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="322"/>
+        <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>no se pudo combinar con la carpeta que creó un paquete anterior: %1</translation>
     </message>
@@ -667,13 +757,13 @@ Motivo: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="72"/>
+        <location filename="../src/core/historymodel.cpp" line="73"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minutos</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="71"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
@@ -699,13 +789,13 @@ Motivo: %2</translation>
         <translation>cancelado tras %1 segundos</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="103"/>
+        <location filename="../src/core/historymodel.cpp" line="104"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrumpido tras %1 sin ninguna salida</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="106"/>
+        <location filename="../src/core/historymodel.cpp" line="107"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrumpido tras %1 en total</translation>
@@ -728,7 +818,7 @@ Terminado: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="190"/>
+        <location filename="../src/core/uploadhistory.cpp" line="192"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (una línea más larga que cualquier registro, cortada)</translation>
     </message>
@@ -736,7 +826,7 @@ Terminado: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="129"/>
+        <location filename="../src/core/uploadhistory.cpp" line="131"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -759,51 +849,51 @@ Terminado: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Address</source>
         <translation>Direc.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="55"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="458"/>
+        <location filename="../src/gui/window.cpp" line="480"/>
         <source>Upload</source>
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="463"/>
+        <location filename="../src/gui/window.cpp" line="485"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="553"/>
+        <location filename="../src/gui/window.cpp" line="581"/>
         <source>Input Vars</source>
         <translation>Variables de entrada</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="554"/>
+        <location filename="../src/gui/window.cpp" line="582"/>
         <source>Output Vars</source>
         <translation>Variables de salida</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="136"/>
-        <location filename="../src/gui/window.cpp" line="179"/>
-        <location filename="../src/gui/window.cpp" line="219"/>
-        <location filename="../src/gui/window.cpp" line="249"/>
-        <location filename="../src/gui/window.cpp" line="325"/>
+        <location filename="../src/gui/window.cpp" line="137"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
+        <location filename="../src/gui/window.cpp" line="223"/>
+        <location filename="../src/gui/window.cpp" line="253"/>
+        <location filename="../src/gui/window.cpp" line="332"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -812,7 +902,7 @@ Close that window first, then start the program again.</source>
 Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="178"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -821,46 +911,46 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="199"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Espere mientras se preparan los archivos para la transferencia.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="250"/>
+        <location filename="../src/gui/window.cpp" line="254"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="259"/>
-        <location filename="../src/gui/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="260"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Error parsing xml file</source>
         <translation>Error al analizar el archivo XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="295"/>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="302"/>
+        <location filename="../src/gui/window.cpp" line="319"/>
         <source>Upload HMI</source>
         <translation>Transferir HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="326"/>
+        <location filename="../src/gui/window.cpp" line="333"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>La carpeta de la línea %1 ya no existe: no se eliminó nada de ella y su bloqueo permanece.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>1 folder left to remove.</source>
         <translation>Queda 1 carpeta por eliminar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Queda %n carpeta por eliminar.</numerusform>
@@ -868,22 +958,32 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="353"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Espere mientras se eliminan los archivos temporales.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="356"/>
+        <location filename="../src/gui/window.cpp" line="363"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="399"/>
+        <source>Not from a signed package: it is not sent to the panel.</source>
+        <translation>No procede de un paquete firmado: no se envía al panel.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="404"/>
+        <source>Signed with %1: %2</source>
+        <translation>Firmado con %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="501"/>
         <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="494"/>
+        <location filename="../src/gui/window.cpp" line="516"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>

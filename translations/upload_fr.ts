@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="171"/>
+        <location filename="../src/core/binaryupload.cpp" line="179"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1 : n&apos;a pas été extrait entièrement : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="174"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="62"/>
+        <location filename="../src/core/binaryupload.cpp" line="70"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Le fichier %1 est introuvable. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="72"/>
-        <location filename="../src/core/binaryupload.cpp" line="130"/>
+        <location filename="../src/core/binaryupload.cpp" line="80"/>
+        <location filename="../src/core/binaryupload.cpp" line="138"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 se trouve hors du dossier du projet %2 ; seul un binaire de ce dossier est envoyé au pupitre. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="85"/>
+        <location filename="../src/core/binaryupload.cpp" line="93"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Le dossier ou le nom du binaire contient des caractères qui ne peuvent pas être transmis sans risque au script de transfert :
@@ -45,82 +45,87 @@ Le traitement a été arrêté.</translation>
         <translation>Veuillez patienter pendant le transfert...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>Le dossier de la ligne %1 n&apos;existe plus. Le processus a été arrêté et n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
+        <translation>Le projet %1 ne provient pas d&apos;un paquet signé de ce démarrage ; cet ordinateur n&apos;envoie au panneau que de tels projets. Le traitement a été arrêté.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="123"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 est un lien, ou se trouve derrière un lien ; seul un fichier ordinaire du dossier du projet est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="120"/>
+        <location filename="../src/core/binaryupload.cpp" line="128"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Le fichier %1 n&apos;a pas pu être ouvert : %2. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="124"/>
+        <location filename="../src/core/binaryupload.cpp" line="132"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 a plus d&apos;un nom sur le disque (un lien physique) : il peut donc s&apos;agir de n&apos;importe quel fichier de l&apos;ordinateur ; seul un fichier à nom unique est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="158"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 n&apos;est pas un binaire que contenaient les paquets du projet ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="164"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 a changé depuis son extraction à %2 ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="191"/>
+        <location filename="../src/core/binaryupload.cpp" line="199"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Le transfert a été annulé avant le démarrage de connect.bat ; rien n&apos;a été envoyé au pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="225"/>
         <source>connect.bat started.</source>
         <translation>connect.bat a démarré.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="246"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Le transfert a été annulé. Le pupitre contient peut-être une partie seulement du binaire : transférez de nouveau le projet avant d&apos;utiliser le pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="244"/>
+        <location filename="../src/core/binaryupload.cpp" line="252"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Le binaire a changé pendant que connect.bat l&apos;envoyait : le panneau contient peut-être maintenant un autre fichier que celui du projet. Transférez à nouveau le projet avant d&apos;utiliser le panneau.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="251"/>
+        <location filename="../src/core/binaryupload.cpp" line="259"/>
         <source>HMI uploaded successfully.</source>
         <translation>IHM transférée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="254"/>
+        <location filename="../src/core/binaryupload.cpp" line="262"/>
         <source>An error ocurred during the process.</source>
         <translation>Une erreur s&apos;est produite pendant le traitement.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré : le dossier de la ligne %1 n&apos;existe plus.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <location filename="../src/core/binaryupload.cpp" line="316"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Ce transfert n&apos;a pas été enregistré : le dossier de la ligne %1 n&apos;existe plus.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="322"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="315"/>
+        <location filename="../src/core/binaryupload.cpp" line="323"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
@@ -314,79 +319,89 @@ Raison : %2</translation>
         <translation>connect.bat est introuvable</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="57"/>
+        <source>not from a signed package</source>
+        <translation>ne provient pas d&apos;un paquet signé</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="96"/>
         <source>%1 not extracted whole</source>
         <translation>%1 pas extrait entièrement</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="97"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>the binary could not be opened: %1</source>
         <translation>le binaire n&apos;a pas pu être ouvert : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
+        <location filename="../src/core/historymodel.cpp" line="99"/>
         <source>not started: %1</source>
         <translation>non démarré : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>démarré, jamais terminé : le pupitre contient peut-être une partie du binaire</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>record cut short</source>
         <translation>enregistrement tronqué</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (enregistrement tronqué)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="119"/>
+        <location filename="../src/core/historymodel.cpp" line="120"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>pas un enregistrement de ce journal (ligne %1) : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="139"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
         <source>In the log: %1</source>
         <translation>Dans le journal : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="174"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="176"/>
+        <location filename="../src/core/historymodel.cpp" line="179"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <location filename="../src/core/historymodel.cpp" line="181"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="183"/>
         <source>Packages</source>
         <translation>Paquets</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="185"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="187"/>
         <source>Exit code</source>
         <translation>Code de sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="189"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <source>Signed by</source>
+        <translation>Signé par</translation>
     </message>
 </context>
 <context>
@@ -444,6 +459,45 @@ Raison : %2</translation>
     </message>
 </context>
 <context>
+    <name>Minisign</name>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="69"/>
+        <source>it is no minisign public key</source>
+        <translation>ce n&apos;est pas une clé publique minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="84"/>
+        <location filename="../src/core/minisign.cpp" line="90"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>son fichier de signature n&apos;est pas une signature minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="135"/>
+        <source>it is signed the old way, which needs the whole package in memory: sign it again without -l</source>
+        <translation>il est signé à l&apos;ancienne manière, qui demande tout le paquet en mémoire : signez-le à nouveau sans -l</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="137"/>
+        <source>its signature is of a kind this program does not know</source>
+        <translation>sa signature est d&apos;un type que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="139"/>
+        <source>it is signed by a key this computer does not trust (key id %1)</source>
+        <translation>il est signé par une clé à laquelle cet ordinateur ne fait pas confiance (identifiant de clé %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="142"/>
+        <source>the signature does not match the package</source>
+        <translation>la signature ne correspond pas au paquet</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="144"/>
+        <source>the signature&apos;s trusted comment was changed</source>
+        <translation>le commentaire de confiance de la signature a été modifié</translation>
+    </message>
+</context>
+<context>
     <name>PackageChecks</name>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="38"/>
@@ -462,7 +516,7 @@ Raison : %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="230"/>
+        <location filename="../src/core/packagestaging.cpp" line="241"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>il contient des liens qui mènent hors de ses dossiers (%1)</translation>
     </message>
@@ -477,43 +531,43 @@ Raison : %2</translation>
         <translation>il lui faut %1 sur le disque une fois extrait, et %2 sont libres (%3 restent libres)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="144"/>
+        <location filename="../src/core/packagechecks.cpp" line="151"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>7-Zip n&apos;a pas pu être lancé (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="146"/>
+        <location filename="../src/core/packagechecks.cpp" line="153"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip s&apos;est arrêté brutalement</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="150"/>
+        <location filename="../src/core/packagechecks.cpp" line="157"/>
         <source>ended part-way by the cancel</source>
         <translation>interrompu par l&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="158"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
         <source>needs a password</source>
         <translation>nécessite un mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="161"/>
+        <location filename="../src/core/packagechecks.cpp" line="168"/>
         <source>no space left on the disk</source>
         <translation>plus d&apos;espace sur le disque</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="165"/>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="176"/>
         <source>damaged or incomplete</source>
         <translation>endommagé ou incomplet</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="179"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip a indiqué : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="174"/>
+        <location filename="../src/core/packagechecks.cpp" line="181"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip s&apos;est terminé avec le code de sortie %1</translation>
     </message>
@@ -521,33 +575,33 @@ Raison : %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="467"/>
-        <location filename="../src/core/packageextraction.cpp" line="618"/>
+        <location filename="../src/core/packageextraction.cpp" line="526"/>
+        <location filename="../src/core/packageextraction.cpp" line="677"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>il a changé pendant son extraction (le fichier du paquet a été remplacé)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="752"/>
+        <location filename="../src/core/packageextraction.cpp" line="815"/>
         <source>listing %1</source>
         <translation>lecture du contenu de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="817"/>
         <source>checking %1</source>
         <translation>vérification de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="822"/>
         <source>extracting %1</source>
         <translation>extraction de %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="760"/>
+        <location filename="../src/core/packageextraction.cpp" line="823"/>
         <source>extracting %1: %2 %</source>
         <translation>extraction de %1 : %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="764"/>
+        <location filename="../src/core/packageextraction.cpp" line="827"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>extraction de %n paquet</numerusform>
@@ -555,7 +609,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="765"/>
+        <location filename="../src/core/packageextraction.cpp" line="828"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 paquet sur %n traité</numerusform>
@@ -563,19 +617,56 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="767"/>
+        <location filename="../src/core/packageextraction.cpp" line="830"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>lecture du contenu de %n paquet</numerusform>
             <numerusform>lecture du contenu de %n paquets</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="832"/>
+        <source>checking the signatures of %n packages</source>
+        <translation>
+            <numerusform>vérification de la signature de %n paquet</numerusform>
+            <numerusform>vérification des signatures de %n paquets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PackageSignature</name>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="44"/>
+        <source>not signed</source>
+        <translation>non signé</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="45"/>
+        <source>its signature cannot be read (%1)</source>
+        <translation>sa signature ne peut pas être lue (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="55"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>son fichier de signature n&apos;est pas une signature minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="64"/>
+        <source>signed by a key this computer does not trust (key id %1)</source>
+        <translation>signé par une clé à laquelle cet ordinateur ne fait pas confiance (identifiant de clé %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="72"/>
+        <location filename="../src/core/packagesignature.cpp" line="81"/>
+        <source>it cannot be read (%1)</source>
+        <translation>il ne peut pas être lu (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="291"/>
+        <location filename="../src/core/packageextraction.cpp" line="610"/>
+        <location filename="../src/core/packagestaging.cpp" line="301"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>le dossier déjà présent n&apos;a pas pu être mis de côté : %1</translation>
     </message>
@@ -585,43 +676,42 @@ Raison : %2</translation>
         <translation>aucun dossier intermédiaire n&apos;a pu être créé dans le dossier HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="191"/>
+        <location filename="../src/core/packagestaging.cpp" line="221"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 est un lien que sa liste ne nomme pas</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="206"/>
-        <location filename="../src/core/packagestaging.cpp" line="208"/>
+        <location filename="../src/core/packagestaging.cpp" line="223"/>
         <source>%1 is not in its listing</source>
         <translation>%1 n&apos;est pas dans sa liste</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="210"/>
+        <location filename="../src/core/packagestaging.cpp" line="225"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 contient %2 octets, sa liste en indique %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <location filename="../src/core/packagestaging.cpp" line="237"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>il contient des noms avec un saut de ligne ou un autre caractère de contrôle (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="228"/>
+        <location filename="../src/core/packagestaging.cpp" line="239"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>il a changé pendant son extraction (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="294"/>
+        <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>il n&apos;a pas pu être déplacé dans le dossier HMI : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="316"/>
+        <location filename="../src/core/packagestaging.cpp" line="326"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>un fichier occupe la place du dossier</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="322"/>
+        <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>il n&apos;a pas pu être fusionné avec le dossier créé par un paquet précédent : %1</translation>
     </message>
@@ -667,13 +757,13 @@ Raison : %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="72"/>
+        <location filename="../src/core/historymodel.cpp" line="73"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minutes</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="71"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 secondes</translation>
@@ -699,13 +789,13 @@ Raison : %2</translation>
         <translation>annulé après %1 secondes</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="103"/>
+        <location filename="../src/core/historymodel.cpp" line="104"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrompu après %1 sans aucune sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="106"/>
+        <location filename="../src/core/historymodel.cpp" line="107"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrompu après %1 au total</translation>
@@ -728,7 +818,7 @@ Terminé : %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="190"/>
+        <location filename="../src/core/uploadhistory.cpp" line="192"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (une ligne plus longue que tout enregistrement, coupée)</translation>
     </message>
@@ -736,7 +826,7 @@ Terminé : %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="129"/>
+        <location filename="../src/core/uploadhistory.cpp" line="131"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -759,51 +849,51 @@ Terminé : %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Label</source>
         <translation>Libellé</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="55"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="458"/>
+        <location filename="../src/gui/window.cpp" line="480"/>
         <source>Upload</source>
         <translation>Transférer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="463"/>
+        <location filename="../src/gui/window.cpp" line="485"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="553"/>
+        <location filename="../src/gui/window.cpp" line="581"/>
         <source>Input Vars</source>
         <translation>Variables d&apos;entrée</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="554"/>
+        <location filename="../src/gui/window.cpp" line="582"/>
         <source>Output Vars</source>
         <translation>Variables de sortie</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="136"/>
-        <location filename="../src/gui/window.cpp" line="179"/>
-        <location filename="../src/gui/window.cpp" line="219"/>
-        <location filename="../src/gui/window.cpp" line="249"/>
-        <location filename="../src/gui/window.cpp" line="325"/>
+        <location filename="../src/gui/window.cpp" line="137"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
+        <location filename="../src/gui/window.cpp" line="223"/>
+        <location filename="../src/gui/window.cpp" line="253"/>
+        <location filename="../src/gui/window.cpp" line="332"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -812,7 +902,7 @@ Close that window first, then start the program again.</source>
 Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="178"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -821,46 +911,46 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="199"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Veuillez patienter pendant la préparation des fichiers à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="250"/>
+        <location filename="../src/gui/window.cpp" line="254"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="259"/>
-        <location filename="../src/gui/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="260"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Error parsing xml file</source>
         <translation>Erreur lors de l&apos;analyse du fichier XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="295"/>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="302"/>
+        <location filename="../src/gui/window.cpp" line="319"/>
         <source>Upload HMI</source>
         <translation>Transfert de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="326"/>
+        <location filename="../src/gui/window.cpp" line="333"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Le dossier de la ligne %1 n&apos;existe plus : rien n&apos;y a été supprimé, et son verrou reste en place.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>1 folder left to remove.</source>
         <translation>Encore 1 dossier à supprimer.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Encore %n dossier à supprimer.</numerusform>
@@ -868,22 +958,32 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="353"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Veuillez patienter pendant la suppression des fichiers temporaires.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="356"/>
+        <location filename="../src/gui/window.cpp" line="363"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="399"/>
+        <source>Not from a signed package: it is not sent to the panel.</source>
+        <translation>Ne provient pas d&apos;un paquet signé : il n&apos;est pas envoyé au panneau.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="404"/>
+        <source>Signed with %1: %2</source>
+        <translation>Signé avec %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="501"/>
         <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="494"/>
+        <location filename="../src/gui/window.cpp" line="516"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>

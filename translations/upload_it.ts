@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="171"/>
+        <location filename="../src/core/binaryupload.cpp" line="179"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: non è stato estratto completamente: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="174"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="62"/>
+        <location filename="../src/core/binaryupload.cpp" line="70"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Il file %1 non è stato trovato. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="72"/>
-        <location filename="../src/core/binaryupload.cpp" line="130"/>
+        <location filename="../src/core/binaryupload.cpp" line="80"/>
+        <location filename="../src/core/binaryupload.cpp" line="138"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 si trova fuori dalla cartella del progetto %2; al pannello viene inviato solo un binario al suo interno. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="85"/>
+        <location filename="../src/core/binaryupload.cpp" line="93"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La cartella o il nome del binario contiene caratteri che non possono essere passati in modo sicuro allo script di caricamento:
@@ -45,82 +45,87 @@ Il processo è stato interrotto.</translation>
         <translation>Attendere, caricamento in corso...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>La cartella della linea %1 non esiste più. Il processo è stato interrotto e non è stato registrato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
+        <translation>Il progetto %1 non proviene da un pacchetto firmato di questo avvio; questo computer invia al pannello solo tali progetti. Il processo è stato interrotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="123"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è un collegamento, o si trova dietro uno; solo un file normale nella cartella del progetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="120"/>
+        <location filename="../src/core/binaryupload.cpp" line="128"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Impossibile aprire il file %1: %2. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="124"/>
+        <location filename="../src/core/binaryupload.cpp" line="132"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 ha più di un nome sul disco (un collegamento fisico), quindi può essere qualsiasi file del computer; solo un file con un unico nome viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="158"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 non è un binario contenuto nei pacchetti del progetto; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="164"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è cambiato da quando è stato estratto alle %2; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="191"/>
+        <location filename="../src/core/binaryupload.cpp" line="199"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Il caricamento è stato annullato prima dell&apos;avvio di connect.bat; al pannello non è stato inviato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="225"/>
         <source>connect.bat started.</source>
         <translation>connect.bat avviato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="246"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Il caricamento è stato annullato. Il pannello potrebbe contenere solo una parte del binario: caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="244"/>
+        <location filename="../src/core/binaryupload.cpp" line="252"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Il binario è cambiato mentre connect.bat lo inviava: il pannello potrebbe ora contenere un file diverso da quello del progetto. Caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="251"/>
+        <location filename="../src/core/binaryupload.cpp" line="259"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI caricata correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="254"/>
+        <location filename="../src/core/binaryupload.cpp" line="262"/>
         <source>An error ocurred during the process.</source>
         <translation>Si è verificato un errore durante il processo.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <location filename="../src/core/binaryupload.cpp" line="316"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="322"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato in %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="315"/>
+        <location filename="../src/core/binaryupload.cpp" line="323"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Questo caricamento non è stato registrato in %1: %2</translation>
     </message>
@@ -314,79 +319,89 @@ Motivo: %2</translation>
         <translation>connect.bat non è stato trovato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="57"/>
+        <source>not from a signed package</source>
+        <translation>non proviene da un pacchetto firmato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="96"/>
         <source>%1 not extracted whole</source>
         <translation>%1 non estratto per intero</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="97"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>the binary could not be opened: %1</source>
         <translation>impossibile aprire il binario: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
+        <location filename="../src/core/historymodel.cpp" line="99"/>
         <source>not started: %1</source>
         <translation>non avviato: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>avviato, mai terminato: il pannello potrebbe contenere parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>record cut short</source>
         <translation>record troncato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (record troncato)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="119"/>
+        <location filename="../src/core/historymodel.cpp" line="120"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>non è un record di questo registro (riga %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="139"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
         <source>In the log: %1</source>
         <translation>Nel registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="174"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="176"/>
+        <location filename="../src/core/historymodel.cpp" line="179"/>
         <source>User</source>
         <translation>Utente</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <location filename="../src/core/historymodel.cpp" line="181"/>
         <source>Project</source>
         <translation>Progetto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="183"/>
         <source>Packages</source>
         <translation>Pacchetti</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="185"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="187"/>
         <source>Exit code</source>
         <translation>Codice di uscita</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="189"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <source>Signed by</source>
+        <translation>Firmato da</translation>
     </message>
 </context>
 <context>
@@ -444,6 +459,45 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>Minisign</name>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="69"/>
+        <source>it is no minisign public key</source>
+        <translation>non è una chiave pubblica minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="84"/>
+        <location filename="../src/core/minisign.cpp" line="90"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>il suo file di firma non è una firma minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="135"/>
+        <source>it is signed the old way, which needs the whole package in memory: sign it again without -l</source>
+        <translation>è firmato alla vecchia maniera, che richiede l&apos;intero pacchetto in memoria: firmarlo di nuovo senza -l</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="137"/>
+        <source>its signature is of a kind this program does not know</source>
+        <translation>la sua firma è di un tipo che questo programma non conosce</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="139"/>
+        <source>it is signed by a key this computer does not trust (key id %1)</source>
+        <translation>è firmato con una chiave di cui questo computer non si fida (ID chiave %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="142"/>
+        <source>the signature does not match the package</source>
+        <translation>la firma non corrisponde al pacchetto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="144"/>
+        <source>the signature&apos;s trusted comment was changed</source>
+        <translation>il commento attendibile della firma è stato modificato</translation>
+    </message>
+</context>
+<context>
     <name>PackageChecks</name>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="38"/>
@@ -462,7 +516,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="230"/>
+        <location filename="../src/core/packagestaging.cpp" line="241"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>contiene collegamenti che portano fuori dalle sue cartelle (%1)</translation>
     </message>
@@ -477,43 +531,43 @@ Motivo: %2</translation>
         <translation>estratto richiede %1 sul disco e ne sono liberi %2 (%3 restano liberi)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="144"/>
+        <location filename="../src/core/packagechecks.cpp" line="151"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>impossibile avviare 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="146"/>
+        <location filename="../src/core/packagechecks.cpp" line="153"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip si è arrestato in modo anomalo</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="150"/>
+        <location filename="../src/core/packagechecks.cpp" line="157"/>
         <source>ended part-way by the cancel</source>
         <translation>interrotto dall&apos;annullamento</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="158"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
         <source>needs a password</source>
         <translation>richiede una password</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="161"/>
+        <location filename="../src/core/packagechecks.cpp" line="168"/>
         <source>no space left on the disk</source>
         <translation>spazio su disco esaurito</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="165"/>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="176"/>
         <source>damaged or incomplete</source>
         <translation>danneggiato o incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="179"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip ha segnalato: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="174"/>
+        <location filename="../src/core/packagechecks.cpp" line="181"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip è terminato con codice di uscita %1</translation>
     </message>
@@ -521,33 +575,33 @@ Motivo: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="467"/>
-        <location filename="../src/core/packageextraction.cpp" line="618"/>
+        <location filename="../src/core/packageextraction.cpp" line="526"/>
+        <location filename="../src/core/packageextraction.cpp" line="677"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>è cambiato durante l&apos;estrazione (il file del pacchetto è stato sostituito)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="752"/>
+        <location filename="../src/core/packageextraction.cpp" line="815"/>
         <source>listing %1</source>
         <translation>elenco di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="817"/>
         <source>checking %1</source>
         <translation>controllo di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="822"/>
         <source>extracting %1</source>
         <translation>estrazione di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="760"/>
+        <location filename="../src/core/packageextraction.cpp" line="823"/>
         <source>extracting %1: %2 %</source>
         <translation>estrazione di %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="764"/>
+        <location filename="../src/core/packageextraction.cpp" line="827"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>estrazione di %n pacchetto</numerusform>
@@ -555,7 +609,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="765"/>
+        <location filename="../src/core/packageextraction.cpp" line="828"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 di %n pacchetto completato</numerusform>
@@ -563,19 +617,56 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="767"/>
+        <location filename="../src/core/packageextraction.cpp" line="830"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>elenco di %n pacchetto</numerusform>
             <numerusform>elenco di %n pacchetti</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="832"/>
+        <source>checking the signatures of %n packages</source>
+        <translation>
+            <numerusform>verifica della firma di %n pacchetto</numerusform>
+            <numerusform>verifica delle firme di %n pacchetti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PackageSignature</name>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="44"/>
+        <source>not signed</source>
+        <translation>non firmato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="45"/>
+        <source>its signature cannot be read (%1)</source>
+        <translation>la sua firma non può essere letta (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="55"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>il suo file di firma non è una firma minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="64"/>
+        <source>signed by a key this computer does not trust (key id %1)</source>
+        <translation>firmato con una chiave di cui questo computer non si fida (ID chiave %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="72"/>
+        <location filename="../src/core/packagesignature.cpp" line="81"/>
+        <source>it cannot be read (%1)</source>
+        <translation>non può essere letto (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="291"/>
+        <location filename="../src/core/packageextraction.cpp" line="610"/>
+        <location filename="../src/core/packagestaging.cpp" line="301"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>non è stato possibile spostare la cartella già presente: %1</translation>
     </message>
@@ -585,43 +676,42 @@ Motivo: %2</translation>
         <translation>non è stato possibile creare una cartella intermedia nella cartella HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="191"/>
+        <location filename="../src/core/packagestaging.cpp" line="221"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 è un collegamento che il suo elenco non nomina</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="206"/>
-        <location filename="../src/core/packagestaging.cpp" line="208"/>
+        <location filename="../src/core/packagestaging.cpp" line="223"/>
         <source>%1 is not in its listing</source>
         <translation>%1 non è nel suo elenco</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="210"/>
+        <location filename="../src/core/packagestaging.cpp" line="225"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 contiene %2 byte, il suo elenco ne indica %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <location filename="../src/core/packagestaging.cpp" line="237"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>contiene nomi con un a capo o un altro carattere di controllo (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="228"/>
+        <location filename="../src/core/packagestaging.cpp" line="239"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>è cambiato durante l&apos;estrazione (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="294"/>
+        <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>non è stato possibile spostarla nella cartella HMI: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="316"/>
+        <location filename="../src/core/packagestaging.cpp" line="326"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>al posto della cartella c&apos;è un file</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="322"/>
+        <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>non è stato possibile unirla alla cartella creata da un pacchetto precedente: %1</translation>
     </message>
@@ -667,13 +757,13 @@ Motivo: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="72"/>
+        <location filename="../src/core/historymodel.cpp" line="73"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="71"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 secondi</translation>
@@ -699,13 +789,13 @@ Motivo: %2</translation>
         <translation>annullato dopo %1 secondi</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="103"/>
+        <location filename="../src/core/historymodel.cpp" line="104"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>interrotto dopo %1 senza alcun output</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="106"/>
+        <location filename="../src/core/historymodel.cpp" line="107"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>interrotto dopo %1 in tutto</translation>
@@ -728,7 +818,7 @@ Terminato: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="190"/>
+        <location filename="../src/core/uploadhistory.cpp" line="192"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (una riga più lunga di qualsiasi voce, tagliata)</translation>
     </message>
@@ -736,7 +826,7 @@ Terminato: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="129"/>
+        <location filename="../src/core/uploadhistory.cpp" line="131"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -759,51 +849,51 @@ Terminato: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Label</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Address</source>
         <translation>Indirizzo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="55"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="458"/>
+        <location filename="../src/gui/window.cpp" line="480"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="463"/>
+        <location filename="../src/gui/window.cpp" line="485"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="553"/>
+        <location filename="../src/gui/window.cpp" line="581"/>
         <source>Input Vars</source>
         <translation>Variabili di ingresso</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="554"/>
+        <location filename="../src/gui/window.cpp" line="582"/>
         <source>Output Vars</source>
         <translation>Variabili di uscita</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="136"/>
-        <location filename="../src/gui/window.cpp" line="179"/>
-        <location filename="../src/gui/window.cpp" line="219"/>
-        <location filename="../src/gui/window.cpp" line="249"/>
-        <location filename="../src/gui/window.cpp" line="325"/>
+        <location filename="../src/gui/window.cpp" line="137"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
+        <location filename="../src/gui/window.cpp" line="223"/>
+        <location filename="../src/gui/window.cpp" line="253"/>
+        <location filename="../src/gui/window.cpp" line="332"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -812,7 +902,7 @@ Close that window first, then start the program again.</source>
 Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="178"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -821,46 +911,46 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="199"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Attendere, preparazione dei file per il caricamento.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="250"/>
+        <location filename="../src/gui/window.cpp" line="254"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossibile leggere il file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="259"/>
-        <location filename="../src/gui/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="260"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Error parsing xml file</source>
         <translation>Errore nella lettura del file XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="295"/>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="302"/>
+        <location filename="../src/gui/window.cpp" line="319"/>
         <source>Upload HMI</source>
         <translation>Carica HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="326"/>
+        <location filename="../src/gui/window.cpp" line="333"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>La cartella della linea %1 non esiste più: non è stato rimosso nulla, e il suo blocco rimane.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>1 folder left to remove.</source>
         <translation>Ancora 1 cartella da rimuovere.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Ancora %n cartella da rimuovere.</numerusform>
@@ -868,22 +958,32 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="353"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Attendere, rimozione dei file temporanei.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="356"/>
+        <location filename="../src/gui/window.cpp" line="363"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="399"/>
+        <source>Not from a signed package: it is not sent to the panel.</source>
+        <translation>Non proviene da un pacchetto firmato: non viene inviato al pannello.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="404"/>
+        <source>Signed with %1: %2</source>
+        <translation>Firmato con %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="501"/>
         <source>File Name</source>
         <translation>Nome file</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="494"/>
+        <location filename="../src/gui/window.cpp" line="516"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>

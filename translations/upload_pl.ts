@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="171"/>
+        <location filename="../src/core/binaryupload.cpp" line="179"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: nie został rozpakowany w całości: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="174"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="62"/>
+        <location filename="../src/core/binaryupload.cpp" line="70"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Nie znaleziono pliku %1. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="72"/>
-        <location filename="../src/core/binaryupload.cpp" line="130"/>
+        <location filename="../src/core/binaryupload.cpp" line="80"/>
+        <location filename="../src/core/binaryupload.cpp" line="138"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 leży poza folderem projektu %2; do panelu wysyłany jest tylko plik binarny z tego folderu. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="85"/>
+        <location filename="../src/core/binaryupload.cpp" line="93"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Folder lub nazwa pliku binarnego zawiera znaki, których nie można bezpiecznie przekazać do skryptu przesyłania:
@@ -45,82 +45,87 @@ Proces został zatrzymany.</translation>
         <translation>Proszę czekać, trwa przesyłanie...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="39"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>Folder linii %1 już nie istnieje. Proces został zatrzymany i nie został zapisany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="115"/>
+        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
+        <translation>Projekt %1 nie pochodzi z podpisanego pakietu tego uruchomienia; ten komputer wysyła do panelu tylko takie projekty. Proces został zatrzymany.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="123"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 jest dowiązaniem lub leży za dowiązaniem; do panelu wysyłany jest tylko zwykły plik z folderu projektu. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="120"/>
+        <location filename="../src/core/binaryupload.cpp" line="128"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Nie można otworzyć pliku %1: %2. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="124"/>
+        <location filename="../src/core/binaryupload.cpp" line="132"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 ma na dysku więcej niż jedną nazwę (dowiązanie twarde), więc może to być dowolny plik komputera; do panelu wysyłany jest tylko plik o jednej nazwie. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="158"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 nie jest plikiem binarnym zawartym w pakietach projektu; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="164"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 zmienił się od rozpakowania o %2; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="191"/>
+        <location filename="../src/core/binaryupload.cpp" line="199"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Przesyłanie anulowano przed uruchomieniem connect.bat; do panelu nic nie wysłano.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="225"/>
         <source>connect.bat started.</source>
         <translation>Uruchomiono connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="238"/>
+        <location filename="../src/core/binaryupload.cpp" line="246"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Przesyłanie anulowano. Panel może teraz zawierać tylko część pliku binarnego: prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="244"/>
+        <location filename="../src/core/binaryupload.cpp" line="252"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Plik binarny zmienił się podczas wysyłania przez connect.bat: panel może teraz zawierać inny plik niż plik projektu. Prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="251"/>
+        <location filename="../src/core/binaryupload.cpp" line="259"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI przesłano pomyślnie.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="254"/>
+        <location filename="../src/core/binaryupload.cpp" line="262"/>
         <source>An error ocurred during the process.</source>
         <translation>Podczas procesu wystąpił błąd.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="306"/>
+        <location filename="../src/core/binaryupload.cpp" line="314"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Początek tego przesyłania nie został zapisany: folder linii %1 już nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="308"/>
+        <location filename="../src/core/binaryupload.cpp" line="316"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>To przesyłanie nie zostało zapisane: folder linii %1 już nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="322"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Początek tego przesyłania nie został zapisany w %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="315"/>
+        <location filename="../src/core/binaryupload.cpp" line="323"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>To przesyłanie nie zostało zapisane w %1: %2</translation>
     </message>
@@ -316,79 +321,89 @@ Przyczyna: %2</translation>
         <translation>nie znaleziono connect.bat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="95"/>
+        <location filename="../src/core/historymodel.cpp" line="57"/>
+        <source>not from a signed package</source>
+        <translation>nie pochodzi z podpisanego pakietu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="96"/>
         <source>%1 not extracted whole</source>
         <translation>%1 nie rozpakowano w całości</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="97"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>the binary could not be opened: %1</source>
         <translation>nie można otworzyć pliku binarnego: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
+        <location filename="../src/core/historymodel.cpp" line="99"/>
         <source>not started: %1</source>
         <translation>nie rozpoczęto: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="115"/>
+        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>rozpoczęte, nigdy nie zakończone: panel może zawierać część pliku binarnego</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>record cut short</source>
         <translation>wpis niepełny</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="117"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (wpis niepełny)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="119"/>
+        <location filename="../src/core/historymodel.cpp" line="120"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>to nie jest wpis tego dziennika (wiersz %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="139"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
         <source>In the log: %1</source>
         <translation>W dzienniku: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="174"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="176"/>
+        <location filename="../src/core/historymodel.cpp" line="179"/>
         <source>User</source>
         <translation>Użytkownik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <location filename="../src/core/historymodel.cpp" line="181"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="183"/>
         <source>Packages</source>
         <translation>Pakiety</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="185"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="187"/>
         <source>Exit code</source>
         <translation>Kod wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="189"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <source>Signed by</source>
+        <translation>Podpisał</translation>
     </message>
 </context>
 <context>
@@ -446,6 +461,45 @@ Przyczyna: %2</translation>
     </message>
 </context>
 <context>
+    <name>Minisign</name>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="69"/>
+        <source>it is no minisign public key</source>
+        <translation>to nie jest klucz publiczny minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="84"/>
+        <location filename="../src/core/minisign.cpp" line="90"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>jego plik podpisu nie jest podpisem minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="135"/>
+        <source>it is signed the old way, which needs the whole package in memory: sign it again without -l</source>
+        <translation>jest podpisany starym sposobem, który wymaga całego pakietu w pamięci: podpisz go ponownie bez -l</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="137"/>
+        <source>its signature is of a kind this program does not know</source>
+        <translation>jego podpis jest rodzaju, którego ten program nie zna</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="139"/>
+        <source>it is signed by a key this computer does not trust (key id %1)</source>
+        <translation>jest podpisany kluczem, któremu ten komputer nie ufa (identyfikator klucza %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="142"/>
+        <source>the signature does not match the package</source>
+        <translation>podpis nie pasuje do pakietu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/minisign.cpp" line="144"/>
+        <source>the signature&apos;s trusted comment was changed</source>
+        <translation>zaufany komentarz podpisu został zmieniony</translation>
+    </message>
+</context>
+<context>
     <name>PackageChecks</name>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="38"/>
@@ -464,7 +518,7 @@ Przyczyna: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="230"/>
+        <location filename="../src/core/packagestaging.cpp" line="241"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>zawiera dowiązania prowadzące poza jego foldery (%1)</translation>
     </message>
@@ -479,43 +533,43 @@ Przyczyna: %2</translation>
         <translation>po rozpakowaniu potrzebuje %1 na dysku, a wolne jest %2 (%3 pozostaje wolne)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="144"/>
+        <location filename="../src/core/packagechecks.cpp" line="151"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>nie udało się uruchomić 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="146"/>
+        <location filename="../src/core/packagechecks.cpp" line="153"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip uległ awarii</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="150"/>
+        <location filename="../src/core/packagechecks.cpp" line="157"/>
         <source>ended part-way by the cancel</source>
         <translation>przerwany przez anulowanie</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="158"/>
+        <location filename="../src/core/packagechecks.cpp" line="165"/>
         <source>needs a password</source>
         <translation>wymaga hasła</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="161"/>
+        <location filename="../src/core/packagechecks.cpp" line="168"/>
         <source>no space left on the disk</source>
         <translation>brak miejsca na dysku</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="165"/>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="176"/>
         <source>damaged or incomplete</source>
         <translation>uszkodzony lub niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="172"/>
+        <location filename="../src/core/packagechecks.cpp" line="179"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip zgłosił: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="174"/>
+        <location filename="../src/core/packagechecks.cpp" line="181"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip zakończył się kodem wyjścia %1</translation>
     </message>
@@ -523,33 +577,33 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="467"/>
-        <location filename="../src/core/packageextraction.cpp" line="618"/>
+        <location filename="../src/core/packageextraction.cpp" line="526"/>
+        <location filename="../src/core/packageextraction.cpp" line="677"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>zmienił się podczas rozpakowywania (plik pakietu został zastąpiony)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="752"/>
+        <location filename="../src/core/packageextraction.cpp" line="815"/>
         <source>listing %1</source>
         <translation>odczyt zawartości %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="754"/>
+        <location filename="../src/core/packageextraction.cpp" line="817"/>
         <source>checking %1</source>
         <translation>sprawdzanie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="759"/>
+        <location filename="../src/core/packageextraction.cpp" line="822"/>
         <source>extracting %1</source>
         <translation>rozpakowywanie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="760"/>
+        <location filename="../src/core/packageextraction.cpp" line="823"/>
         <source>extracting %1: %2 %</source>
         <translation>rozpakowywanie %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="764"/>
+        <location filename="../src/core/packageextraction.cpp" line="827"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>rozpakowywanie %n pakietu</numerusform>
@@ -558,7 +612,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="765"/>
+        <location filename="../src/core/packageextraction.cpp" line="828"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>Gotowe: %1 z %n pakietu</numerusform>
@@ -567,7 +621,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="767"/>
+        <location filename="../src/core/packageextraction.cpp" line="830"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>odczyt zawartości %n pakietu</numerusform>
@@ -575,12 +629,50 @@ Przyczyna: %2</translation>
             <numerusform>odczyt zawartości %n pakietów</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/core/packageextraction.cpp" line="832"/>
+        <source>checking the signatures of %n packages</source>
+        <translation>
+            <numerusform>sprawdzanie podpisu %n pakietu</numerusform>
+            <numerusform>sprawdzanie podpisów %n pakietów</numerusform>
+            <numerusform>sprawdzanie podpisów %n pakietów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PackageSignature</name>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="44"/>
+        <source>not signed</source>
+        <translation>niepodpisany</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="45"/>
+        <source>its signature cannot be read (%1)</source>
+        <translation>nie można odczytać jego podpisu (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="55"/>
+        <source>its signature file is no minisign signature</source>
+        <translation>jego plik podpisu nie jest podpisem minisign</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="64"/>
+        <source>signed by a key this computer does not trust (key id %1)</source>
+        <translation>podpisany kluczem, któremu ten komputer nie ufa (identyfikator klucza %1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagesignature.cpp" line="72"/>
+        <location filename="../src/core/packagesignature.cpp" line="81"/>
+        <source>it cannot be read (%1)</source>
+        <translation>nie można go odczytać (%1)</translation>
+    </message>
 </context>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="551"/>
-        <location filename="../src/core/packagestaging.cpp" line="291"/>
+        <location filename="../src/core/packageextraction.cpp" line="610"/>
+        <location filename="../src/core/packagestaging.cpp" line="301"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>nie można było odsunąć istniejącego folderu: %1</translation>
     </message>
@@ -590,43 +682,42 @@ Przyczyna: %2</translation>
         <translation>nie można było utworzyć folderu pośredniego w folderze HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="191"/>
+        <location filename="../src/core/packagestaging.cpp" line="221"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 jest dowiązaniem, którego jego lista nie wymienia</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="206"/>
-        <location filename="../src/core/packagestaging.cpp" line="208"/>
+        <location filename="../src/core/packagestaging.cpp" line="223"/>
         <source>%1 is not in its listing</source>
         <translation>%1 nie ma na jego liście</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="210"/>
+        <location filename="../src/core/packagestaging.cpp" line="225"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 ma %2 bajtów, jego lista podaje %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="224"/>
+        <location filename="../src/core/packagestaging.cpp" line="237"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>zawiera nazwy ze znakiem nowego wiersza lub innym znakiem sterującym (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="228"/>
+        <location filename="../src/core/packagestaging.cpp" line="239"/>
         <source>it changed while it was extracted (%1)</source>
         <translation>zmienił się podczas rozpakowywania (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="294"/>
+        <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>nie można było przenieść go do folderu HMI: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="316"/>
+        <location filename="../src/core/packagestaging.cpp" line="326"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>w miejscu folderu jest plik</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="322"/>
+        <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>nie można było połączyć go z folderem utworzonym przez wcześniejszy pakiet: %1</translation>
     </message>
@@ -672,13 +763,13 @@ Przyczyna: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="72"/>
+        <location filename="../src/core/historymodel.cpp" line="73"/>
         <location filename="../src/core/programrun.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="70"/>
+        <location filename="../src/core/historymodel.cpp" line="71"/>
         <location filename="../src/core/programrun.cpp" line="78"/>
         <source>%1 seconds</source>
         <translation>%1 s</translation>
@@ -704,13 +795,13 @@ Przyczyna: %2</translation>
         <translation>anulowano po %1 s</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="103"/>
+        <location filename="../src/core/historymodel.cpp" line="104"/>
         <location filename="../src/core/programrun.cpp" line="318"/>
         <source>cut off after %1 without any output</source>
         <translation>przerwano po %1 bez żadnego wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="106"/>
+        <location filename="../src/core/historymodel.cpp" line="107"/>
         <location filename="../src/core/programrun.cpp" line="320"/>
         <source>cut off after %1 in all</source>
         <translation>przerwano po łącznie %1</translation>
@@ -733,7 +824,7 @@ Zakończono: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="190"/>
+        <location filename="../src/core/uploadhistory.cpp" line="192"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (wiersz dłuższy niż jakikolwiek wpis, obcięty)</translation>
     </message>
@@ -741,7 +832,7 @@ Zakończono: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="129"/>
+        <location filename="../src/core/uploadhistory.cpp" line="131"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -764,51 +855,51 @@ Zakończono: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="54"/>
         <source>Address</source>
         <translation>Adres</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="55"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="458"/>
+        <location filename="../src/gui/window.cpp" line="480"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="463"/>
+        <location filename="../src/gui/window.cpp" line="485"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="553"/>
+        <location filename="../src/gui/window.cpp" line="581"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="554"/>
+        <location filename="../src/gui/window.cpp" line="582"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="136"/>
-        <location filename="../src/gui/window.cpp" line="179"/>
-        <location filename="../src/gui/window.cpp" line="219"/>
-        <location filename="../src/gui/window.cpp" line="249"/>
-        <location filename="../src/gui/window.cpp" line="325"/>
+        <location filename="../src/gui/window.cpp" line="137"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
+        <location filename="../src/gui/window.cpp" line="223"/>
+        <location filename="../src/gui/window.cpp" line="253"/>
+        <location filename="../src/gui/window.cpp" line="332"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="174"/>
+        <location filename="../src/gui/window.cpp" line="175"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -817,7 +908,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="177"/>
+        <location filename="../src/gui/window.cpp" line="178"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -826,46 +917,46 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="199"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="250"/>
+        <location filename="../src/gui/window.cpp" line="254"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="259"/>
-        <location filename="../src/gui/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="260"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="295"/>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="302"/>
+        <location filename="../src/gui/window.cpp" line="319"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="326"/>
+        <location filename="../src/gui/window.cpp" line="333"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Folder linii %1 już nie istnieje: nic z niego nie usunięto, a jego blokada pozostaje.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="350"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -874,22 +965,32 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="353"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="356"/>
+        <location filename="../src/gui/window.cpp" line="363"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="399"/>
+        <source>Not from a signed package: it is not sent to the panel.</source>
+        <translation>Nie pochodzi z podpisanego pakietu: nie jest wysyłany do panelu.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="404"/>
+        <source>Signed with %1: %2</source>
+        <translation>Podpisano kluczem %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="501"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="494"/>
+        <location filename="../src/gui/window.cpp" line="516"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>

@@ -54,6 +54,7 @@ const char *const knownReasons[] = {
     QT_TRANSLATE_NOOP("HistoryModel", "the binary changed since it was extracted"),
     QT_TRANSLATE_NOOP("HistoryModel", "its manifest could not be read"),
     QT_TRANSLATE_NOOP("HistoryModel", "connect.bat was not found"),
+    QT_TRANSLATE_NOOP("HistoryModel", "not from a signed package"),
 };
 
 QString translated(const char *text)
