@@ -28,6 +28,8 @@ private slots:
     void packagesAsSigned();
     void signedByShownAndRecorded();
     void projectNotFromASignedPackage();
+    void packageReplacedAfterItsCheck_data();
+    void packageReplacedAfterItsCheck();
 
 private:
     static QByteArray signedFile(const QString &name);
@@ -203,6 +205,59 @@ void SignaturesTest::projectNotFromASignedPackage()
     QVERIFY(log.open(QIODevice::ReadOnly));
     QString error;
     QCOMPARE(readCsv(log.readAll(), &error).last().value(9), QStringLiteral("not started: not from a signed package"));
+}
+
+void SignaturesTest::packageReplacedAfterItsCheck_data()
+{
+    QTest::addColumn<QString>("when"); // the runs of 7-Zip before which another user moves a package over it
+    QTest::newRow("before its listing") << "-slt";
+    QTest::newRow("before its extraction") << "-bsp1";
+}
+
+// Another user moves an unsigned package over the signed one once its
+// signature has been checked. What reaches the project list is what was
+// verified: on Windows the program holds the package from before its
+// check to its extraction's end, so the move is refused; on Linux the
+// package is found replaced, and none of it is put in place.
+void SignaturesTest::packageReplacedAfterItsCheck()
+{
+    QFETCH(QString, when);
+    trust({"trusted.pub"});
+    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
+    fixture->addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
+    QTemporaryDir staging;
+    QVERIFY(QDir(staging.path()).mkpath("Signed/bin"));
+    for (const auto &file : {qMakePair(QString("manifest.xml"), signedFile("Signed/manifest.xml")),
+                             qMakePair(QString("bin/conveyor.bin"), QByteArray("not what was signed"))}) {
+        QFile written(staging.filePath("Signed/" + file.first));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(file.second);
+    }
+    const QString other = fixture->linePath() + "/other.hmi";
+    QVERIFY(makePackage(other, staging.path(), {"Signed"}));
+    const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
+    fixture->removeAppFile(real);
+    QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
+    fixture->installStandIn(archiverPath, {"[" + when + "] replace " + other + " => " + fixture->path("Signed.hmi"),
+                                           "run " + HmiFixture::appDir() + "/" + real});
+    window = startWindow(*fixture);
+
+#ifdef Q_OS_WIN
+    QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).text));
+    QVERIFY(QFileInfo::exists(other));
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
+    QFile binary(fixture->path("Signed/bin/conveyor.bin"));
+    QVERIFY(binary.open(QIODevice::ReadOnly));
+    QCOMPARE(binary.readAll(), signedFile("Signed/bin/conveyor.bin"));
+#else
+    QVERIFY(!QFileInfo::exists(other));
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text,
+             QStringLiteral("These packages were not extracted:\n\nSigned.hmi: it changed while it was extracted (the "
+                            "package file was replaced)"));
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>());
+    QVERIFY(!QFileInfo::exists(fixture->path("Signed")));
+#endif
 }
 
 QTEST_MAIN(SignaturesTest)
