@@ -6,10 +6,7 @@
 #include "folderremovaljob.h"
 #include "historydialog.h"
 #include "inputguard.h"
-#include "linelock.h"
 #include "packageextraction.h"
-#include "packagestaging.h"
-#include "packagesignature.h"
 #include "pictureloading.h"
 #include "visibletext.h"
 #include "programrun.h"
@@ -72,14 +69,6 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, 
     box.setDetailedText(details);
     QScopedPointer<InputGuard> guard(cause == AfterCancel ? new InputGuard(&box) : nullptr);
     box.exec();
-}
-
-// The direct sub-folders of a folder, in name order ignoring case; links,
-// hidden and system folders are passed over.
-QStringList subFolders(const QDir &dir)
-{
-    return dir.entryList(QStringList() << QStringLiteral("*"),
-                         QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::NoSort);
 }
 
 void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
@@ -148,18 +137,19 @@ void Window::setArgumentName(QString argument)
     LineFolders named(argument);
     if (!hmiPath.isEmpty())
         named.setHmiFolder(hmiPath);
-    line = named;
+    session.setLine(named);
 }
 
 void Window::setHmiPath(QString path)
 {
     hmiPath = path;
+    LineFolders line = session.line();
     line.setHmiFolder(path);
     line.remember();
+    session.setLine(line);
     folderLabel->setText(visibleText(QDir::toNativeSeparators(path)));
     folderLabel->setToolTip(folderLabel->text());
-    lineLock.reset(new LineLock(path));
-    if (lineLock->isHeldElsewhere()) {
+    if (session.takeLock().isHeldElsewhere()) {
         refuseLine();
         return;
     }
@@ -171,12 +161,13 @@ void Window::setHmiPath(QString path)
 // way: this one touches nothing and ends.
 void Window::refuseLine()
 {
-    const QString text = lineLock->state() == LineLock::HeldElsewhere
+    const LineLock &lineLock = *session.lock();
+    const QString text = lineLock.state() == LineLock::HeldElsewhere
                              ? tr("The line %1 is already open in another window of this program.\n\n"
                                   "Close that window first, then start the program again.")
                                    .arg(QDir::toNativeSeparators(hmiPath))
                              : tr("The line %1 cannot be opened.\n\n%2")
-                                   .arg(QDir::toNativeSeparators(hmiPath), lineLock->explanation());
+                                   .arg(QDir::toNativeSeparators(hmiPath), lineLock.explanation());
     showMessage(this, QMessageBox::Warning, tr("Select HMI"), text, QString());
     close();
     // Start-up runs before the event loop; the program ends as soon as it runs.
@@ -188,7 +179,7 @@ void Window::refuseLine()
 // itself with exit code 0; how it ended goes to report, for the user.
 bool Window::runProgram(QString program, QStringList arguments, ProgramRun *report)
 {
-    ProgramJob job(program, arguments, runLimits);
+    ProgramJob job(program, arguments, session.limits());
     WaitLoop::run(job);
     if (report)
         *report = job.result();
@@ -198,27 +189,13 @@ bool Window::runProgram(QString program, QStringList arguments, ProgramRun *repo
 void Window::extractPackages()
 {
     WaitBox waitBox(tr("Wait while we prepare files for uploading."), QString(), WaitBox::Cancellable);
-
-    const QDir dir(hmiPath);
-    const QStringList packages = dir.entryList(QStringList() << QStringLiteral("*.hmi"),
-                                               QDir::Files | QDir::NoSymLinks, QDir::NoSort);
-
-    // Each package is listed first: one that cannot be listed whole, that
-    // would delete files or put files directly into the HMI folder, or that
-    // would not fit on its disk, is not extracted. The runs go side by side
-    // on all cores, with the result of one package after another.
-    PackageExtraction extraction(LineFolders::archiver(), hmiPath, packages);
-    extraction.setLimits(runLimits);
-    const PackageSignature::Trust trust = PackageSignature::trustedKeys();
-    signaturesRequired = trust.required;
-    extraction.setTrust(trust);
-    extraction.setDiskSpace(measureDisk);
-    WaitLoop::run(extraction, &waitBox);
+    const std::unique_ptr<PackageExtraction> extraction = session.extraction();
+    WaitLoop::run(*extraction, &waitBox);
 
     waitBox.finish();
-    extractedPackages = extraction.packageChecks();
+    session.extracted(*extraction);
 
-    const ExtractionReport report(extraction);
+    const ExtractionReport report(*extraction);
     if (!report.isEmpty()) {
         showMessage(this, QMessageBox::Warning, tr("Select HMI"), report.text(), report.details(),
                     report.followsCancel() ? AfterCancel : OnItsOwn);
@@ -230,7 +207,7 @@ void Window::find()
     projectTable->setRowCount(0);
     hmiDir = QDir(hmiPath);
 
-    const QStringList folders = subFolders(hmiDir);
+    const QStringList folders = LineSession::subFolders(hmiDir);
     QStringList projects;
     for (int i = 0; i < folders.size(); ++i) {
         if (containsManifest(QDir(hmiDir.absoluteFilePath(folders.at(i)))))
@@ -246,7 +223,7 @@ void Window::parseXML(int row, int column)
     if (!item)
         return;
     const QString name = item->text();
-    const QDir projectDir(line.projectFolder(name));
+    const QDir projectDir(session.line().projectFolder(name));
 
     QFile file(projectDir.filePath(QStringLiteral("manifest.xml")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -280,22 +257,14 @@ void Window::parseXML(int row, int column)
 
 void Window::upload()
 {
-    BinaryUpload upload(line);
-    upload.setLimits(runLimits);
+    BinaryUpload upload(session.line());
+    upload.setLimits(session.limits());
 
     // The binary sent is the selected project's: one whose manifest could
     // not be read has none, and the attempt is recorded.
     const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
     const QString name = selected.isEmpty() ? binaryProject : selected.first()->text();
-    const BinaryUpload::Project project{name,
-                                        binaryDir,
-                                        binaryFile,
-                                        extractedPackages.packagesOf(name),
-                                        extractedPackages.extractedInPartInto(name),
-                                        extractedPackages.madeThisStart(name),
-                                        extractedPackages.binaryOf(name),
-                                        signaturesRequired,
-                                        extractedPackages.signedByOf(name)};
+    const BinaryUpload::Project project = session.project(name, binaryDir, binaryFile);
     if (name != binaryProject) {
         const QString notRecorded = upload.refuse(project, QStringLiteral("its manifest could not be read"));
         if (!notRecorded.isEmpty())
@@ -322,29 +291,24 @@ void Window::upload()
 
 void Window::closeApplication()
 {
-    if (lineLock && lineLock->isHeldElsewhere()) {
+    if (session.lock() && session.lock()->isHeldElsewhere()) {
         close();
         return;
     }
     // A line on a share that went away: nothing there to remove, and
     // nothing is removed from a folder that took its place.
-    if (!line.isStillThere()) {
+    if (!session.line().isStillThere()) {
         showMessage(this, QMessageBox::Warning, tr("Select HMI"),
                     tr("The line's folder %1 is no longer there: nothing was removed from it, and its lock "
                        "stays.")
-                        .arg(QDir::toNativeSeparators(line.folder())),
+                        .arg(QDir::toNativeSeparators(session.line().folder())),
                     QString());
-        if (lineLock)
-            lineLock->abandon();
+        session.abandonLock();
         close();
         return;
     }
     const QDir dir(hmiPath);
-    // The project folders, and the staging folders an extraction could
-    // not remove (hidden, so never listed as projects).
-    QStringList folders = subFolders(dir);
-    for (const QString &staging : PackageStaging::leftovers(hmiPath))
-        folders.append(QFileInfo(staging).fileName());
+    const QStringList folders = session.foldersToRemove();
     const auto foldersLeft = [&](int left) {
         // English says "1 folder"; other languages have their own plurals.
         return left == 1 ? tr("1 folder left to remove.") : tr("%n folders left to remove.", nullptr, left);
@@ -365,7 +329,7 @@ void Window::closeApplication()
     }
 
     waitBox.finish();
-    lineLock.reset();
+    session.releaseLock();
     close();
 }
 
@@ -373,7 +337,7 @@ void Window::closeApplication()
 void Window::showHistory()
 {
     const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
-    HistoryDialog history(line.uploadLog(),
+    HistoryDialog history(session.line().uploadLog(),
                           selected.isEmpty() ? QString() : selected.first()->text(), this);
     history.exec();
 }
@@ -393,8 +357,8 @@ void Window::showKeyboardSelection()
 // what the signature says of it.
 void Window::showSignature(const QString &project)
 {
-    const QString signedBy = extractedPackages.signedByOf(project);
-    signatureLabel->setVisible(signaturesRequired);
+    const QString signedBy = session.packages().signedByOf(project);
+    signatureLabel->setVisible(session.signaturesRequired());
     if (signedBy.isEmpty()) {
         signatureLabel->setText(tr("Not from a signed package: it is not sent to the panel."));
         return;
@@ -419,7 +383,7 @@ void Window::enableUpload()
 
 bool Window::containsManifest(QDir dir)
 {
-    return QFile::exists(dir.absoluteFilePath(QStringLiteral("manifest.xml")));
+    return LineSession::containsManifest(dir);
 }
 
 void Window::fillProjectList(const QStringList &names)

@@ -3,9 +3,7 @@
 
 #include "diskspace.h"
 #include "hmiproject.h"
-#include "linefolders.h"
-#include "packagechecks.h"
-#include "programrun.h"
+#include "linesession.h"
 
 #include <QDir>
 #include <QIcon>
@@ -16,7 +14,6 @@
 
 #include <functional>
 
-class LineLock;
 struct ProjectPicture;
 
 QT_BEGIN_NAMESPACE
@@ -88,24 +85,14 @@ private:
     QDir hmiDir;
     QString hmiPath;
     QString argumentName;
-    // The line's folders, from the name and the HMI folder the program
-    // was given: the projects, the log and the archiver come from here.
-    LineFolders line;
+    // The line (its folders, from the name and the HMI folder the program
+    // was given), its lock from start-up to Close, and what the extraction
+    // found: which packages made each project folder, who signed them.
+    LineSession session;
     QString binaryDir;
     QString binaryFile;
     // The project whose manifest binaryDir and binaryFile were read from.
     QString binaryProject;
-    // Which packages made each project folder at start-up, for the log.
-    PackageChecks extractedPackages;
-    // This computer trusts signing keys: only signed packages count.
-    bool signaturesRequired = false;
-    // Held from start-up to Close, so that one program at a time works on
-    // the line.
-    QScopedPointer<LineLock> lineLock;
-    // How long outside programs may run; tests shorten them.
-    RunLimits runLimits;
-    // The space free on the HMI folder's disk; tests set their own.
-    std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
 
     // Opens the line's upload history.
     QAction *historyAction;

@@ -36,12 +36,12 @@ public:
         return w.runProgram(program, arguments, report);
     }
     // Shorter limits for outside programs, so that a cut-off takes a second.
-    static void setRunLimits(Window &w, const RunLimits &limits) { w.runLimits = limits; }
-    static RunLimits runLimits(Window &w) { return w.runLimits; }
+    static void setRunLimits(Window &w, const RunLimits &limits) { w.session.setLimits(limits); }
+    static RunLimits runLimits(Window &w) { return w.session.limits(); }
     // What the window takes the HMI folder's disk to have free.
     static void setDiskSpace(Window &w, const std::function<DiskSpace(const QString &)> &measure)
     {
-        w.measureDisk = measure;
+        w.session.setDiskSpace(measure);
     }
 };
 

@@ -1,0 +1,89 @@
+#include "linesession.h"
+
+#include "packageextraction.h"
+#include "packagesignature.h"
+#include "packagestaging.h"
+
+#include <QFileInfo>
+
+LineLock &LineSession::takeLock()
+{
+    if (!lineLock)
+        lineLock.reset(new LineLock(folders.hmiFolder()));
+    return *lineLock;
+}
+
+void LineSession::abandonLock()
+{
+    if (lineLock)
+        lineLock->abandon();
+    lineLock.reset();
+}
+
+// Each package is listed first: one that cannot be listed whole, that
+// would delete files or put files directly into the HMI folder, or that
+// would not fit on its disk, is not extracted. The runs go side by side
+// on all cores, with the result of one package after another.
+std::unique_ptr<PackageExtraction> LineSession::extraction()
+{
+    const QDir dir(folders.hmiFolder());
+    const QStringList packages = dir.entryList(QStringList() << QStringLiteral("*.hmi"),
+                                               QDir::Files | QDir::NoSymLinks, QDir::NoSort);
+    std::unique_ptr<PackageExtraction> extraction(
+        new PackageExtraction(LineFolders::archiver(), folders.hmiFolder(), packages));
+    extraction->setLimits(runLimits);
+    const PackageSignature::Trust trust = PackageSignature::trustedKeys();
+    signaturesOn = trust.required;
+    extraction->setTrust(trust);
+    extraction->setDiskSpace(measureDisk);
+    return extraction;
+}
+
+void LineSession::extracted(const PackageExtraction &extraction)
+{
+    extractedPackages = extraction.packageChecks();
+}
+
+QStringList LineSession::subFolders(const QDir &dir)
+{
+    return dir.entryList(QStringList() << QStringLiteral("*"),
+                         QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::NoSort);
+}
+
+bool LineSession::containsManifest(const QDir &dir)
+{
+    return QFile::exists(dir.absoluteFilePath(QStringLiteral("manifest.xml")));
+}
+
+QStringList LineSession::projects() const
+{
+    const QDir hmiDir(folders.hmiFolder());
+    QStringList projects;
+    for (const QString &folder : subFolders(hmiDir)) {
+        if (containsManifest(QDir(hmiDir.absoluteFilePath(folder))))
+            projects.append(folder);
+    }
+    return projects;
+}
+
+BinaryUpload::Project LineSession::project(const QString &name, const QString &binaryDir,
+                                           const QString &binaryFile) const
+{
+    return {name,
+            binaryDir,
+            binaryFile,
+            extractedPackages.packagesOf(name),
+            extractedPackages.extractedInPartInto(name),
+            extractedPackages.madeThisStart(name),
+            extractedPackages.binaryOf(name),
+            signaturesOn,
+            extractedPackages.signedByOf(name)};
+}
+
+QStringList LineSession::foldersToRemove() const
+{
+    QStringList removed = subFolders(QDir(folders.hmiFolder()));
+    for (const QString &staging : PackageStaging::leftovers(folders.hmiFolder()))
+        removed.append(QFileInfo(staging).fileName());
+    return removed;
+}

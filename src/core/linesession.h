@@ -1,0 +1,77 @@
+#ifndef LINESESSION_H
+#define LINESESSION_H
+
+#include "binaryupload.h"
+#include "diskspace.h"
+#include "linefolders.h"
+#include "linelock.h"
+#include "packagechecks.h"
+#include "programrun.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class PackageExtraction;
+
+// One start's work on a line, whatever front end shows it (the window, the
+// command line): the line's lock from start-up to the end, the extraction
+// of its packages and what it found, the projects, the project handed to
+// an upload, and the folders that the end removes.
+class LineSession
+{
+public:
+    LineSession() = default;
+
+    void setLine(const LineFolders &line) { folders = line; }
+    const LineFolders &line() const { return folders; }
+
+    // Takes the HMI folder's lock, once; lock() says whether another
+    // program holds the line.
+    LineLock &takeLock();
+    LineLock *lock() const { return lineLock.get(); }
+    // The lock let go of at the end; abandoned where the line's folder is
+    // gone (nothing is removed where another folder may lie now).
+    void releaseLock() { lineLock.reset(); }
+    void abandonLock();
+
+    // How long outside programs may run, and how the disk's free space is
+    // measured; tests set their own.
+    void setLimits(const RunLimits &limits) { runLimits = limits; }
+    const RunLimits &limits() const { return runLimits; }
+    void setDiskSpace(const std::function<DiskSpace(const QString &)> &measure) { measureDisk = measure; }
+
+    // The extraction of the packages that lie in the HMI folder, set up as
+    // every start makes it (the trusted keys read once, here); extracted()
+    // keeps what it found once it has finished.
+    std::unique_ptr<PackageExtraction> extraction();
+    void extracted(const PackageExtraction &extraction);
+    const PackageChecks &packages() const { return extractedPackages; }
+    bool signaturesRequired() const { return signaturesOn; }
+
+    // The direct sub-folders of a folder, in name order ignoring case;
+    // links, hidden and system folders are passed over.
+    static QStringList subFolders(const QDir &dir);
+    static bool containsManifest(const QDir &dir);
+    // The HMI folder's projects: its folders that hold a manifest.
+    QStringList projects() const;
+    // The project as the upload takes it, with its binary as the manifest
+    // names it.
+    BinaryUpload::Project project(const QString &name, const QString &binaryDir, const QString &binaryFile) const;
+    // What the end removes: the project folders, and the staging folders
+    // an extraction could not remove (hidden, so never listed).
+    QStringList foldersToRemove() const;
+
+private:
+    LineFolders folders;
+    std::unique_ptr<LineLock> lineLock;
+    RunLimits runLimits;
+    std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
+    PackageChecks extractedPackages;
+    bool signaturesOn = false;
+};
+
+#endif // LINESESSION_H
