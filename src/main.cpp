@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "displayscaling.h"
 #include "linechooser.h"
 #include "linefolders.h"
@@ -7,7 +8,9 @@
 #include <QApplication>
 #include <QIcon>
 
-int main(int argc, char **argv)
+namespace {
+
+int runWindow(int argc, char **argv)
 {
     enableDisplayScaling();
     QApplication app(argc, argv);
@@ -20,10 +23,16 @@ int main(int argc, char **argv)
 #ifdef Q_OS_WIN
     // Windows hands main its arguments in the ANSI code page, which cannot
     // hold every name; Qt takes them from the wide command line instead.
-    QString argument = QCoreApplication::arguments().value(1);
+    QStringList arguments = QCoreApplication::arguments();
 #else
-    QString argument = QString(argv[1]);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromUtf8(argv[i]));
 #endif
+    // "upload -- -Line" names a line that begins with "-".
+    if (arguments.value(1) == QLatin1String("--"))
+        arguments.removeAt(1);
+    QString argument = arguments.value(1);
     // Without the name of a line (a double-click, the Start menu) or with
     // one that is no line, the technician picks one before anything is
     // touched; Cancel ends the program as if it had not been started.
@@ -43,4 +52,18 @@ int main(int argc, char **argv)
     window.setHmiPath(LineFolders(argument).hmiFolder());
 
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The command line needs no display: a scheduled task, a service
+    // account or a server without X runs it. The window's application
+    // comes only with the window.
+    if (CommandLine::isWanted(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return CommandLine::run(QCoreApplication::arguments());
+    }
+    return runWindow(argc, argv);
 }

@@ -259,6 +259,8 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     QCOMPARE(msiexec({"/i", windowsPath(package), "TRUSTEDKEYSOURCE=" + windowsPath(work.filePath("keys"))}), 0);
     QCOMPARE(digest(installed + "/trusted-keys/site.pub"), digest(work.filePath("keys/site.pub")));
     QCOMPARE(digest(installed + "/upload.exe"), digest(app + "/upload.exe"));
+    // The console twin for the command line comes with it.
+    QCOMPARE(digest(installed + "/upload.com"), digest(app + "/upload.com"));
     for (const QString &file : siteFiles)
         QVERIFY2(digest(installed + "/" + file) == siteDigests.value(file), qPrintable(file));
     QVERIFY2(!QFileInfo::exists(installed + "/Line4/Hmi/Press.hmi"), "the sample laid over the site's line again");
@@ -292,9 +294,9 @@ void InstallTest::packageSigning_data()
     QTest::newRow("without one") << false;
 }
 
-// Given a certificate, the build signs upload.exe, 7z.exe and the package,
-// and no password shows in what it says; without one, nothing is signed,
-// and the build says so.
+// Given a certificate, the build signs upload.exe, upload.com, 7z.exe and
+// the package, and no password shows in what it says; without one, nothing
+// is signed, and the build says so.
 void InstallTest::packageSigning()
 {
     QFETCH(bool, certificate);
@@ -305,7 +307,7 @@ void InstallTest::packageSigning()
     const QString app = work.filePath("app");
     QVERIFY(run("cp", {"-R", qEnvironmentVariable("UPLOAD_WINDOWS_APP"), app}).isEmpty());
     // Copies of the programs as unsigned as the build makes them.
-    const QStringList programs = {"upload.exe", archiverPath};
+    const QStringList programs = {"upload.exe", "upload.com", archiverPath};
     for (const QString &program : programs)
         run("osslsigncode", {"remove-signature", "-in", app + "/" + program, "-out", app + "/" + program + ".unsigned"});
     for (const QString &program : programs) {
@@ -349,7 +351,8 @@ void InstallTest::packageSigning()
     QCOMPARE(said.contains("windows-package: no code-signing certificate given (UPLOAD_SIGN_PKCS12): nothing is signed\n"),
              !certificate);
 
-    for (const QString &file : QStringList{app + "/" + programs.at(0), app + "/" + programs.at(1), package}) {
+    for (const QString &file : QStringList{app + "/" + programs.at(0), app + "/" + programs.at(1),
+                                           app + "/" + programs.at(2), package}) {
         int exitCode = -1;
         const QStringList trusted = certificate ? QStringList{"-CAfile", certificateFile} : QStringList();
         const QByteArray verified = run("osslsigncode", QStringList{"verify"} + trusted + QStringList{"-in", file},

@@ -37,6 +37,7 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
     // goes into whatever folder now lies where the line was.
     if (!folders.isStillThere()) {
         Outcome outcome;
+        outcome.kind = Outcome::Refused;
         outcome.text = tr("The line's folder %1 is no longer there. The process was stopped, and it was not "
                           "recorded.")
                            .arg(QDir::toNativeSeparators(folders.folder()));
@@ -47,6 +48,23 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
     if (!refusal.isEmpty())
         return refused(refusal);
     return send(project, transfer, runJob);
+}
+
+BinaryUpload::Inspection BinaryUpload::inspect(const Project &project, const JobRunner &runJob) const
+{
+    Inspection inspection;
+    Transfer transfer;
+    Refusal refusal = check(project, &transfer);
+    if (refusal.isEmpty()) {
+        DigestJob digest(*transfer.binary);
+        runJob(digest);
+        inspection.size = digest.result().size;
+        inspection.sha256 = digest.result().sha256;
+        refusal = notAsExtracted(project, transfer.relativePath, digest.result());
+    }
+    inspection.refusal = refusal.result;
+    inspection.refusalText = refusal.text;
+    return inspection;
 }
 
 // What must hold before anything is read or started: the project whole,
@@ -219,7 +237,7 @@ BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer 
     // the log records of the binary, to check the copy it delivers: only
     // values of the program's own making, digits and hex letters, which a
     // batch file cannot take for commands.
-    ProgramJob script(transfer.program, transfer.arguments, runLimits);
+    ProgramJob script(transfer.program, transfer.arguments, runLimits, scriptOutput);
     script.setEnvironmentValue(QStringLiteral("UPLOAD_SHA256"), record.sha256);
     script.setEnvironmentValue(QStringLiteral("UPLOAD_SIZE"), record.size < 0 ? QString() : QString::number(record.size));
     script.setQuietText(tr("connect.bat started."));
@@ -258,7 +276,7 @@ BinaryUpload::Outcome BinaryUpload::ended(const ProgramRun &run, bool swapped, c
         outcome.kind = Outcome::Uploaded;
         outcome.text = withRecord(tr("HMI uploaded successfully."), notRecorded);
     } else {
-        outcome.kind = Outcome::Failed;
+        outcome.kind = run.ending() == ProgramRun::CutOff ? Outcome::CutOff : Outcome::Failed;
         outcome.text = withRecord(tr("An error ocurred during the process."), notRecorded);
         outcome.details = run.report();
     }
@@ -288,7 +306,7 @@ BinaryUpload::Outcome BinaryUpload::refused(const Refusal &refusal)
 {
     record.result = QStringLiteral("not started: ") + refusal.result;
     Outcome outcome;
-    outcome.kind = Outcome::Failed;
+    outcome.kind = Outcome::Refused;
     outcome.text = withRecord(refusal.text, recordUpload());
     return outcome;
 }

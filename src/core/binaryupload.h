@@ -51,7 +51,13 @@ public:
     // text and what "Show Details..." shows.
     struct Outcome
     {
-        enum Kind { Uploaded, Failed, Cancelled };
+        enum Kind {
+            Uploaded,
+            Failed,    // the script failed, crashed, or the binary changed meanwhile
+            Cancelled,
+            Refused,   // never started: the checks refused it
+            CutOff     // the script was cut off by a limit
+        };
         Kind kind = Failed;
         QString text;
         QString details;
@@ -69,12 +75,36 @@ public:
     // How long connect.bat may run.
     void setLimits(const RunLimits &limits) { runLimits = limits; }
 
+    // Where the script's output goes as it prints it, beside the front
+    // end's wait (a console shows it).
+    void setScriptOutput(const ProgramRun::Output &output) { scriptOutput = output; }
+
     // Uploads the project's binary and records how it went.
     Outcome run(const Project &project, const JobRunner &runJob);
+
+    // What Upload would find before it starts the script, without a
+    // record: why it would refuse the project (the log's words and the
+    // user's; empty where it would send it), and the binary's size and
+    // SHA-256 where it was read.
+    struct Inspection
+    {
+        QString refusal;
+        QString refusalText;
+        qint64 size = -1;
+        QString sha256;
+    };
+    Inspection inspect(const Project &project, const JobRunner &runJob) const;
 
     // Records an upload that could not start for the reason given; on a
     // failure to record it, the line that says so, else an empty text.
     QString refuse(const Project &project, const QString &reason);
+
+    // Who asked for the upload, where another program hands it on (an MES
+    // user); recorded beside the account that ran it.
+    void setOperator(const QString &name) { record.operatorName = name; }
+    // The record as last written (or, for an upload not recorded, as it
+    // would have been).
+    const UploadRecord &lastRecord() const { return record; }
 
 private:
     // What the checks let through: the binary, held open from the checks
@@ -113,6 +143,7 @@ private:
 
     LineFolders folders;
     RunLimits runLimits;
+    ProgramRun::Output scriptOutput;
     UploadRecord record;
     // From the press on Upload: the record's seconds.
     QElapsedTimer sincePress;

@@ -66,6 +66,23 @@ QStringList LineSession::projects() const
     return projects;
 }
 
+LineSession::ManifestState LineSession::readManifest(const QString &name, HmiProject *manifest,
+                                                     QString *error) const
+{
+    QFile file(QDir(folders.projectFolder(name)).filePath(QStringLiteral("manifest.xml")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = file.errorString();
+        return Unopened;
+    }
+    return manifest->read(&file) ? Read : Incomplete;
+}
+
+QString LineSession::binaryDirOf(const QString &name, const HmiProject &manifest) const
+{
+    return QDir(folders.projectFolder(name)).filePath(manifest.binDir());
+}
+
 BinaryUpload::Project LineSession::project(const QString &name, const QString &binaryDir,
                                            const QString &binaryFile) const
 {

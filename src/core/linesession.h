@@ -3,6 +3,7 @@
 
 #include "binaryupload.h"
 #include "diskspace.h"
+#include "hmiproject.h"
 #include "linefolders.h"
 #include "linelock.h"
 #include "packagechecks.h"
@@ -58,6 +59,12 @@ public:
     static bool containsManifest(const QDir &dir);
     // The HMI folder's projects: its folders that hold a manifest.
     QStringList projects() const;
+    // Reads a project's manifest.xml: Read, Incomplete (a manifest that
+    // could not be parsed whole), or Unopened, with the system's reason.
+    enum ManifestState { Read, Incomplete, Unopened };
+    ManifestState readManifest(const QString &name, HmiProject *manifest, QString *error = nullptr) const;
+    // The folder of the binary the manifest names.
+    QString binaryDirOf(const QString &name, const HmiProject &manifest) const;
     // The project as the upload takes it, with its binary as the manifest
     // names it.
     BinaryUpload::Project project(const QString &name, const QString &binaryDir, const QString &binaryFile) const;

@@ -13,10 +13,13 @@
 
 namespace {
 
-// The fields of the log, in order; records written before the column
-// "Signed by" end with Version.
-enum Field { Time, User, Computer, Line, Project, Packages, Binary, Size, Sha256, Result, ExitCode, Seconds, Version, SignedBy };
-const int fieldCount = 14;
+// The fields of the log, in order; records written before the columns
+// "Signed by" and "Operator" end with Version.
+enum Field {
+    Time, User, Computer, Line, Project, Packages, Binary, Size, Sha256, Result, ExitCode, Seconds, Version, SignedBy,
+    Operator
+};
+const int fieldCount = 15;
 const int olderFieldCount = 13;
 
 // How much of the file is read at a time.
@@ -203,7 +206,7 @@ void UploadHistory::addLine(const QByteArray &rawLine, qint64 number, bool lineE
     if (number == 1 && line.startsWith("\xEF\xBB\xBF"))
         line = QByteArray::fromRawData(line.constData() + 3, line.size() - 3);
     if (line.trimmed().isEmpty()
-        || (number == 1 && (line == UploadLog::headerLine().toUtf8() || line == UploadLog::olderHeaderLine().toUtf8())))
+        || (number == 1 && UploadLog::isHeaderLine(line)))
         return;
     bool open = false;
     const QList<QByteArray> fields = csvFields(line, &open);

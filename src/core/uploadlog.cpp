@@ -281,12 +281,28 @@ FileDigest FileDigest::of(FileHold &file, std::atomic<qint64> *done, const std::
 // working.
 QString UploadLog::headerLine()
 {
-    return olderHeaderLine() + QStringLiteral(",Signed by");
+    return olderHeaderLine() + QStringLiteral(",Signed by,Operator");
+}
+
+bool UploadLog::isHeaderLine(const QByteArray &line)
+{
+    const QByteArray older = olderHeaderLine().toUtf8();
+    return line == headerLine().toUtf8() || line == older || line == older + ",Signed by";
 }
 
 QString UploadLog::olderHeaderLine()
 {
     return QStringLiteral("Time,User,Computer,Line,Project,Packages,Binary,Size,SHA-256,Result,Exit code,Seconds,Version");
+}
+
+QString UploadLog::timeText(const QDateTime &time)
+{
+    return isoTime(time);
+}
+
+QString UploadLog::secondsText(double seconds)
+{
+    return seconds < 0 ? QString() : QLocale::c().toString(seconds, 'f', 1);
 }
 
 QString UploadLog::recordLine(const UploadRecord &record)
@@ -302,9 +318,10 @@ QString UploadLog::recordLine(const UploadRecord &record)
                              record.sha256,
                              record.result,
                              record.exitCode,
-                             record.seconds < 0 ? QString() : QLocale::c().toString(record.seconds, 'f', 1),
+                             secondsText(record.seconds),
                              record.version,
-                             record.signedBy};
+                             record.signedBy,
+                             record.operatorName};
     QStringList written;
     for (const QString &field : fields)
         written.append(csvField(field));

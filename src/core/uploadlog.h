@@ -32,6 +32,9 @@ struct UploadRecord
     // Who signed the project's package: the key file's name and the
     // signature's trusted comment; empty where signatures are off.
     QString signedBy;
+    // Who asked for the upload where another program handed it on (the
+    // command line's --operator); empty from the window.
+    QString operatorName;
 
     // The record with the time, user, computer and version of now.
     static UploadRecord now();
@@ -70,7 +73,12 @@ public:
     static QString headerLine();
     // The header of logs written before the column "Signed by".
     static QString olderHeaderLine();
+    // The header of this version or of an older one.
+    static bool isHeaderLine(const QByteArray &line);
     static QString recordLine(const UploadRecord &record);
+    // A record's time and seconds as the log writes them.
+    static QString timeText(const QDateTime &time);
+    static QString secondsText(double seconds);
 
     // Appends the record to the log at path; on failure, why.
     static bool append(const QString &path, const UploadRecord &record, QString *error);

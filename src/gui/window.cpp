@@ -225,17 +225,16 @@ void Window::parseXML(int row, int column)
     const QString name = item->text();
     const QDir projectDir(session.line().projectFolder(name));
 
-    QFile file(projectDir.filePath(QStringLiteral("manifest.xml")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    HmiProject project;
+    QString error;
+    const LineSession::ManifestState state = session.readManifest(name, &project, &error);
+    if (state == LineSession::Unopened) {
         QMessageBox::warning(this, tr("Select HMI"),
-                             tr("Cannot read file %1:\n%2.")
-                                 .arg(QStringLiteral("manifest.xml"), file.errorString()),
+                             tr("Cannot read file %1:\n%2.").arg(QStringLiteral("manifest.xml"), error),
                              QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
-
-    HmiProject project;
-    const bool complete = project.read(&file);
+    const bool complete = state == LineSession::Read;
     if (!complete) {
         QMessageBox::information(this, tr("Error"),
                                  tr("Error parsing xml file"),
@@ -250,7 +249,7 @@ void Window::parseXML(int row, int column)
     fillImageList(images);
     showSignature(name);
 
-    binaryDir = projectDir.filePath(project.binDir());
+    binaryDir = session.binaryDirOf(name, project);
     binaryFile = project.binFile();
     binaryProject = complete ? name : QString();
 }

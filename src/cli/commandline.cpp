@@ -1,0 +1,115 @@
+#include "commandline.h"
+
+#include "console.h"
+#include "consolewait.h"
+#include "translations.h"
+#include "unattendedrun.h"
+#include "uploadversion.h"
+
+#include <QCommandLineParser>
+#include <cstring>
+
+bool CommandLine::isWanted(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            return false;
+#ifdef Q_OS_WIN
+        // Windows' own way of asking a program for its usage.
+        if (std::strcmp(argument, "/?") == 0)
+            return true;
+#endif
+        if (argument[0] == '-')
+            return true;
+    }
+    return false;
+}
+
+QString CommandLine::usage(const QString &options)
+{
+    return tr("Usage: upload --line LINE --list [--json]\n"
+              "       upload --line LINE --project NAME --upload [--operator NAME] [--json]\n"
+              "       upload [LINE]                (the window)\n"
+              "\n"
+              "Extracts the line's packages as the window does, lists its projects or uploads\n"
+              "one through connect.bat, records the upload in the line's log, and removes what\n"
+              "it extracted.\n\n")
+           + options
+           + tr("\nExit codes:\n"
+                "  0  done: uploaded, or listed\n"
+                "  1  the line is in use by another program\n"
+                "  2  wrong use: an unknown option, no such line, no such project\n"
+                "  3  the project is refused (not extracted whole, its binary missing or outside\n"
+                "     its folder, its package refused); the reason is printed\n"
+                "  4  connect.bat failed\n"
+                "  5  connect.bat was cut off by a limit\n"
+                "  6  cancelled (Ctrl+C, or the console closed)\n");
+}
+
+int CommandLine::run(const QStringList &arguments)
+{
+    Translations::install();
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                  tr("Shows this help."));
+    const QCommandLineOption version(QStringLiteral("version"), tr("Shows the program's version."));
+    const QCommandLineOption line(QStringLiteral("line"), tr("The line: a folder beside the program."),
+                                  tr("LINE"));
+    const QCommandLineOption list(QStringLiteral("list"), tr("Lists the line's projects."));
+    const QCommandLineOption project(QStringLiteral("project"), tr("The project to upload."), tr("NAME"));
+    const QCommandLineOption upload(QStringLiteral("upload"), tr("Uploads the project through connect.bat."));
+    const QCommandLineOption operatorName(QStringLiteral("operator"),
+                                          tr("Who asked for the upload, recorded in the log's column Operator."),
+                                          tr("NAME"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  tr("Writes one JSON document to standard output, in the log's own words."));
+    parser.addOptions({help, version, line, list, project, upload, operatorName, json});
+    parser.addPositionalArgument(QStringLiteral("LINE"), tr("The line, where --line is not given."));
+
+    QStringList given = arguments;
+#ifdef Q_OS_WIN
+    given.replaceInStrings(QRegularExpression(QStringLiteral("^/\\?$")), QStringLiteral("-?"));
+#endif
+    const auto wrongUse = [](const QString &why) {
+        Console::err(QStringLiteral("upload: ") + why);
+        Console::err(tr("Try 'upload --help' for more information."));
+        return WrongUse;
+    };
+    if (!parser.parse(given))
+        return wrongUse(parser.errorText());
+    if (parser.isSet(help)) {
+        const QString options = parser.helpText().section(QLatin1Char('\n'), 2);
+        Console::out(usage(options));
+        return Done;
+    }
+    if (parser.isSet(version)) {
+        Console::out(QStringLiteral("upload " UPLOAD_VERSION));
+        return Done;
+    }
+
+    UnattendedRun::Request request;
+    request.line = parser.value(line);
+    const QStringList positional = parser.positionalArguments();
+    if (request.line.isEmpty() && positional.size() == 1)
+        request.line = positional.first();
+    else if (!positional.isEmpty())
+        return wrongUse(tr("Unexpected argument: %1").arg(positional.join(QLatin1Char(' '))));
+    if (parser.isSet(list) == parser.isSet(upload))
+        return wrongUse(tr("Give either --list or --upload."));
+    if (request.line.isEmpty())
+        return wrongUse(tr("Give the line with --line LINE."));
+    request.upload = parser.isSet(upload);
+    request.project = parser.value(project);
+    if (request.upload && request.project.isEmpty())
+        return wrongUse(tr("Give the project to upload with --project NAME."));
+    request.operatorName = parser.value(operatorName);
+    request.json = parser.isSet(json);
+    // The JSON speaks the log's own words, which other programs read.
+    if (request.json)
+        Translations::remove();
+
+    ConsoleWait::install();
+    UnattendedRun work(request);
+    return work.run();
+}

@@ -1,0 +1,38 @@
+#ifndef COMMANDLINE_H
+#define COMMANDLINE_H
+
+#include <QCoreApplication>
+#include <QStringList>
+
+// The command line for plant IT and manufacturing execution systems:
+// "upload --line LINE --list" and "upload --line LINE --project NAME
+// --upload", each with --json, over the same core as the window. It reads
+// its options, says how it is used, and ends with one of the exit codes
+// below, which --help lists.
+class CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    enum ExitCode {
+        Done = 0,         // uploaded, or listed
+        LineInUse = 1,    // another program works on the line
+        WrongUse = 2,     // an unknown option, no such line, no such project
+        Refused = 3,      // the project or its package refused, the reason printed
+        ScriptFailed = 4, // connect.bat failed
+        CutOff = 5,       // connect.bat cut off by a limit
+        Cancelled = 6     // Ctrl+C, or the console closed
+    };
+
+    // Whether the arguments ask for the command line rather than the
+    // window: any option but a lone "--" before a line's name.
+    static bool isWanted(int argc, char **argv);
+
+    // Runs it with the application's arguments; the exit code.
+    static int run(const QStringList &arguments);
+
+private:
+    static QString usage(const QString &options);
+};
+
+#endif // COMMANDLINE_H

@@ -1,0 +1,313 @@
+#include "unattendedrun.h"
+
+#include "commandline.h"
+#include "console.h"
+#include "consolewait.h"
+#include "extractionreport.h"
+#include "folderremovaljob.h"
+#include "packageextraction.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace {
+
+// "z.hmi: damaged or incomplete" as the extraction names a package's
+// failure or refusal.
+QJsonObject packageFinding(const QString &finding)
+{
+    static const QRegularExpression named(QStringLiteral("^(.*?\\.hmi): (.*)$"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = named.match(finding);
+    if (!match.hasMatch())
+        return {{QStringLiteral("package"), QString()}, {QStringLiteral("reason"), finding}};
+    return {{QStringLiteral("package"), match.captured(1)}, {QStringLiteral("reason"), match.captured(2)}};
+}
+
+QJsonValue sizeValue(qint64 size)
+{
+    return size < 0 ? QJsonValue() : QJsonValue(double(size));
+}
+
+QJsonValue textValue(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+// The description's first line as text: the manifest may give it as
+// rich text, as the window shows it.
+QString firstLine(const QString &description)
+{
+    QString text = description;
+    static const QRegularExpression breaks(QStringLiteral("<br\\s*/?>|</p>|</div>|</h[1-6]>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    if (text.contains(tags)) {
+        text.replace(breaks, QStringLiteral("\n")).remove(tags);
+        const QList<QPair<QString, QString>> entities{{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+                                                      {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
+        for (const auto &entity : entities)
+            text.replace(entity.first, entity.second);
+    }
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            return line.simplified();
+    }
+    return QString();
+}
+
+void runJob(Job &job)
+{
+    ConsoleWait::run(job);
+}
+
+} // namespace
+
+UnattendedRun::UnattendedRun(const Request &request)
+    : request(request)
+{
+}
+
+int UnattendedRun::run()
+{
+    const LineFolders line(request.line);
+    if (!line.isLine()) {
+        Console::err(QStringLiteral("upload: ")
+                     + tr("There is no line %1 beside the program (a folder that holds an Hmi folder).")
+                           .arg(request.line));
+        return CommandLine::WrongUse;
+    }
+    LineFolders opened = line;
+    opened.setHmiFolder(line.hmiFolder());
+    opened.remember();
+    session.setLine(opened);
+    document.insert(QStringLiteral("line"), line.name());
+
+    const LineLock &lock = session.takeLock();
+    if (lock.isHeldElsewhere()) {
+        say(lock.state() == LineLock::HeldElsewhere
+                ? tr("The line %1 is in use by another program.").arg(QDir::toNativeSeparators(line.hmiFolder()))
+                : tr("The line %1 cannot be opened.\n\n%2")
+                      .arg(QDir::toNativeSeparators(line.hmiFolder()), lock.explanation()));
+        document.insert(QStringLiteral("result"), QStringLiteral("line in use"));
+        finishDocument(CommandLine::LineInUse);
+        return CommandLine::LineInUse;
+    }
+    const int exitCode = work();
+    cleanUp();
+    finishDocument(exitCode);
+    ConsoleWait::workDone();
+    return exitCode;
+}
+
+int UnattendedRun::work()
+{
+    extract();
+    if (ConsoleWait::cancelled()) {
+        say(tr("Cancelled: nothing was uploaded."));
+        document.insert(QStringLiteral("result"), QStringLiteral("cancelled"));
+        return CommandLine::Cancelled;
+    }
+    return request.upload ? upload() : list();
+}
+
+void UnattendedRun::extract()
+{
+    const std::unique_ptr<PackageExtraction> extraction = session.extraction();
+    ConsoleWait::run(*extraction);
+    session.extracted(*extraction);
+    for (const QString &finding : extraction->failures() + extraction->refusals())
+        refusedPackages.append(packageFinding(finding));
+    const ExtractionReport report(*extraction);
+    extractionText = report.text();
+    if (!report.isEmpty() && !request.json)
+        Console::err(extractionText);
+}
+
+int UnattendedRun::list()
+{
+    QJsonArray projects;
+    for (const QString &name : session.projects()) {
+        const QJsonObject project = listed(name);
+        if (ConsoleWait::cancelled()) {
+            document.insert(QStringLiteral("result"), QStringLiteral("cancelled"));
+            return CommandLine::Cancelled;
+        }
+        projects.append(project);
+    }
+    document.insert(QStringLiteral("projects"), projects);
+    document.insert(QStringLiteral("result"), QStringLiteral("listed"));
+    return CommandLine::Done;
+}
+
+// A project as the list shows it: what Upload would send, or why not.
+QJsonObject UnattendedRun::listed(const QString &name)
+{
+    HmiProject manifest;
+    const bool read = session.readManifest(name, &manifest) == LineSession::Read;
+    const BinaryUpload::Project project
+        = session.project(name, read ? session.binaryDirOf(name, manifest) : QString(), manifest.binFile());
+    BinaryUpload::Inspection inspection;
+    if (read)
+        inspection = BinaryUpload(session.line()).inspect(project, runJob);
+    else
+        inspection.refusal = QStringLiteral("its manifest could not be read");
+    const QString binary = read ? QDir::toNativeSeparators(QDir(session.line().hmiFolder())
+                                                              .relativeFilePath(QDir(project.binaryDir)
+                                                                                    .absoluteFilePath(project.binaryFile)))
+                                : QString();
+    const QString description = firstLine(manifest.description());
+    const QJsonObject shown{{QStringLiteral("name"), name},
+                            {QStringLiteral("packages"), QJsonArray::fromStringList(project.packages)},
+                            {QStringLiteral("description"), description},
+                            {QStringLiteral("binary"), textValue(binary)},
+                            {QStringLiteral("size"), sizeValue(inspection.size)},
+                            {QStringLiteral("sha256"), textValue(inspection.sha256)},
+                            {QStringLiteral("signedBy"), textValue(project.signedBy)},
+                            {QStringLiteral("refused"), textValue(inspection.refusal)}};
+    if (!request.json) {
+        QString line = name + QStringLiteral("  ") + project.packages.join(QStringLiteral(", "));
+        if (!description.isEmpty())
+            line += QStringLiteral("  ") + description;
+        Console::out(line);
+        if (!binary.isEmpty())
+            Console::out(QStringLiteral("    ") + binary
+                         + (inspection.size < 0 ? QString()
+                                                : QStringLiteral("  %1  %2").arg(inspection.size).arg(inspection.sha256)));
+        if (!inspection.refusal.isEmpty())
+            Console::out(QStringLiteral("    ")
+                         + tr("Refused at Upload: %1")
+                               .arg(inspection.refusalText.isEmpty() ? inspection.refusal : inspection.refusalText));
+    }
+    return shown;
+}
+
+// The project named, as the file system compares names.
+QString UnattendedRun::foundProject() const
+{
+    for (const QString &name : session.projects()) {
+#ifdef Q_OS_WIN
+        if (name.compare(request.project, Qt::CaseInsensitive) == 0)
+#else
+        if (name == request.project)
+#endif
+            return name;
+    }
+    return QString();
+}
+
+int UnattendedRun::upload()
+{
+    const QString name = foundProject();
+    if (name.isEmpty()) {
+        // Its package may have been refused: then the project is.
+        const bool refused = !refusedPackages.isEmpty();
+        say(refused ? tr("There is no project %1 on the line: these packages were not extracted.\n\n%2")
+                          .arg(request.project, extractionText)
+                    : tr("There is no project %1 on the line.").arg(request.project));
+        document.insert(QStringLiteral("project"), request.project);
+        document.insert(QStringLiteral("result"), QStringLiteral("no such project"));
+        return refused ? CommandLine::Refused : CommandLine::WrongUse;
+    }
+    BinaryUpload upload(session.line());
+    upload.setLimits(session.limits());
+    upload.setOperator(request.operatorName);
+    upload.setScriptOutput([](const QByteArray &output) { Console::errBytes(output); });
+    HmiProject manifest;
+    if (session.readManifest(name, &manifest) != LineSession::Read) {
+        const QString notRecorded
+            = upload.refuse(session.project(name, QString(), QString()), QStringLiteral("its manifest could not be read"));
+        say(tr("The manifest of %1 could not be read. The process was stopped.").arg(name)
+            + (notRecorded.isEmpty() ? QString() : QStringLiteral("\n\n") + notRecorded));
+        return uploadOutcome({BinaryUpload::Outcome::Refused, QString(), QString()}, upload.lastRecord());
+    }
+    const BinaryUpload::Outcome outcome
+        = upload.run(session.project(name, session.binaryDirOf(name, manifest), manifest.binFile()), runJob);
+    say(outcome.text);
+    if (!outcome.details.isEmpty() && !request.json)
+        Console::err(outcome.details);
+    return uploadOutcome(outcome, upload.lastRecord());
+}
+
+// The record as the log holds it, and the exit code for how it ended.
+int UnattendedRun::uploadOutcome(const BinaryUpload::Outcome &outcome, const UploadRecord &record)
+{
+    const QJsonObject fields{{QStringLiteral("time"), UploadLog::timeText(record.time)},
+                             {QStringLiteral("user"), record.user},
+                             {QStringLiteral("computer"), record.computer},
+                             {QStringLiteral("line"), record.line},
+                             {QStringLiteral("project"), record.project},
+                             {QStringLiteral("packages"), QJsonArray::fromStringList(record.packages)},
+                             {QStringLiteral("binary"), record.binary},
+                             {QStringLiteral("size"), sizeValue(record.size)},
+                             {QStringLiteral("sha256"), textValue(record.sha256)},
+                             {QStringLiteral("result"), record.result},
+                             {QStringLiteral("exitCode"), record.exitCode.isEmpty() ? QJsonValue()
+                                                                                    : QJsonValue(record.exitCode.toInt())},
+                             {QStringLiteral("seconds"), UploadLog::secondsText(record.seconds).toDouble()},
+                             {QStringLiteral("version"), record.version},
+                             {QStringLiteral("signedBy"), record.signedBy},
+                             {QStringLiteral("operator"), record.operatorName}};
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        document.insert(it.key(), it.value());
+    switch (outcome.kind) {
+    case BinaryUpload::Outcome::Uploaded:
+        return CommandLine::Done;
+    case BinaryUpload::Outcome::Refused:
+        return CommandLine::Refused;
+    case BinaryUpload::Outcome::CutOff:
+        return CommandLine::CutOff;
+    case BinaryUpload::Outcome::Cancelled:
+        return CommandLine::Cancelled;
+    case BinaryUpload::Outcome::Failed:
+        break;
+    }
+    return CommandLine::ScriptFailed;
+}
+
+// As Close does: every folder of the HMI folder removed, one at a time;
+// nothing where the line's folder went away.
+void UnattendedRun::cleanUp()
+{
+    if (!session.line().isStillThere()) {
+        say(tr("The line's folder %1 is no longer there: nothing was removed from it, and its lock stays.")
+                .arg(QDir::toNativeSeparators(session.line().folder())));
+        session.abandonLock();
+        return;
+    }
+    const QDir dir(session.line().hmiFolder());
+    for (const QString &folder : session.foldersToRemove()) {
+        // A removal stopped half-way helps nobody: it runs on through a cancel.
+        FolderRemovalJob removal(dir.filePath(folder));
+        ConsoleWait::run(removal, ConsoleWait::NotCancellable);
+        if (!removal.result().succeeded()) {
+            notRemoved.append(QDir::toNativeSeparators(dir.filePath(folder)));
+            Console::err(tr("Can't delete temporary files"));
+            Console::err(removal.result().report());
+        }
+    }
+    session.releaseLock();
+}
+
+// What the window would show in a box: a plain line on standard output,
+// or with --json a part of the document.
+void UnattendedRun::say(const QString &text) const
+{
+    if (request.json)
+        Console::err(text);
+    else
+        Console::out(text);
+}
+
+void UnattendedRun::finishDocument(int exitCode)
+{
+    if (!request.json)
+        return;
+    document.insert(QStringLiteral("refusedPackages"), refusedPackages);
+    document.insert(QStringLiteral("notRemoved"), notRemoved);
+    // The command line's own exit code, beside the script's.
+    document.insert(QStringLiteral("exit"), exitCode);
+    Console::outBytes(QJsonDocument(document).toJson(QJsonDocument::Indented));
+}
