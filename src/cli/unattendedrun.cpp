@@ -121,9 +121,8 @@ void UnattendedRun::extract()
     for (const QString &finding : extraction->failures() + extraction->refusals())
         refusedPackages.append(packageFinding(finding));
     const ExtractionReport report(*extraction);
-    extractionText = report.text();
-    if (!report.isEmpty() && !request.json)
-        Console::err(extractionText);
+    if (!report.isEmpty())
+        say(report.text());
 }
 
 int UnattendedRun::list()
@@ -202,11 +201,10 @@ int UnattendedRun::upload()
 {
     const QString name = foundProject();
     if (name.isEmpty()) {
-        // Its package may have been refused: then the project is.
+        // Its package may be among those refused (said above): then the
+        // project is.
         const bool refused = !refusedPackages.isEmpty();
-        say(refused ? tr("There is no project %1 on the line: these packages were not extracted.\n\n%2")
-                          .arg(request.project, extractionText)
-                    : tr("There is no project %1 on the line.").arg(request.project));
+        say(tr("There is no project %1 on the line.").arg(request.project));
         document.insert(QStringLiteral("project"), request.project);
         document.insert(QStringLiteral("result"), QStringLiteral("no such project"));
         return refused ? CommandLine::Refused : CommandLine::WrongUse;

@@ -51,10 +51,8 @@ private:
 
     Request request;
     LineSession session;
-    // The packages the extraction refused or could not extract, and the
-    // text of the window's box about them.
+    // The packages the extraction refused or could not extract.
     QJsonArray refusedPackages;
-    QString extractionText;
     QJsonObject document;
     QJsonArray notRemoved;
 };

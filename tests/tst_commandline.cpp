@@ -1,0 +1,359 @@
+#include "csvreader.h"
+#include "hmifixture.h"
+#include "linelock.h"
+#include "processcheck.h"
+#include "removetree.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
+#endif
+
+// The command line for plant IT, driven as a scheduled task or an MES
+// drives it: the real program started as a process, without a display,
+// its exit code, standard output and standard error read back.
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void uploadsAsTheButtonDoes();
+    void listsTheProjects();
+    void failuresHaveTheirExitCodes_data();
+    void failuresHaveTheirExitCodes();
+    void cancelEndsTheScript();
+    void helpAndVersion_data();
+    void helpAndVersion();
+#ifdef Q_OS_WIN
+    void consoleTwinAnswersCmd();
+#endif
+
+private:
+    struct Ended
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    Ended runProgram(const QStringList &arguments) const;
+    static QProcessEnvironment withoutDisplay();
+    static void addSamplePackage(HmiFixture &fixture, const QString &project);
+    static QList<QStringList> logRecords(const HmiFixture &fixture);
+
+    QString program;
+};
+
+void CommandLineTest::initTestCase()
+{
+    // The program lies in the test's application folder, with the lines
+    // the fixtures lay out beside it.
+    program = HmiFixture::appDir() + "/" + QFileInfo(UPLOAD_CONSOLE_EXECUTABLE).fileName();
+    QFile::remove(program);
+    QVERIFY(QFile::copy(UPLOAD_CONSOLE_EXECUTABLE, program));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void CommandLineTest::cleanupTestCase()
+{
+    QFile::remove(program);
+}
+
+// No display at all: a service account or a server without X runs it.
+QProcessEnvironment CommandLineTest::withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    return environment;
+}
+
+CommandLineTest::Ended CommandLineTest::runProgram(const QStringList &arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(HmiFixture::appDir());
+    process.start(program, arguments);
+    Ended ended;
+    if (!process.waitForStarted(60000) || !process.waitForFinished(20 * 60 * 1000))
+        return ended;
+    ended.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    ended.out = process.readAllStandardOutput();
+    ended.err = process.readAllStandardError();
+    return ended;
+}
+
+void CommandLineTest::addSamplePackage(HmiFixture &fixture, const QString &project)
+{
+    QVERIFY(QFile::copy(SAMPLE_LINE_DIR "/Hmi/" + project + ".hmi", fixture.path(project + ".hmi")));
+}
+
+QList<QStringList> CommandLineTest::logRecords(const HmiFixture &fixture)
+{
+    QFile log(fixture.linePath() + "/upload-log.csv");
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QString error;
+    const QList<QStringList> records = readCsv(log.readAll(), &error);
+    return error.isEmpty() ? records : QList<QStringList>();
+}
+
+// The sample line's project goes through the shipped connect.bat; the JSON
+// is the log's record, and the HMI folder is as it was before.
+void CommandLineTest::uploadsAsTheButtonDoes()
+{
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    addSamplePackage(fixture, "Press");
+    const Ended ended = runProgram({"--line", "Line4", "--project", "Conveyor", "--upload", "--json",
+                                    "--operator", "mes-7"});
+    QVERIFY2(ended.exitCode == 0, ended.err.constData());
+    QJsonParseError parseError;
+    const QJsonObject json = QJsonDocument::fromJson(ended.out, &parseError).object();
+    QVERIFY2(parseError.error == QJsonParseError::NoError, ended.out.constData());
+
+    const QList<QStringList> records = logRecords(fixture);
+    QCOMPARE(records.size(), 3); // the header, started, uploaded
+    QCOMPARE(records.first().mid(13), (QStringList{"Signed by", "Operator"}));
+    const QStringList record = records.last();
+    QCOMPARE(record.value(9), QStringLiteral("uploaded"));
+    QCOMPARE(json.value("time").toString(), record.value(0));
+    QCOMPARE(json.value("user").toString(), record.value(1));
+    QCOMPARE(json.value("computer").toString(), record.value(2));
+    QCOMPARE(json.value("line").toString(), QStringLiteral("Line4"));
+    QCOMPARE(json.value("line").toString(), record.value(3));
+    QCOMPARE(json.value("project").toString(), record.value(4));
+    QCOMPARE(json.value("packages").toArray(), QJsonArray{"Conveyor.hmi"});
+    QCOMPARE(record.value(5), QStringLiteral("Conveyor.hmi"));
+    QCOMPARE(json.value("binary").toString(), record.value(6));
+    QCOMPARE(QString::number(qint64(json.value("size").toDouble())), record.value(7));
+    QCOMPARE(json.value("sha256").toString(), record.value(8));
+    QCOMPARE(json.value("result").toString(), record.value(9));
+    QCOMPARE(QString::number(json.value("exitCode").toInt()), record.value(10));
+    QCOMPARE(QString::number(json.value("seconds").toDouble(), 'f', 1), record.value(11));
+    QCOMPARE(json.value("version").toString(), record.value(12));
+    QCOMPARE(record.value(14), QStringLiteral("mes-7"));
+    QCOMPARE(json.value("operator").toString(), QStringLiteral("mes-7"));
+    QCOMPARE(json.value("refusedPackages").toArray(), QJsonArray());
+    // What connect.bat printed went to standard error, beside the progress.
+    QVERIFY2(ended.err.contains("connect.bat: delivered"), ended.err.constData());
+    // What was extracted is gone, and so is the lock.
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), (QStringList{"Conveyor.hmi", "Press.hmi"}));
+}
+
+// The projects, each with its packages, the description's first line, its
+// binary and why Upload would refuse it; nothing recorded, nothing left.
+void CommandLineTest::listsTheProjects()
+{
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    // A project put in by hand whose binary is missing.
+    fixture.addProject("Hand");
+    const Ended ended = runProgram({"--line", "Line4", "--list", "--json"});
+    QVERIFY2(ended.exitCode == 0, ended.err.constData());
+    const QJsonArray projects = QJsonDocument::fromJson(ended.out).object().value("projects").toArray();
+    QCOMPARE(projects.size(), 2);
+    const QJsonObject conveyor = projects.at(0).toObject();
+    QCOMPARE(conveyor.value("name").toString(), QStringLiteral("Conveyor"));
+    QCOMPARE(conveyor.value("packages").toArray(), QJsonArray{"Conveyor.hmi"});
+    QCOMPARE(conveyor.value("description").toString(), QStringLiteral("Operator panel for the Line 4 belt conveyor."));
+    QCOMPARE(conveyor.value("binary").toString(), QDir::toNativeSeparators("Conveyor/bin/conveyor.bin"));
+    QFile binary(SAMPLE_PROJECTS_DIR "/Conveyor/bin/conveyor.bin");
+    QVERIFY(binary.open(QIODevice::ReadOnly));
+    const QByteArray bytes = binary.readAll();
+    QCOMPARE(qint64(conveyor.value("size").toDouble()), qint64(bytes.size()));
+    QCOMPARE(conveyor.value("sha256").toString(),
+             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    QVERIFY(conveyor.value("refused").isNull());
+    const QJsonObject hand = projects.at(1).toObject();
+    QCOMPARE(hand.value("name").toString(), QStringLiteral("Hand"));
+    QCOMPARE(hand.value("refused").toString(), QStringLiteral("the binary was not found"));
+    QVERIFY(!QFileInfo::exists(fixture.linePath() + "/upload-log.csv"));
+    // The folder put in by hand is removed as Close removes it.
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), QStringList{"Conveyor.hmi"});
+}
+
+void CommandLineTest::failuresHaveTheirExitCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fixture"); // what the line holds
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");    // the one line of reason, on either stream
+    QTest::addColumn<QString>("result");  // the log's last result; empty: nothing recorded
+
+    const QStringList upload{"--line", "Line4", "--project", "Conveyor", "--upload"};
+    QTest::newRow("unknown option") << QStringList{"--line", "Line4", "--lsit"} << "" << 2
+                                    << "upload: Unknown option 'lsit'." << "";
+    QTest::newRow("no such line") << QStringList{"--line", "Line9", "--list"} << "" << 2
+                                  << "upload: There is no line Line9 beside the program (a folder that holds an Hmi "
+                                     "folder)."
+                                  << "";
+    QTest::newRow("no such project") << QStringList{"--line", "Line4", "--project", "Belt", "--upload"} << "sample"
+                                     << 2 << "There is no project Belt on the line." << "";
+    QTest::newRow("neither --list nor --upload") << QStringList{"--line", "Line4"} << "" << 2
+                                                 << "upload: Give either --list or --upload." << "";
+    QTest::newRow("a refused project") << upload << "binary missing" << 3
+                                       << "The file conveyor.bin was not found. The process was stopped."
+                                       << "not started: the binary was not found";
+    QTest::newRow("its package refused") << upload << "damaged package" << 3
+                                         << "Conveyor.hmi: damaged or incomplete" << "";
+    QTest::newRow("a failing script") << upload << "script exits 7" << 4 << "An error ocurred during the process."
+                                      << "failed";
+    QTest::newRow("a script cut off") << upload << "script silent" << 5 << "An error ocurred during the process."
+                                      << "cut off after 10 seconds without any output";
+    QTest::newRow("the line in use") << upload << "locked" << 1 << "is in use by another program." << "";
+}
+
+// Each failure ends with its own exit code and says why in a line; what
+// the window records, the command line records.
+void CommandLineTest::failuresHaveTheirExitCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fixture);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    QFETCH(QString, result);
+    HmiFixture line;
+    QScopedPointer<LineLock> lock;
+    if (fixture == "damaged package") {
+        line.addFile("Conveyor.hmi", "no package at all");
+    } else if (!fixture.isEmpty()) {
+        addSamplePackage(line, "Conveyor");
+    }
+    if (fixture == "binary missing") {
+        // The manifest names a binary the package does not hold.
+        QTemporaryDir staging;
+        QVERIFY(QDir(staging.path()).mkpath("Conveyor"));
+        QFile manifest(staging.filePath("Conveyor/manifest.xml"));
+        QVERIFY(manifest.open(QIODevice::WriteOnly));
+        QFile sample(SAMPLE_PROJECTS_DIR "/Conveyor/manifest.xml");
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        manifest.write(sample.readAll());
+        manifest.close();
+        QFile::remove(line.path("Conveyor.hmi"));
+        QVERIFY(makePackage(line.path("Conveyor.hmi"), staging.path(), {"Conveyor"}));
+    } else if (fixture == "script exits 7") {
+        line.installStandIn("connect.bat", {"say delivering", "exit 7"});
+    } else if (fixture == "script silent") {
+        line.installStandIn("connect.bat", {"sleep 60000"});
+    }
+    const QStringList before = HmiFixture::entries(line.hmiPath());
+    if (fixture == "locked") {
+        lock.reset(new LineLock(line.hmiPath()));
+        QVERIFY(!lock->isHeldElsewhere());
+    }
+    const Ended ended = runProgram(arguments);
+    QCOMPARE(ended.exitCode, exitCode);
+    QVERIFY2(ended.out.contains(said.toUtf8()) || ended.err.contains(said.toUtf8()),
+             (ended.out + "\n---\n" + ended.err).constData());
+    const QList<QStringList> records = logRecords(line);
+    QCOMPARE(records.isEmpty() ? QString() : records.last().value(9), result);
+    // Nothing extracted stays, and no lock of its own.
+    lock.reset();
+    QCOMPARE(HmiFixture::entries(line.hmiPath()), before);
+}
+
+// Ctrl+C while connect.bat works: the script and all it started are ended,
+// the record says cancelled, and what was extracted is removed. On Linux
+// the program gets SIGINT, as a terminal sends it; on Windows Ctrl+Break,
+// the console event a program can send to another's process group.
+void CommandLineTest::cancelEndsTheScript()
+{
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    const QString pid = fixture.linePath() + "/script.pid";
+    fixture.installStandIn("connect.bat", {"pid " + pid, "every 500 1000 working"});
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(HmiFixture::appDir());
+#ifdef Q_OS_WIN
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *arguments) {
+        arguments->flags |= CREATE_NEW_PROCESS_GROUP;
+    });
+#endif
+    process.start(program, {"--line", "Line4", "--project", "Conveyor", "--upload", "--json"});
+    QVERIFY(process.waitForStarted(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(processIdIn(pid) > 0, 5 * 60000);
+    const qint64 script = processIdIn(pid);
+#ifdef Q_OS_WIN
+    QVERIFY(GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, DWORD(process.processId())));
+#else
+    QVERIFY(::kill(pid_t(process.processId()), SIGINT) == 0);
+#endif
+    QVERIFY(process.waitForFinished(5 * 60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 6);
+    const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    QCOMPARE(json.value("result").toString(), QStringLiteral("cancelled"));
+    QCOMPARE(logRecords(fixture).last().value(9), QStringLiteral("cancelled"));
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(script), 30000);
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), QStringList{"Conveyor.hmi"});
+}
+
+void CommandLineTest::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("--help") << "--help" << "  6  cancelled (Ctrl+C, or the console closed)";
+    QTest::newRow("-h") << "-h" << "--line <LINE>";
+    QTest::newRow("-?") << "-?" << "Exit codes:";
+#ifdef Q_OS_WIN
+    QTest::newRow("/?") << "/?" << "Exit codes:";
+#endif
+    QTest::newRow("--version") << "--version" << "upload " UPLOAD_VERSION;
+}
+
+void CommandLineTest::helpAndVersion()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, printed);
+    const Ended ended = runProgram({option});
+    QCOMPARE(ended.exitCode, 0);
+    QVERIFY2(ended.out.contains(printed.toUtf8()), ended.out.constData());
+    QVERIFY2(ended.err.isEmpty(), ended.err.constData());
+}
+
+#ifdef Q_OS_WIN
+// Typed in cmd.exe, "upload" runs the console twin upload.com, which
+// Windows tries before upload.exe: it prints where cmd shows it, and
+// cmd's exit code is the program's.
+void CommandLineTest::consoleTwinAnswersCmd()
+{
+    const QString window = HmiFixture::appDir() + "/upload.exe";
+    QFile::remove(window);
+    QVERIFY(QFile::copy(UPLOAD_EXECUTABLE, window));
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    for (const auto &run : QList<QPair<QString, int>>{{"upload --help", 0},
+                                                    {"upload --line Line4 --project Conveyor --upload --json", 0},
+                                                    {"upload --line Line4 --lsit", 2}}) {
+        QProcess cmd;
+        cmd.setProcessEnvironment(withoutDisplay());
+        cmd.setWorkingDirectory(HmiFixture::appDir());
+        cmd.setNativeArguments("/c " + run.first);
+        cmd.start("cmd.exe", QStringList());
+        QVERIFY(cmd.waitForStarted(60000));
+        QVERIFY(cmd.waitForFinished(10 * 60000));
+        const QByteArray out = cmd.readAllStandardOutput();
+        QCOMPARE(cmd.exitCode(), run.second);
+        if (run.first.endsWith("--help"))
+            QVERIFY2(out.contains("Exit codes:"), out.constData());
+        if (run.first.endsWith("--json"))
+            QCOMPARE(QJsonDocument::fromJson(out).object().value("result").toString(), QStringLiteral("uploaded"));
+    }
+    QFile::remove(window);
+}
+#endif
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
