@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="179"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: wurde nicht vollständig entpackt: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="200"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="70"/>
+        <location filename="../src/core/binaryupload.cpp" line="88"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Die Datei %1 wurde nicht gefunden. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="80"/>
-        <location filename="../src/core/binaryupload.cpp" line="138"/>
+        <location filename="../src/core/binaryupload.cpp" line="98"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 liegt außerhalb des Projektordners %2; nur eine Binärdatei darin wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="93"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Der Ordner oder Dateiname der Binärdatei enthält Zeichen, die nicht sicher an das Upload-Skript übergeben werden können:
@@ -45,89 +45,219 @@ Der Vorgang wurde abgebrochen.</translation>
         <translation>Bitte warten, der Upload läuft ...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="41"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden. Der Vorgang wurde abgebrochen und nicht protokolliert.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <location filename="../src/core/binaryupload.cpp" line="79"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>Das Projekt %1 stammt nicht aus einem signierten Paket dieses Starts; dieser Computer sendet nur solche Projekte an das Panel. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="123"/>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 ist ein Link oder liegt hinter einem; nur eine gewöhnliche Datei im Ordner des Projekts wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="128"/>
+        <location filename="../src/core/binaryupload.cpp" line="146"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Die Datei %1 konnte nicht geöffnet werden: %2. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="132"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 hat mehr als einen Namen auf dem Datenträger (ein harter Link) und kann daher jede Datei des Computers sein; nur eine Datei mit einem einzigen Namen wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="158"/>
+        <location filename="../src/core/binaryupload.cpp" line="176"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 ist keine Binärdatei, die die Pakete des Projekts enthielten; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="164"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 wurde seit dem Entpacken um %2 geändert; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="199"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Der Upload wurde abgebrochen, bevor connect.bat gestartet wurde; es wurde nichts an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="225"/>
+        <location filename="../src/core/binaryupload.cpp" line="243"/>
         <source>connect.bat started.</source>
         <translation>connect.bat wurde gestartet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="246"/>
+        <location filename="../src/core/binaryupload.cpp" line="264"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Der Upload wurde abgebrochen. Das Panel enthält jetzt möglicherweise nur einen Teil der Binärdatei: Laden Sie das Projekt erneut hoch, bevor das Panel benutzt wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="252"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Die Binärdatei wurde geändert, während connect.bat sie sendete: Das Panel enthält jetzt möglicherweise eine andere Datei als die des Projekts. Laden Sie das Projekt erneut hoch, bevor das Panel verwendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="259"/>
+        <location filename="../src/core/binaryupload.cpp" line="277"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI erfolgreich hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="262"/>
+        <location filename="../src/core/binaryupload.cpp" line="280"/>
         <source>An error ocurred during the process.</source>
         <translation>Bei dem Vorgang ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Der Beginn dieses Hochladens wurde nicht protokolliert: Der Ordner der Linie %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="316"/>
+        <location filename="../src/core/binaryupload.cpp" line="334"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Dieses Hochladen wurde nicht protokolliert: Der Ordner der Linie %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="322"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Der Beginn dieses Uploads wurde nicht in %1 protokolliert: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="323"/>
+        <location filename="../src/core/binaryupload.cpp" line="341"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Dieser Upload wurde nicht in %1 protokolliert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <source>Usage: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (the window)
+
+Extracts the line&apos;s packages as the window does, lists its projects or uploads
+one through connect.bat, records the upload in the line&apos;s log, and removes what
+it extracted.
+
+</source>
+        <translation>Aufruf: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (das Fenster)
+
+Entpackt die Pakete der Linie wie das Fenster, listet ihre Projekte auf oder lädt
+eines über connect.bat hoch, trägt das Hochladen in das Protokoll der Linie ein
+und entfernt, was es entpackt hat.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <source>
+Exit codes:
+  0  done: uploaded, or listed
+  1  the line is in use by another program
+  2  wrong use: an unknown option, no such line, no such project
+  3  the project is refused (not extracted whole, its binary missing or outside
+     its folder, its package refused); the reason is printed
+  4  connect.bat failed
+  5  connect.bat was cut off by a limit
+  6  cancelled (Ctrl+C, or the console closed)
+</source>
+        <translation>
+Exit-Codes:
+  0  erledigt: hochgeladen oder aufgelistet
+  1  die Linie wird von einem anderen Programm benutzt
+  2  falscher Aufruf: unbekannte Option, keine solche Linie, kein solches Projekt
+  3  das Projekt wird abgelehnt (nicht vollständig entpackt, Binärdatei fehlt oder
+     liegt außerhalb, sein Paket abgelehnt); der Grund wird ausgegeben
+  4  connect.bat ist fehlgeschlagen
+  5  connect.bat wurde durch ein Limit abgebrochen
+  6  abgebrochen (Strg+C oder die Konsole geschlossen)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Zeigt die Version des Programms.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <source>The line: a folder beside the program.</source>
+        <translation>Die Linie: ein Ordner neben dem Programm.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <source>Lists the line&apos;s projects.</source>
+        <translation>Listet die Projekte der Linie auf.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <source>The project to upload.</source>
+        <translation>Das hochzuladende Projekt.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <source>Uploads the project through connect.bat.</source>
+        <translation>Lädt das Projekt über connect.bat hoch.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
+        <translation>Wer das Hochladen verlangt hat, eingetragen in die Spalte Operator des Protokolls.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
+        <translation>Schreibt ein JSON-Dokument auf die Standardausgabe, in den Worten des Protokolls.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <source>The line, where --line is not given.</source>
+        <translation>Die Linie, wo --line nicht angegeben ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <source>Try &apos;upload --help&apos; for more information.</source>
+        <translation>Mehr dazu mit &apos;upload --help&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Give either --list or --upload.</source>
+        <translation>Geben Sie entweder --list oder --upload an.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>Give the line with --line LINE.</source>
+        <translation>Geben Sie die Linie mit --line LINE an.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <source>Give the project to upload with --project NAME.</source>
+        <translation>Geben Sie das hochzuladende Projekt mit --project NAME an.</translation>
     </message>
 </context>
 <context>
@@ -816,9 +946,61 @@ Beendet: %2
     </message>
 </context>
 <context>
+    <name>UnattendedRun</name>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
+        <translation>Neben dem Programm gibt es keine Linie %1 (einen Ordner mit einem Ordner Hmi).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <source>The line %1 is in use by another program.</source>
+        <translation>Die Linie %1 wird von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <source>The line %1 cannot be opened.
+
+%2</source>
+        <translation>Die Linie %1 kann nicht geöffnet werden.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <source>Cancelled: nothing was uploaded.</source>
+        <translation>Abgebrochen: nichts wurde hochgeladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <source>Refused at Upload: %1</source>
+        <translation>Beim Hochladen abgelehnt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <source>There is no project %1 on the line.</source>
+        <translation>Auf der Linie gibt es kein Projekt %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>Das Manifest von %1 konnte nicht gelesen werden. Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden: Es wurde nichts daraus entfernt, und seine Sperre bleibt bestehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <source>Can&apos;t delete temporary files</source>
+        <translation>Temporäre Dateien können nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="192"/>
+        <location filename="../src/core/uploadhistory.cpp" line="195"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (eine Zeile, länger als jeder Eintrag, gekürzt)</translation>
     </message>
@@ -826,7 +1008,7 @@ Beendet: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="131"/>
+        <location filename="../src/core/uploadhistory.cpp" line="134"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -849,51 +1031,51 @@ Beendet: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="50"/>
         <source>Label</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="55"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="544"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="545"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="137"/>
-        <location filename="../src/gui/window.cpp" line="180"/>
-        <location filename="../src/gui/window.cpp" line="223"/>
-        <location filename="../src/gui/window.cpp" line="253"/>
-        <location filename="../src/gui/window.cpp" line="332"/>
+        <location filename="../src/gui/window.cpp" line="126"/>
+        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="232"/>
+        <location filename="../src/gui/window.cpp" line="300"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="166"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -902,7 +1084,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="178"/>
+        <location filename="../src/gui/window.cpp" line="169"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -911,46 +1093,46 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="191"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="254"/>
+        <location filename="../src/gui/window.cpp" line="233"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
-        <location filename="../src/gui/window.cpp" line="362"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="264"/>
+        <location filename="../src/gui/window.cpp" line="240"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="302"/>
-        <location filename="../src/gui/window.cpp" line="319"/>
+        <location filename="../src/gui/window.cpp" line="270"/>
+        <location filename="../src/gui/window.cpp" line="287"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="333"/>
+        <location filename="../src/gui/window.cpp" line="301"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden: Es wurde nichts daraus entfernt, und seine Sperre bleibt bestehen.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -958,32 +1140,32 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="353"/>
+        <location filename="../src/gui/window.cpp" line="316"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="363"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="399"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nicht aus einem signierten Paket: es wird nicht an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="404"/>
+        <location filename="../src/gui/window.cpp" line="367"/>
         <source>Signed with %1: %2</source>
         <translation>Signiert mit %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
     </message>

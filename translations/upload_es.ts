@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="179"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: no se extrajo por completo: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="200"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="70"/>
+        <location filename="../src/core/binaryupload.cpp" line="88"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>No se encontró el archivo %1. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="80"/>
-        <location filename="../src/core/binaryupload.cpp" line="138"/>
+        <location filename="../src/core/binaryupload.cpp" line="98"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 está fuera de la carpeta del proyecto %2; solo se envía al panel un binario que esté dentro de ella. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="93"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La carpeta o el nombre del binario contiene caracteres que no se pueden pasar con seguridad al script de transferencia:
@@ -45,89 +45,219 @@ El proceso se ha detenido.</translation>
         <translation>Espere mientras se realiza la transferencia...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="41"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>La carpeta de la línea %1 ya no existe. Se detuvo el proceso y no se registró.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <location filename="../src/core/binaryupload.cpp" line="79"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>El proyecto %1 no procede de un paquete firmado de este inicio; este equipo solo envía tales proyectos al panel. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="123"/>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 es un enlace, o está detrás de uno; solo se envía al panel un archivo normal dentro de la carpeta del proyecto. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="128"/>
+        <location filename="../src/core/binaryupload.cpp" line="146"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>No se pudo abrir el archivo %1: %2. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="132"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 tiene más de un nombre en el disco (un enlace duro), así que puede ser cualquier archivo del equipo; solo se envía al panel un archivo con un único nombre. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="158"/>
+        <location filename="../src/core/binaryupload.cpp" line="176"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 no es un binario que contuvieran los paquetes del proyecto; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="164"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 ha cambiado desde que se extrajo a las %2; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="199"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>La transferencia se canceló antes de que se iniciara connect.bat; no se envió nada al panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="225"/>
+        <location filename="../src/core/binaryupload.cpp" line="243"/>
         <source>connect.bat started.</source>
         <translation>connect.bat iniciado.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="246"/>
+        <location filename="../src/core/binaryupload.cpp" line="264"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>La transferencia se canceló. Puede que el panel contenga solo una parte del binario: vuelva a transferir el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="252"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>El binario cambió mientras connect.bat lo enviaba: puede que el panel contenga ahora otro archivo que el del proyecto. Vuelva a cargar el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="259"/>
+        <location filename="../src/core/binaryupload.cpp" line="277"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI transferida correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="262"/>
+        <location filename="../src/core/binaryupload.cpp" line="280"/>
         <source>An error ocurred during the process.</source>
         <translation>Se produjo un error durante el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>El inicio de esta carga no se registró: la carpeta de la línea %1 ya no existe.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="316"/>
+        <location filename="../src/core/binaryupload.cpp" line="334"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Esta carga no se registró: la carpeta de la línea %1 ya no existe.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="322"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>El inicio de esta transferencia no se registró en %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="323"/>
+        <location filename="../src/core/binaryupload.cpp" line="341"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Esta transferencia no se registró en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <source>Usage: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (the window)
+
+Extracts the line&apos;s packages as the window does, lists its projects or uploads
+one through connect.bat, records the upload in the line&apos;s log, and removes what
+it extracted.
+
+</source>
+        <translation>Uso: upload --line LINE --list [--json]
+     upload --line LINE --project NAME --upload [--operator NAME] [--json]
+     upload [LINE]                (la ventana)
+
+Extrae los paquetes de la línea como la ventana, lista sus proyectos o carga uno
+mediante connect.bat, registra la carga en el registro de la línea y elimina lo
+que extrajo.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <source>
+Exit codes:
+  0  done: uploaded, or listed
+  1  the line is in use by another program
+  2  wrong use: an unknown option, no such line, no such project
+  3  the project is refused (not extracted whole, its binary missing or outside
+     its folder, its package refused); the reason is printed
+  4  connect.bat failed
+  5  connect.bat was cut off by a limit
+  6  cancelled (Ctrl+C, or the console closed)
+</source>
+        <translation>
+Códigos de salida:
+  0  hecho: cargado, o listado
+  1  otro programa está usando la línea
+  2  uso incorrecto: opción desconocida, línea o proyecto inexistente
+  3  el proyecto se rechaza (no extraído por completo, binario ausente o fuera de
+     su carpeta, su paquete rechazado); se imprime el motivo
+  4  connect.bat falló
+  5  connect.bat fue cortado por un límite
+  6  cancelado (Ctrl+C, o la consola cerrada)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Muestra la versión del programa.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <source>The line: a folder beside the program.</source>
+        <translation>La línea: una carpeta junto al programa.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <source>Lists the line&apos;s projects.</source>
+        <translation>Lista los proyectos de la línea.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <source>The project to upload.</source>
+        <translation>El proyecto que se carga.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <source>Uploads the project through connect.bat.</source>
+        <translation>Carga el proyecto mediante connect.bat.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
+        <translation>Quién pidió la carga, anotado en la columna Operator del registro.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
+        <translation>Escribe un documento JSON en la salida estándar, con las palabras del registro.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <source>The line, where --line is not given.</source>
+        <translation>La línea, donde no se da --line.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <source>Try &apos;upload --help&apos; for more information.</source>
+        <translation>Pruebe &apos;upload --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Give either --list or --upload.</source>
+        <translation>Indique --list o --upload.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>Give the line with --line LINE.</source>
+        <translation>Indique la línea con --line LINE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <source>Give the project to upload with --project NAME.</source>
+        <translation>Indique el proyecto que se carga con --project NAME.</translation>
     </message>
 </context>
 <context>
@@ -816,9 +946,61 @@ Terminado: %2
     </message>
 </context>
 <context>
+    <name>UnattendedRun</name>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
+        <translation>No hay ninguna línea %1 junto al programa (una carpeta que contenga una carpeta Hmi).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <source>The line %1 is in use by another program.</source>
+        <translation>Otro programa está usando la línea %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <source>The line %1 cannot be opened.
+
+%2</source>
+        <translation>No se puede abrir la línea %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <source>Cancelled: nothing was uploaded.</source>
+        <translation>Cancelado: no se cargó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <source>Refused at Upload: %1</source>
+        <translation>Rechazado al cargar: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <source>There is no project %1 on the line.</source>
+        <translation>No hay ningún proyecto %1 en la línea.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>No se pudo leer el manifiesto de %1. El proceso se ha detenido.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>La carpeta de la línea %1 ya no existe: no se eliminó nada de ella y su bloqueo permanece.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <source>Can&apos;t delete temporary files</source>
+        <translation>No se pueden eliminar los archivos temporales</translation>
+    </message>
+</context>
+<context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="192"/>
+        <location filename="../src/core/uploadhistory.cpp" line="195"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (una línea más larga que cualquier registro, cortada)</translation>
     </message>
@@ -826,7 +1008,7 @@ Terminado: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="131"/>
+        <location filename="../src/core/uploadhistory.cpp" line="134"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -849,51 +1031,51 @@ Terminado: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="50"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Address</source>
         <translation>Direc.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="55"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="544"/>
         <source>Input Vars</source>
         <translation>Variables de entrada</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="545"/>
         <source>Output Vars</source>
         <translation>Variables de salida</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="137"/>
-        <location filename="../src/gui/window.cpp" line="180"/>
-        <location filename="../src/gui/window.cpp" line="223"/>
-        <location filename="../src/gui/window.cpp" line="253"/>
-        <location filename="../src/gui/window.cpp" line="332"/>
+        <location filename="../src/gui/window.cpp" line="126"/>
+        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="232"/>
+        <location filename="../src/gui/window.cpp" line="300"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="166"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -902,7 +1084,7 @@ Close that window first, then start the program again.</source>
 Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="178"/>
+        <location filename="../src/gui/window.cpp" line="169"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -911,46 +1093,46 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="191"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Espere mientras se preparan los archivos para la transferencia.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="254"/>
+        <location filename="../src/gui/window.cpp" line="233"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
-        <location filename="../src/gui/window.cpp" line="362"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="264"/>
+        <location filename="../src/gui/window.cpp" line="240"/>
         <source>Error parsing xml file</source>
         <translation>Error al analizar el archivo XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="302"/>
-        <location filename="../src/gui/window.cpp" line="319"/>
+        <location filename="../src/gui/window.cpp" line="270"/>
+        <location filename="../src/gui/window.cpp" line="287"/>
         <source>Upload HMI</source>
         <translation>Transferir HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="333"/>
+        <location filename="../src/gui/window.cpp" line="301"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>La carpeta de la línea %1 ya no existe: no se eliminó nada de ella y su bloqueo permanece.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>1 folder left to remove.</source>
         <translation>Queda 1 carpeta por eliminar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Queda %n carpeta por eliminar.</numerusform>
@@ -958,32 +1140,32 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="353"/>
+        <location filename="../src/gui/window.cpp" line="316"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Espere mientras se eliminan los archivos temporales.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="363"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="399"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>No procede de un paquete firmado: no se envía al panel.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="404"/>
+        <location filename="../src/gui/window.cpp" line="367"/>
         <source>Signed with %1: %2</source>
         <translation>Firmado con %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="179"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1 : n&apos;a pas été extrait entièrement : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="200"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="70"/>
+        <location filename="../src/core/binaryupload.cpp" line="88"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Le fichier %1 est introuvable. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="80"/>
-        <location filename="../src/core/binaryupload.cpp" line="138"/>
+        <location filename="../src/core/binaryupload.cpp" line="98"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 se trouve hors du dossier du projet %2 ; seul un binaire de ce dossier est envoyé au pupitre. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="93"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Le dossier ou le nom du binaire contient des caractères qui ne peuvent pas être transmis sans risque au script de transfert :
@@ -45,89 +45,219 @@ Le traitement a été arrêté.</translation>
         <translation>Veuillez patienter pendant le transfert...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="41"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>Le dossier de la ligne %1 n&apos;existe plus. Le processus a été arrêté et n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <location filename="../src/core/binaryupload.cpp" line="79"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>Le projet %1 ne provient pas d&apos;un paquet signé de ce démarrage ; cet ordinateur n&apos;envoie au panneau que de tels projets. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="123"/>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 est un lien, ou se trouve derrière un lien ; seul un fichier ordinaire du dossier du projet est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="128"/>
+        <location filename="../src/core/binaryupload.cpp" line="146"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Le fichier %1 n&apos;a pas pu être ouvert : %2. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="132"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 a plus d&apos;un nom sur le disque (un lien physique) : il peut donc s&apos;agir de n&apos;importe quel fichier de l&apos;ordinateur ; seul un fichier à nom unique est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="158"/>
+        <location filename="../src/core/binaryupload.cpp" line="176"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 n&apos;est pas un binaire que contenaient les paquets du projet ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="164"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 a changé depuis son extraction à %2 ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="199"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Le transfert a été annulé avant le démarrage de connect.bat ; rien n&apos;a été envoyé au pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="225"/>
+        <location filename="../src/core/binaryupload.cpp" line="243"/>
         <source>connect.bat started.</source>
         <translation>connect.bat a démarré.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="246"/>
+        <location filename="../src/core/binaryupload.cpp" line="264"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Le transfert a été annulé. Le pupitre contient peut-être une partie seulement du binaire : transférez de nouveau le projet avant d&apos;utiliser le pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="252"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Le binaire a changé pendant que connect.bat l&apos;envoyait : le panneau contient peut-être maintenant un autre fichier que celui du projet. Transférez à nouveau le projet avant d&apos;utiliser le panneau.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="259"/>
+        <location filename="../src/core/binaryupload.cpp" line="277"/>
         <source>HMI uploaded successfully.</source>
         <translation>IHM transférée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="262"/>
+        <location filename="../src/core/binaryupload.cpp" line="280"/>
         <source>An error ocurred during the process.</source>
         <translation>Une erreur s&apos;est produite pendant le traitement.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré : le dossier de la ligne %1 n&apos;existe plus.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="316"/>
+        <location filename="../src/core/binaryupload.cpp" line="334"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Ce transfert n&apos;a pas été enregistré : le dossier de la ligne %1 n&apos;existe plus.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="322"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="323"/>
+        <location filename="../src/core/binaryupload.cpp" line="341"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <source>Usage: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (the window)
+
+Extracts the line&apos;s packages as the window does, lists its projects or uploads
+one through connect.bat, records the upload in the line&apos;s log, and removes what
+it extracted.
+
+</source>
+        <translation>Usage : upload --line LINE --list [--json]
+        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+        upload [LINE]                (la fenêtre)
+
+Extrait les paquets de la ligne comme la fenêtre, liste ses projets ou en
+transfère un par connect.bat, consigne le transfert dans le journal de la ligne
+et supprime ce qu&apos;il a extrait.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <source>
+Exit codes:
+  0  done: uploaded, or listed
+  1  the line is in use by another program
+  2  wrong use: an unknown option, no such line, no such project
+  3  the project is refused (not extracted whole, its binary missing or outside
+     its folder, its package refused); the reason is printed
+  4  connect.bat failed
+  5  connect.bat was cut off by a limit
+  6  cancelled (Ctrl+C, or the console closed)
+</source>
+        <translation>
+Codes de sortie :
+  0  fait : transféré, ou listé
+  1  la ligne est utilisée par un autre programme
+  2  mauvais usage : option inconnue, ligne ou projet introuvable
+  3  le projet est refusé (pas extrait entièrement, binaire absent ou hors de son
+     dossier, son paquet refusé) ; la raison est affichée
+  4  connect.bat a échoué
+  5  connect.bat a été arrêté par une limite
+  6  annulé (Ctrl+C, ou la console fermée)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Affiche la version du programme.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <source>The line: a folder beside the program.</source>
+        <translation>La ligne : un dossier à côté du programme.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <source>Lists the line&apos;s projects.</source>
+        <translation>Liste les projets de la ligne.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <source>The project to upload.</source>
+        <translation>Le projet à transférer.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <source>Uploads the project through connect.bat.</source>
+        <translation>Transfère le projet par connect.bat.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
+        <translation>Qui a demandé le transfert, consigné dans la colonne Operator du journal.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
+        <translation>Écrit un document JSON sur la sortie standard, avec les mots du journal.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <source>The line, where --line is not given.</source>
+        <translation>La ligne, là où --line n&apos;est pas donné.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <source>Try &apos;upload --help&apos; for more information.</source>
+        <translation>Essayez « upload --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Argument inattendu : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Give either --list or --upload.</source>
+        <translation>Donnez soit --list, soit --upload.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>Give the line with --line LINE.</source>
+        <translation>Donnez la ligne avec --line LINE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <source>Give the project to upload with --project NAME.</source>
+        <translation>Donnez le projet à transférer avec --project NAME.</translation>
     </message>
 </context>
 <context>
@@ -816,9 +946,61 @@ Terminé : %2
     </message>
 </context>
 <context>
+    <name>UnattendedRun</name>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
+        <translation>Il n&apos;y a pas de ligne %1 à côté du programme (un dossier qui contient un dossier Hmi).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <source>The line %1 is in use by another program.</source>
+        <translation>La ligne %1 est utilisée par un autre programme.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <source>The line %1 cannot be opened.
+
+%2</source>
+        <translation>La ligne %1 ne peut pas être ouverte.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <source>Cancelled: nothing was uploaded.</source>
+        <translation>Annulé : rien n&apos;a été transféré.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <source>Refused at Upload: %1</source>
+        <translation>Refusé au transfert : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <source>There is no project %1 on the line.</source>
+        <translation>Il n&apos;y a pas de projet %1 sur la ligne.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>Le manifeste de %1 n&apos;a pas pu être lu. Le traitement a été arrêté.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>Le dossier de la ligne %1 n&apos;existe plus : rien n&apos;y a été supprimé, et son verrou reste en place.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <source>Can&apos;t delete temporary files</source>
+        <translation>Impossible de supprimer les fichiers temporaires</translation>
+    </message>
+</context>
+<context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="192"/>
+        <location filename="../src/core/uploadhistory.cpp" line="195"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (une ligne plus longue que tout enregistrement, coupée)</translation>
     </message>
@@ -826,7 +1008,7 @@ Terminé : %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="131"/>
+        <location filename="../src/core/uploadhistory.cpp" line="134"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -849,51 +1031,51 @@ Terminé : %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="50"/>
         <source>Label</source>
         <translation>Libellé</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="55"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Transférer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="544"/>
         <source>Input Vars</source>
         <translation>Variables d&apos;entrée</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="545"/>
         <source>Output Vars</source>
         <translation>Variables de sortie</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="137"/>
-        <location filename="../src/gui/window.cpp" line="180"/>
-        <location filename="../src/gui/window.cpp" line="223"/>
-        <location filename="../src/gui/window.cpp" line="253"/>
-        <location filename="../src/gui/window.cpp" line="332"/>
+        <location filename="../src/gui/window.cpp" line="126"/>
+        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="232"/>
+        <location filename="../src/gui/window.cpp" line="300"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="166"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -902,7 +1084,7 @@ Close that window first, then start the program again.</source>
 Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="178"/>
+        <location filename="../src/gui/window.cpp" line="169"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -911,46 +1093,46 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="191"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Veuillez patienter pendant la préparation des fichiers à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="254"/>
+        <location filename="../src/gui/window.cpp" line="233"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
-        <location filename="../src/gui/window.cpp" line="362"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="264"/>
+        <location filename="../src/gui/window.cpp" line="240"/>
         <source>Error parsing xml file</source>
         <translation>Erreur lors de l&apos;analyse du fichier XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="302"/>
-        <location filename="../src/gui/window.cpp" line="319"/>
+        <location filename="../src/gui/window.cpp" line="270"/>
+        <location filename="../src/gui/window.cpp" line="287"/>
         <source>Upload HMI</source>
         <translation>Transfert de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="333"/>
+        <location filename="../src/gui/window.cpp" line="301"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Le dossier de la ligne %1 n&apos;existe plus : rien n&apos;y a été supprimé, et son verrou reste en place.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>1 folder left to remove.</source>
         <translation>Encore 1 dossier à supprimer.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Encore %n dossier à supprimer.</numerusform>
@@ -958,32 +1140,32 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="353"/>
+        <location filename="../src/gui/window.cpp" line="316"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Veuillez patienter pendant la suppression des fichiers temporaires.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="363"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="399"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Ne provient pas d&apos;un paquet signé : il n&apos;est pas envoyé au panneau.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="404"/>
+        <location filename="../src/gui/window.cpp" line="367"/>
         <source>Signed with %1: %2</source>
         <translation>Signé avec %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>

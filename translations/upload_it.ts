@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="179"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: non è stato estratto completamente: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="200"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="70"/>
+        <location filename="../src/core/binaryupload.cpp" line="88"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Il file %1 non è stato trovato. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="80"/>
-        <location filename="../src/core/binaryupload.cpp" line="138"/>
+        <location filename="../src/core/binaryupload.cpp" line="98"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 si trova fuori dalla cartella del progetto %2; al pannello viene inviato solo un binario al suo interno. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="93"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La cartella o il nome del binario contiene caratteri che non possono essere passati in modo sicuro allo script di caricamento:
@@ -45,89 +45,219 @@ Il processo è stato interrotto.</translation>
         <translation>Attendere, caricamento in corso...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="41"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>La cartella della linea %1 non esiste più. Il processo è stato interrotto e non è stato registrato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <location filename="../src/core/binaryupload.cpp" line="79"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>Il progetto %1 non proviene da un pacchetto firmato di questo avvio; questo computer invia al pannello solo tali progetti. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="123"/>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è un collegamento, o si trova dietro uno; solo un file normale nella cartella del progetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="128"/>
+        <location filename="../src/core/binaryupload.cpp" line="146"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Impossibile aprire il file %1: %2. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="132"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 ha più di un nome sul disco (un collegamento fisico), quindi può essere qualsiasi file del computer; solo un file con un unico nome viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="158"/>
+        <location filename="../src/core/binaryupload.cpp" line="176"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 non è un binario contenuto nei pacchetti del progetto; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="164"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è cambiato da quando è stato estratto alle %2; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="199"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Il caricamento è stato annullato prima dell&apos;avvio di connect.bat; al pannello non è stato inviato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="225"/>
+        <location filename="../src/core/binaryupload.cpp" line="243"/>
         <source>connect.bat started.</source>
         <translation>connect.bat avviato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="246"/>
+        <location filename="../src/core/binaryupload.cpp" line="264"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Il caricamento è stato annullato. Il pannello potrebbe contenere solo una parte del binario: caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="252"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Il binario è cambiato mentre connect.bat lo inviava: il pannello potrebbe ora contenere un file diverso da quello del progetto. Caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="259"/>
+        <location filename="../src/core/binaryupload.cpp" line="277"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI caricata correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="262"/>
+        <location filename="../src/core/binaryupload.cpp" line="280"/>
         <source>An error ocurred during the process.</source>
         <translation>Si è verificato un errore durante il processo.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="316"/>
+        <location filename="../src/core/binaryupload.cpp" line="334"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="322"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato in %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="323"/>
+        <location filename="../src/core/binaryupload.cpp" line="341"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Questo caricamento non è stato registrato in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <source>Usage: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (the window)
+
+Extracts the line&apos;s packages as the window does, lists its projects or uploads
+one through connect.bat, records the upload in the line&apos;s log, and removes what
+it extracted.
+
+</source>
+        <translation>Uso: upload --line LINE --list [--json]
+     upload --line LINE --project NAME --upload [--operator NAME] [--json]
+     upload [LINE]                (la finestra)
+
+Estrae i pacchetti della linea come la finestra, elenca i suoi progetti o ne
+carica uno tramite connect.bat, registra il caricamento nel registro della linea
+e rimuove ciò che ha estratto.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <source>
+Exit codes:
+  0  done: uploaded, or listed
+  1  the line is in use by another program
+  2  wrong use: an unknown option, no such line, no such project
+  3  the project is refused (not extracted whole, its binary missing or outside
+     its folder, its package refused); the reason is printed
+  4  connect.bat failed
+  5  connect.bat was cut off by a limit
+  6  cancelled (Ctrl+C, or the console closed)
+</source>
+        <translation>
+Codici di uscita:
+  0  fatto: caricato, o elencato
+  1  la linea è in uso da un altro programma
+  2  uso errato: opzione sconosciuta, linea o progetto inesistente
+  3  il progetto è rifiutato (non estratto per intero, binario mancante o fuori
+     dalla sua cartella, il suo pacchetto rifiutato); il motivo viene stampato
+  4  connect.bat non è riuscito
+  5  connect.bat è stato interrotto da un limite
+  6  annullato (Ctrl+C, o la console chiusa)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <source>Shows this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Mostra la versione del programma.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <source>The line: a folder beside the program.</source>
+        <translation>La linea: una cartella accanto al programma.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <source>Lists the line&apos;s projects.</source>
+        <translation>Elenca i progetti della linea.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <source>The project to upload.</source>
+        <translation>Il progetto da caricare.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <source>Uploads the project through connect.bat.</source>
+        <translation>Carica il progetto tramite connect.bat.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
+        <translation>Chi ha chiesto il caricamento, registrato nella colonna Operator del registro.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
+        <translation>Scrive un documento JSON sullo standard output, con le parole del registro.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <source>The line, where --line is not given.</source>
+        <translation>La linea, dove --line non è indicato.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <source>Try &apos;upload --help&apos; for more information.</source>
+        <translation>Provare &apos;upload --help&apos; per altre informazioni.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Argomento inatteso: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Give either --list or --upload.</source>
+        <translation>Indicare --list oppure --upload.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>Give the line with --line LINE.</source>
+        <translation>Indicare la linea con --line LINE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <source>Give the project to upload with --project NAME.</source>
+        <translation>Indicare il progetto da caricare con --project NAME.</translation>
     </message>
 </context>
 <context>
@@ -816,9 +946,61 @@ Terminato: %2
     </message>
 </context>
 <context>
+    <name>UnattendedRun</name>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
+        <translation>Accanto al programma non c&apos;è una linea %1 (una cartella che contiene una cartella Hmi).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <source>The line %1 is in use by another program.</source>
+        <translation>La linea %1 è in uso da un altro programma.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <source>The line %1 cannot be opened.
+
+%2</source>
+        <translation>Impossibile aprire la linea %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <source>Cancelled: nothing was uploaded.</source>
+        <translation>Annullato: nulla è stato caricato.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <source>Refused at Upload: %1</source>
+        <translation>Rifiutato al caricamento: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <source>There is no project %1 on the line.</source>
+        <translation>Sulla linea non c&apos;è un progetto %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>Non è stato possibile leggere il manifest di %1. Il processo è stato interrotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>La cartella della linea %1 non esiste più: non è stato rimosso nulla, e il suo blocco rimane.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <source>Can&apos;t delete temporary files</source>
+        <translation>Impossibile eliminare i file temporanei</translation>
+    </message>
+</context>
+<context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="192"/>
+        <location filename="../src/core/uploadhistory.cpp" line="195"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (una riga più lunga di qualsiasi voce, tagliata)</translation>
     </message>
@@ -826,7 +1008,7 @@ Terminato: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="131"/>
+        <location filename="../src/core/uploadhistory.cpp" line="134"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -849,51 +1031,51 @@ Terminato: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="50"/>
         <source>Label</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Address</source>
         <translation>Indirizzo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="55"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="544"/>
         <source>Input Vars</source>
         <translation>Variabili di ingresso</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="545"/>
         <source>Output Vars</source>
         <translation>Variabili di uscita</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="137"/>
-        <location filename="../src/gui/window.cpp" line="180"/>
-        <location filename="../src/gui/window.cpp" line="223"/>
-        <location filename="../src/gui/window.cpp" line="253"/>
-        <location filename="../src/gui/window.cpp" line="332"/>
+        <location filename="../src/gui/window.cpp" line="126"/>
+        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="232"/>
+        <location filename="../src/gui/window.cpp" line="300"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="166"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -902,7 +1084,7 @@ Close that window first, then start the program again.</source>
 Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="178"/>
+        <location filename="../src/gui/window.cpp" line="169"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -911,46 +1093,46 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="191"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Attendere, preparazione dei file per il caricamento.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="254"/>
+        <location filename="../src/gui/window.cpp" line="233"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossibile leggere il file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
-        <location filename="../src/gui/window.cpp" line="362"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="264"/>
+        <location filename="../src/gui/window.cpp" line="240"/>
         <source>Error parsing xml file</source>
         <translation>Errore nella lettura del file XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="302"/>
-        <location filename="../src/gui/window.cpp" line="319"/>
+        <location filename="../src/gui/window.cpp" line="270"/>
+        <location filename="../src/gui/window.cpp" line="287"/>
         <source>Upload HMI</source>
         <translation>Carica HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="333"/>
+        <location filename="../src/gui/window.cpp" line="301"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>La cartella della linea %1 non esiste più: non è stato rimosso nulla, e il suo blocco rimane.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>1 folder left to remove.</source>
         <translation>Ancora 1 cartella da rimuovere.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Ancora %n cartella da rimuovere.</numerusform>
@@ -958,32 +1140,32 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="353"/>
+        <location filename="../src/gui/window.cpp" line="316"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Attendere, rimozione dei file temporanei.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="363"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="399"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Non proviene da un pacchetto firmato: non viene inviato al pannello.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="404"/>
+        <location filename="../src/gui/window.cpp" line="367"/>
         <source>Signed with %1: %2</source>
         <translation>Firmato con %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Nome file</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>

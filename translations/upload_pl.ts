@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="179"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: nie został rozpakowany w całości: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="200"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="70"/>
+        <location filename="../src/core/binaryupload.cpp" line="88"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Nie znaleziono pliku %1. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="80"/>
-        <location filename="../src/core/binaryupload.cpp" line="138"/>
+        <location filename="../src/core/binaryupload.cpp" line="98"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 leży poza folderem projektu %2; do panelu wysyłany jest tylko plik binarny z tego folderu. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="93"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Folder lub nazwa pliku binarnego zawiera znaki, których nie można bezpiecznie przekazać do skryptu przesyłania:
@@ -45,89 +45,219 @@ Proces został zatrzymany.</translation>
         <translation>Proszę czekać, trwa przesyłanie...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="41"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>Folder linii %1 już nie istnieje. Proces został zatrzymany i nie został zapisany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="61"/>
+        <location filename="../src/core/binaryupload.cpp" line="79"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>Projekt %1 nie pochodzi z podpisanego pakietu tego uruchomienia; ten komputer wysyła do panelu tylko takie projekty. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="123"/>
+        <location filename="../src/core/binaryupload.cpp" line="141"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 jest dowiązaniem lub leży za dowiązaniem; do panelu wysyłany jest tylko zwykły plik z folderu projektu. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="128"/>
+        <location filename="../src/core/binaryupload.cpp" line="146"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Nie można otworzyć pliku %1: %2. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="132"/>
+        <location filename="../src/core/binaryupload.cpp" line="150"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 ma na dysku więcej niż jedną nazwę (dowiązanie twarde), więc może to być dowolny plik komputera; do panelu wysyłany jest tylko plik o jednej nazwie. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="158"/>
+        <location filename="../src/core/binaryupload.cpp" line="176"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 nie jest plikiem binarnym zawartym w pakietach projektu; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="164"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 zmienił się od rozpakowania o %2; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="199"/>
+        <location filename="../src/core/binaryupload.cpp" line="217"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Przesyłanie anulowano przed uruchomieniem connect.bat; do panelu nic nie wysłano.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="225"/>
+        <location filename="../src/core/binaryupload.cpp" line="243"/>
         <source>connect.bat started.</source>
         <translation>Uruchomiono connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="246"/>
+        <location filename="../src/core/binaryupload.cpp" line="264"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Przesyłanie anulowano. Panel może teraz zawierać tylko część pliku binarnego: prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="252"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Plik binarny zmienił się podczas wysyłania przez connect.bat: panel może teraz zawierać inny plik niż plik projektu. Prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="259"/>
+        <location filename="../src/core/binaryupload.cpp" line="277"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI przesłano pomyślnie.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="262"/>
+        <location filename="../src/core/binaryupload.cpp" line="280"/>
         <source>An error ocurred during the process.</source>
         <translation>Podczas procesu wystąpił błąd.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="314"/>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Początek tego przesyłania nie został zapisany: folder linii %1 już nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="316"/>
+        <location filename="../src/core/binaryupload.cpp" line="334"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>To przesyłanie nie zostało zapisane: folder linii %1 już nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="322"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Początek tego przesyłania nie został zapisany w %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="323"/>
+        <location filename="../src/core/binaryupload.cpp" line="341"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>To przesyłanie nie zostało zapisane w %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <source>Usage: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (the window)
+
+Extracts the line&apos;s packages as the window does, lists its projects or uploads
+one through connect.bat, records the upload in the line&apos;s log, and removes what
+it extracted.
+
+</source>
+        <translation>Użycie: upload --line LINE --list [--json]
+        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+        upload [LINE]                (okno)
+
+Rozpakowuje pakiety linii tak jak okno, wyświetla jej projekty lub przesyła
+jeden przez connect.bat, zapisuje przesłanie w dzienniku linii i usuwa to,
+co rozpakował.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <source>
+Exit codes:
+  0  done: uploaded, or listed
+  1  the line is in use by another program
+  2  wrong use: an unknown option, no such line, no such project
+  3  the project is refused (not extracted whole, its binary missing or outside
+     its folder, its package refused); the reason is printed
+  4  connect.bat failed
+  5  connect.bat was cut off by a limit
+  6  cancelled (Ctrl+C, or the console closed)
+</source>
+        <translation>
+Kody wyjścia:
+  0  gotowe: przesłano lub wyświetlono
+  1  linia jest używana przez inny program
+  2  błędne użycie: nieznana opcja, brak takiej linii, brak takiego projektu
+  3  projekt odrzucony (nie rozpakowany w całości, brak pliku binarnego lub leży
+     poza folderem, jego pakiet odrzucony); powód jest wypisywany
+  4  connect.bat zakończył się błędem
+  5  connect.bat został przerwany przez limit
+  6  anulowano (Ctrl+C lub zamknięta konsola)
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <source>Shows this help.</source>
+        <translation>Pokazuje tę pomoc.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Pokazuje wersję programu.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <source>The line: a folder beside the program.</source>
+        <translation>Linia: folder obok programu.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <source>LINE</source>
+        <translation>LINE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <source>Lists the line&apos;s projects.</source>
+        <translation>Wyświetla projekty linii.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <source>The project to upload.</source>
+        <translation>Projekt do przesłania.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <source>Uploads the project through connect.bat.</source>
+        <translation>Przesyła projekt przez connect.bat.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
+        <translation>Kto zlecił przesłanie, zapisywany w kolumnie Operator dziennika.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
+        <translation>Wypisuje jeden dokument JSON na standardowe wyjście, słowami dziennika.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <source>The line, where --line is not given.</source>
+        <translation>Linia, gdy nie podano --line.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <source>Try &apos;upload --help&apos; for more information.</source>
+        <translation>Więcej informacji: &apos;upload --help&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Nieoczekiwany argument: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Give either --list or --upload.</source>
+        <translation>Podaj --list albo --upload.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>Give the line with --line LINE.</source>
+        <translation>Podaj linię przez --line LINE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <source>Give the project to upload with --project NAME.</source>
+        <translation>Podaj projekt do przesłania przez --project NAME.</translation>
     </message>
 </context>
 <context>
@@ -822,9 +952,61 @@ Zakończono: %2
     </message>
 </context>
 <context>
+    <name>UnattendedRun</name>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
+        <translation>Obok programu nie ma linii %1 (folderu zawierającego folder Hmi).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <source>The line %1 is in use by another program.</source>
+        <translation>Linia %1 jest używana przez inny program.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <source>The line %1 cannot be opened.
+
+%2</source>
+        <translation>Nie można otworzyć linii %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <source>Cancelled: nothing was uploaded.</source>
+        <translation>Anulowano: nic nie zostało przesłane.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <source>Refused at Upload: %1</source>
+        <translation>Odrzucony przy przesyłaniu: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <source>There is no project %1 on the line.</source>
+        <translation>Na linii nie ma projektu %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>Nie można było odczytać manifestu %1. Proces został zatrzymany.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>Folder linii %1 już nie istnieje: nic z niego nie usunięto, a jego blokada pozostaje.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <source>Can&apos;t delete temporary files</source>
+        <translation>Nie można usunąć plików tymczasowych</translation>
+    </message>
+</context>
+<context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="192"/>
+        <location filename="../src/core/uploadhistory.cpp" line="195"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (wiersz dłuższy niż jakikolwiek wpis, obcięty)</translation>
     </message>
@@ -832,7 +1014,7 @@ Zakończono: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="131"/>
+        <location filename="../src/core/uploadhistory.cpp" line="134"/>
         <location filename="../src/core/uploadlog.cpp" line="127"/>
         <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
@@ -855,51 +1037,51 @@ Zakończono: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="50"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="54"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Address</source>
         <translation>Adres</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="55"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="443"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="544"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="545"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="137"/>
-        <location filename="../src/gui/window.cpp" line="180"/>
-        <location filename="../src/gui/window.cpp" line="223"/>
-        <location filename="../src/gui/window.cpp" line="253"/>
-        <location filename="../src/gui/window.cpp" line="332"/>
+        <location filename="../src/gui/window.cpp" line="126"/>
+        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="232"/>
+        <location filename="../src/gui/window.cpp" line="300"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="175"/>
+        <location filename="../src/gui/window.cpp" line="166"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -908,7 +1090,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="178"/>
+        <location filename="../src/gui/window.cpp" line="169"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -917,46 +1099,46 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="200"/>
+        <location filename="../src/gui/window.cpp" line="191"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="254"/>
+        <location filename="../src/gui/window.cpp" line="233"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
-        <location filename="../src/gui/window.cpp" line="362"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
+        <location filename="../src/gui/window.cpp" line="325"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="264"/>
+        <location filename="../src/gui/window.cpp" line="240"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="302"/>
-        <location filename="../src/gui/window.cpp" line="319"/>
+        <location filename="../src/gui/window.cpp" line="270"/>
+        <location filename="../src/gui/window.cpp" line="287"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="333"/>
+        <location filename="../src/gui/window.cpp" line="301"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Folder linii %1 już nie istnieje: nic z niego nie usunięto, a jego blokada pozostaje.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="350"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -965,32 +1147,32 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="353"/>
+        <location filename="../src/gui/window.cpp" line="316"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="363"/>
+        <location filename="../src/gui/window.cpp" line="326"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="399"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nie pochodzi z podpisanego pakietu: nie jest wysyłany do panelu.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="404"/>
+        <location filename="../src/gui/window.cpp" line="367"/>
         <source>Signed with %1: %2</source>
         <translation>Podpisano kluczem %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="464"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>
