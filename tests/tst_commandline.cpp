@@ -265,8 +265,8 @@ void CommandLineTest::failuresHaveTheirExitCodes()
 
 // Ctrl+C while connect.bat works: the script and all it started are ended,
 // the record says cancelled, and what was extracted is removed. On Linux
-// the program gets SIGINT, as a terminal sends it; on Windows Ctrl+Break,
-// the console event a program can send to another's process group.
+// the program gets SIGINT, as a terminal sends it; on Windows the console
+// event Ctrl+C.
 void CommandLineTest::cancelEndsTheScript()
 {
     HmiFixture fixture;
@@ -277,16 +277,31 @@ void CommandLineTest::cancelEndsTheScript()
     process.setProcessEnvironment(withoutDisplay());
     process.setWorkingDirectory(HmiFixture::appDir());
 #ifdef Q_OS_WIN
+    // Ctrl+C reaches the processes of one console: the test takes a console
+    // of its own, which the program shares (Qt would give it a hidden one
+    // of its own), and lets Ctrl+C pass itself by.
+    FreeConsole();
+    QVERIFY2(AllocConsole(), qPrintable(qt_error_string(int(GetLastError()))));
+    // (a handler of its own: ignoring Ctrl+C outright would be inherited)
+    SetConsoleCtrlHandler([](DWORD) -> BOOL { return TRUE; }, TRUE);
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *arguments) {
-        arguments->flags |= CREATE_NEW_PROCESS_GROUP;
+        arguments->flags &= ~DWORD(CREATE_NO_WINDOW);
     });
 #endif
     process.start(program, {"--line", "Line4", "--project", "Conveyor", "--upload", "--json"});
     QVERIFY(process.waitForStarted(60000));
     QTRY_VERIFY_WITH_TIMEOUT(processIdIn(pid) > 0, 5 * 60000);
     const qint64 script = processIdIn(pid);
+    // Ended here too where the test fails, so that it outlives nothing.
+    const auto endScript = qScopeGuard([script] {
+        if (isProcessRunning(script))
+            killProcess(script);
+    });
 #ifdef Q_OS_WIN
-    QVERIFY(GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, DWORD(process.processId())));
+    // Wine 8 sends a console event to every process of the console (0)
+    // but to no process group by its id ("Invalid handle"); Windows does
+    // both.
+    QVERIFY2(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0), qPrintable(qt_error_string(int(GetLastError()))));
 #else
     QVERIFY(::kill(pid_t(process.processId()), SIGINT) == 0);
 #endif
@@ -324,6 +339,23 @@ void CommandLineTest::helpAndVersion()
 }
 
 #ifdef Q_OS_WIN
+// The subsystem a Windows program's header names: 2 the window's, 3 the
+// console's.
+static int subsystemOf(const QString &program)
+{
+    QFile file(program);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.read(4096);
+    if (bytes.size() < 0x40)
+        return -1;
+    const quint32 header = qFromLittleEndian<quint32>(bytes.constData() + 0x3c);
+    // The optional header follows the signature and the file header; its
+    // Subsystem lies 68 bytes in.
+    const qint64 at = qint64(header) + 4 + 20 + 68;
+    return at + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.constData() + at) : -1;
+}
+
 // Typed in cmd.exe, "upload" runs the console twin upload.com, which
 // Windows tries before upload.exe: it prints where cmd shows it, and
 // cmd's exit code is the program's.
@@ -332,6 +364,8 @@ void CommandLineTest::consoleTwinAnswersCmd()
     const QString window = HmiFixture::appDir() + "/upload.exe";
     QFile::remove(window);
     QVERIFY(QFile::copy(UPLOAD_EXECUTABLE, window));
+    QCOMPARE(subsystemOf(program), 3);
+    QCOMPARE(subsystemOf(window), 2);
     HmiFixture fixture;
     addSamplePackage(fixture, "Conveyor");
     for (const auto &run : QList<QPair<QString, int>>{{"upload --help", 0},
