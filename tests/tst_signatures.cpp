@@ -170,9 +170,11 @@ void SignaturesTest::signedByShownAndRecorded()
     QString error;
     const QList<QStringList> records = readCsv(log.readAll(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(records.first().last(), QStringLiteral("Signed by"));
+    QCOMPARE(records.first().value(13), QStringLiteral("Signed by"));
     QCOMPARE(records.last().value(9), QStringLiteral("uploaded"));
-    QCOMPARE(records.last().last(), QStringLiteral("trusted.pub: released 2026-12-14, line 4 conveyor"));
+    QCOMPARE(records.last().value(13), QStringLiteral("trusted.pub: released 2026-12-14, line 4 conveyor"));
+    // The window records no operator: its user is the technician.
+    QCOMPARE(records.last().value(14), QString());
 
     HistoryDialog history(log.fileName(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(history.isFilled(), 30000);

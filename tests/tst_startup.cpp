@@ -62,6 +62,8 @@ void StartupTest::hmiFolderFromCommandLine_data()
     QTest::newRow("blanks") << QStringList{"Line 4"} << "Line 4/Hmi";
     QTest::newRow("non-ASCII") << QStringList{"L\u00ednea-\u00e9\u4e2d"} << "L\u00ednea-\u00e9\u4e2d/Hmi";
     QTest::newRow("toolkit options removed") << QStringList{"-style", "fusion", "Line4"} << "Line4/Hmi";
+    // Options ask for the command line; after "--" a name is a line's.
+    QTest::newRow("a line that begins with -") << QStringList{"--", "-Line4"} << "-Line4/Hmi";
     QTest::newRow("second argument ignored") << QStringList{"Line4", "Line5"} << "Line4/Hmi";
 }
 

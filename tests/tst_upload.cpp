@@ -513,13 +513,14 @@ void UploadTest::uploadLeavesItsRecord()
     const bool scriptStarts = binaryThere && !script.isEmpty();
     QCOMPARE(records.size(), scriptStarts ? 3 : 2);
     QCOMPARE(records.at(0), (QStringList{"Time", "User", "Computer", "Line", "Project", "Packages", "Binary", "Size",
-                                         "SHA-256", "Result", "Exit code", "Seconds", "Version", "Signed by"}));
+                                         "SHA-256", "Result", "Exit code", "Seconds", "Version", "Signed by",
+                                         "Operator"}));
     const QStringList record = records.last();
     if (scriptStarts) {
         QCOMPARE(records.at(1).mid(0, 9), record.mid(0, 9));
-        QCOMPARE(records.at(1).mid(9), (QStringList{"started", "", "", QStringLiteral(UPLOAD_VERSION), ""}));
+        QCOMPARE(records.at(1).mid(9), (QStringList{"started", "", "", QStringLiteral(UPLOAD_VERSION), "", ""}));
     }
-    QCOMPARE(record.size(), 14);
+    QCOMPARE(record.size(), 15);
     const QDateTime time = QDateTime::fromString(record.at(0), Qt::ISODate);
     QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$").match(record.at(0)).hasMatch(),
              qPrintable(record.at(0)));
@@ -662,7 +663,7 @@ void UploadTest::recordAfterOneCutShort()
     QVERIFY2(records.at(2).join(',').startsWith("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,Pa"),
              qPrintable(records.at(2).join('|')));
     for (int i = 3; i <= 4; ++i) {
-        QCOMPARE(records.at(i).size(), 14);
+        QCOMPARE(records.at(i).size(), 15);
         QCOMPARE(records.at(i).at(4), QStringLiteral("Panel"));
     }
     QCOMPARE(records.at(3).at(9), QStringLiteral("started"));
@@ -1476,7 +1477,7 @@ void UploadTest::uploadEndedWithTheProgram()
     QList<QStringList> records = readCsv(bytes, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(records.size(), 2);
-    QCOMPARE(records.at(1).size(), 14);
+    QCOMPARE(records.at(1).size(), 15);
     QCOMPARE(records.at(1).mid(9, 3), (QStringList{"started", "", ""}));
     QCOMPARE(records.at(1).at(4), QStringLiteral("Panel"));
 

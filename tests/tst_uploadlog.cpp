@@ -89,7 +89,7 @@ void UploadLogTest::fieldsAreQuotedWhereNeeded()
     record.version = "1.4.0";
     QCOMPARE(UploadLog::recordLine(record),
              QStringLiteral("2026-03-29T01:30:05-05:30,anna,PC-7,Line 4,\"Pa,n\"\"el\",\"a.hmi; b,c.hmi\","
-                            "\"Pa,n\"\"el\\bin\\panel.bin\",0,e3b0,not started: the binary was not found,,12.2,1.4.0,"));
+                            "\"Pa,n\"\"el\\bin\\panel.bin\",0,e3b0,not started: the binary was not found,,12.2,1.4.0,,"));
 }
 
 void UploadLogTest::formulasAreWrittenAsText_data()

@@ -7,20 +7,51 @@
 #include "uploadversion.h"
 
 #include <QCommandLineParser>
-#include <cstring>
+#include <iterator>
+
+namespace {
+
+// The toolkit's own options, which the window's application takes ("-style
+// fusion"): those that take a value, then those that stand alone.
+const char *const toolkitOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                               "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                               "display", "geometry", "style", "stylesheet", "title", "icon",
+                                               "name", "visual", "ncols", "im", "inputstyle"};
+const char *const toolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap", "testability",
+                                    "qmljsdebugger"};
+
+bool isOneOf(const QByteArray &name, const char *const *names, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (name == names[i])
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool CommandLine::isWanted(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
-        const char *argument = argv[i];
-        if (std::strcmp(argument, "--") == 0)
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
             return false;
 #ifdef Q_OS_WIN
         // Windows' own way of asking a program for its usage.
-        if (std::strcmp(argument, "/?") == 0)
+        if (argument == "/?")
             return true;
 #endif
-        if (argument[0] == '-')
+        if (!argument.startsWith('-'))
+            continue;
+        const QByteArray option = argument.mid(argument.startsWith("--") ? 2 : 1);
+        const int equals = option.indexOf('=');
+        const QByteArray name = equals < 0 ? option : option.left(equals);
+        if (isOneOf(name, toolkitOptionsWithValue, std::size(toolkitOptionsWithValue))) {
+            i += option.contains('=') ? 0 : 1;
+            continue;
+        }
+        if (!isOneOf(name, toolkitFlags, std::size(toolkitFlags)))
             return true;
     }
     return false;

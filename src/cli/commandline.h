@@ -25,7 +25,8 @@ public:
     };
 
     // Whether the arguments ask for the command line rather than the
-    // window: any option but a lone "--" before a line's name.
+    // window: an option that is not the toolkit's own, before any "--"
+    // ("upload -- -Line" opens the window on the line "-Line").
     static bool isWanted(int argc, char **argv);
 
     // Runs it with the application's arguments; the exit code.
