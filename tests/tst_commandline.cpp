@@ -190,28 +190,29 @@ void CommandLineTest::failuresHaveTheirExitCodes_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("said");    // the one line of reason, on either stream
     QTest::addColumn<QString>("result");  // the log's last result; empty: nothing recorded
+    QTest::addColumn<bool>("json");       // with --json: one document on standard output, the reason on error
 
     const QStringList upload{"--line", "Line4", "--project", "Conveyor", "--upload"};
     QTest::newRow("unknown option") << QStringList{"--line", "Line4", "--lsit"} << "" << 2
-                                    << "upload: Unknown option 'lsit'." << "";
+                                    << "upload: Unknown option 'lsit'." << "" << true;
     QTest::newRow("no such line") << QStringList{"--line", "Line9", "--list"} << "" << 2
                                   << "upload: There is no line Line9 beside the program (a folder that holds an Hmi "
                                      "folder)."
-                                  << "";
+                                  << "" << true;
     QTest::newRow("no such project") << QStringList{"--line", "Line4", "--project", "Belt", "--upload"} << "sample"
-                                     << 2 << "There is no project Belt on the line." << "";
+                                     << 2 << "There is no project Belt on the line." << "" << false;
     QTest::newRow("neither --list nor --upload") << QStringList{"--line", "Line4"} << "" << 2
-                                                 << "upload: Give either --list or --upload." << "";
+                                                 << "upload: Give either --list or --upload." << "" << false;
     QTest::newRow("a refused project") << upload << "binary missing" << 3
                                        << "The file conveyor.bin was not found. The process was stopped."
-                                       << "not started: the binary was not found";
+                                       << "not started: the binary was not found" << true;
     QTest::newRow("its package refused") << upload << "damaged package" << 3
-                                         << "Conveyor.hmi: damaged or incomplete" << "";
+                                         << "Conveyor.hmi: damaged or incomplete" << "" << false;
     QTest::newRow("a failing script") << upload << "script exits 7" << 4 << "An error ocurred during the process."
-                                      << "failed";
+                                      << "failed" << false;
     QTest::newRow("a script cut off") << upload << "script silent" << 5 << "An error ocurred during the process."
-                                      << "cut off after 10 seconds without any output";
-    QTest::newRow("the line in use") << upload << "locked" << 1 << "is in use by another program." << "";
+                                      << "cut off after 10 seconds without any output" << true;
+    QTest::newRow("the line in use") << upload << "locked" << 1 << "is in use by another program." << "" << true;
 }
 
 // Each failure ends with its own exit code and says why in a line; what
@@ -223,6 +224,7 @@ void CommandLineTest::failuresHaveTheirExitCodes()
     QFETCH(int, exitCode);
     QFETCH(QString, said);
     QFETCH(QString, result);
+    QFETCH(bool, json);
     HmiFixture line;
     QScopedPointer<LineLock> lock;
     if (fixture == "damaged package") {
@@ -252,12 +254,20 @@ void CommandLineTest::failuresHaveTheirExitCodes()
         lock.reset(new LineLock(line.hmiPath()));
         QVERIFY(!lock->isHeldElsewhere());
     }
-    const Ended ended = runProgram(arguments);
+    const Ended ended = runProgram(json ? arguments + QStringList{"--json"} : arguments);
     QCOMPARE(ended.exitCode, exitCode);
     QVERIFY2(ended.out.contains(said.toUtf8()) || ended.err.contains(said.toUtf8()),
              (ended.out + "\n---\n" + ended.err).constData());
     const QList<QStringList> records = logRecords(line);
     QCOMPARE(records.isEmpty() ? QString() : records.last().value(9), result);
+    if (json) {
+        QJsonParseError parseError;
+        const QJsonObject document = QJsonDocument::fromJson(ended.out, &parseError).object();
+        QVERIFY2(parseError.error == QJsonParseError::NoError, ended.out.constData());
+        QCOMPARE(document.value("exit").toInt(), exitCode);
+        if (!result.isEmpty())
+            QCOMPARE(document.value("result").toString(), result);
+    }
     // Nothing extracted stays, and no lock of its own.
     lock.reset();
     QCOMPARE(HmiFixture::entries(line.hmiPath()), before);

@@ -133,7 +133,7 @@ Der Vorgang wurde abgebrochen.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
        upload [LINE]                (the window)
@@ -154,7 +154,7 @@ und entfernt, was es entpackt hat.
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <location filename="../src/cli/commandline.cpp" line="72"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -179,83 +179,83 @@ Exit-Codes:
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Zeigt die Version des Programms.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>The line: a folder beside the program.</source>
         <translation>Die Linie: ein Ordner neben dem Programm.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Listet die Projekte der Linie auf.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>Das hochzuladende Projekt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
-        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Lädt das Projekt über connect.bat hoch.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Wer das Hochladen verlangt hat, eingetragen in die Spalte Operator des Protokolls.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Schreibt ein JSON-Dokument auf die Standardausgabe, in den Worten des Protokolls.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
         <source>The line, where --line is not given.</source>
         <translation>Die Linie, wo --line nicht angegeben ist.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Mehr dazu mit &apos;upload --help&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <location filename="../src/cli/commandline.cpp" line="142"/>
         <source>Give either --list or --upload.</source>
         <translation>Geben Sie entweder --list oder --upload an.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <location filename="../src/cli/commandline.cpp" line="144"/>
         <source>Give the line with --line LINE.</source>
         <translation>Geben Sie die Linie mit --line LINE an.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <location filename="../src/cli/commandline.cpp" line="148"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Geben Sie das hochzuladende Projekt mit --project NAME an.</translation>
     </message>
@@ -953,12 +953,12 @@ Beendet: %2
         <translation>Neben dem Programm gibt es keine Linie %1 (einen Ordner mit einem Ordner Hmi).</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="94"/>
         <source>The line %1 is in use by another program.</source>
         <translation>Die Linie %1 wird von einem anderen Programm benutzt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="95"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -967,32 +967,32 @@ Beendet: %2
 %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="112"/>
         <source>Cancelled: nothing was uploaded.</source>
         <translation>Abgebrochen: nichts wurde hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="183"/>
         <source>Refused at Upload: %1</source>
         <translation>Beim Hochladen abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="210"/>
         <source>There is no project %1 on the line.</source>
         <translation>Auf der Linie gibt es kein Projekt %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="223"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Das Manifest von %1 konnte nicht gelesen werden. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="276"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden: Es wurde nichts daraus entfernt, und seine Sperre bleibt bestehen.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>

@@ -133,7 +133,7 @@ El proceso se ha detenido.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
        upload [LINE]                (the window)
@@ -154,7 +154,7 @@ que extrajo.
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <location filename="../src/cli/commandline.cpp" line="72"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -179,83 +179,83 @@ Códigos de salida:
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Shows this help.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Muestra la versión del programa.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>The line: a folder beside the program.</source>
         <translation>La línea: una carpeta junto al programa.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Lista los proyectos de la línea.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>El proyecto que se carga.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
-        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Carga el proyecto mediante connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Quién pidió la carga, anotado en la columna Operator del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Escribe un documento JSON en la salida estándar, con las palabras del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
         <source>The line, where --line is not given.</source>
         <translation>La línea, donde no se da --line.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Pruebe &apos;upload --help&apos; para más información.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Unexpected argument: %1</source>
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <location filename="../src/cli/commandline.cpp" line="142"/>
         <source>Give either --list or --upload.</source>
         <translation>Indique --list o --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <location filename="../src/cli/commandline.cpp" line="144"/>
         <source>Give the line with --line LINE.</source>
         <translation>Indique la línea con --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <location filename="../src/cli/commandline.cpp" line="148"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Indique el proyecto que se carga con --project NAME.</translation>
     </message>
@@ -953,12 +953,12 @@ Terminado: %2
         <translation>No hay ninguna línea %1 junto al programa (una carpeta que contenga una carpeta Hmi).</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="94"/>
         <source>The line %1 is in use by another program.</source>
         <translation>Otro programa está usando la línea %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="95"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -967,32 +967,32 @@ Terminado: %2
 %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="112"/>
         <source>Cancelled: nothing was uploaded.</source>
         <translation>Cancelado: no se cargó nada.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="183"/>
         <source>Refused at Upload: %1</source>
         <translation>Rechazado al cargar: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="210"/>
         <source>There is no project %1 on the line.</source>
         <translation>No hay ningún proyecto %1 en la línea.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="223"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>No se pudo leer el manifiesto de %1. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="276"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>La carpeta de la línea %1 ya no existe: no se eliminó nada de ella y su bloqueo permanece.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>

@@ -133,7 +133,7 @@ Le traitement a été arrêté.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
        upload [LINE]                (the window)
@@ -154,7 +154,7 @@ et supprime ce qu&apos;il a extrait.
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <location filename="../src/cli/commandline.cpp" line="72"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -179,83 +179,83 @@ Codes de sortie :
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Shows this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Affiche la version du programme.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>The line: a folder beside the program.</source>
         <translation>La ligne : un dossier à côté du programme.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Liste les projets de la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>Le projet à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
-        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Transfère le projet par connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Qui a demandé le transfert, consigné dans la colonne Operator du journal.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Écrit un document JSON sur la sortie standard, avec les mots du journal.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
         <source>The line, where --line is not given.</source>
         <translation>La ligne, là où --line n&apos;est pas donné.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Essayez « upload --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Unexpected argument: %1</source>
         <translation>Argument inattendu : %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <location filename="../src/cli/commandline.cpp" line="142"/>
         <source>Give either --list or --upload.</source>
         <translation>Donnez soit --list, soit --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <location filename="../src/cli/commandline.cpp" line="144"/>
         <source>Give the line with --line LINE.</source>
         <translation>Donnez la ligne avec --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <location filename="../src/cli/commandline.cpp" line="148"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Donnez le projet à transférer avec --project NAME.</translation>
     </message>
@@ -953,12 +953,12 @@ Terminé : %2
         <translation>Il n&apos;y a pas de ligne %1 à côté du programme (un dossier qui contient un dossier Hmi).</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="94"/>
         <source>The line %1 is in use by another program.</source>
         <translation>La ligne %1 est utilisée par un autre programme.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="95"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -967,32 +967,32 @@ Terminé : %2
 %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="112"/>
         <source>Cancelled: nothing was uploaded.</source>
         <translation>Annulé : rien n&apos;a été transféré.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="183"/>
         <source>Refused at Upload: %1</source>
         <translation>Refusé au transfert : %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="210"/>
         <source>There is no project %1 on the line.</source>
         <translation>Il n&apos;y a pas de projet %1 sur la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="223"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Le manifeste de %1 n&apos;a pas pu être lu. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="276"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Le dossier de la ligne %1 n&apos;existe plus : rien n&apos;y a été supprimé, et son verrou reste en place.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>

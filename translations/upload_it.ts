@@ -133,7 +133,7 @@ Il processo è stato interrotto.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
        upload [LINE]                (the window)
@@ -154,7 +154,7 @@ e rimuove ciò che ha estratto.
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <location filename="../src/cli/commandline.cpp" line="72"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -179,83 +179,83 @@ Codici di uscita:
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Shows this help.</source>
         <translation>Mostra questo aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Mostra la versione del programma.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>The line: a folder beside the program.</source>
         <translation>La linea: una cartella accanto al programma.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Elenca i progetti della linea.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>Il progetto da caricare.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
-        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Carica il progetto tramite connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Chi ha chiesto il caricamento, registrato nella colonna Operator del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Scrive un documento JSON sullo standard output, con le parole del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
         <source>The line, where --line is not given.</source>
         <translation>La linea, dove --line non è indicato.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Provare &apos;upload --help&apos; per altre informazioni.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Unexpected argument: %1</source>
         <translation>Argomento inatteso: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <location filename="../src/cli/commandline.cpp" line="142"/>
         <source>Give either --list or --upload.</source>
         <translation>Indicare --list oppure --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <location filename="../src/cli/commandline.cpp" line="144"/>
         <source>Give the line with --line LINE.</source>
         <translation>Indicare la linea con --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <location filename="../src/cli/commandline.cpp" line="148"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Indicare il progetto da caricare con --project NAME.</translation>
     </message>
@@ -953,12 +953,12 @@ Terminato: %2
         <translation>Accanto al programma non c&apos;è una linea %1 (una cartella che contiene una cartella Hmi).</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="94"/>
         <source>The line %1 is in use by another program.</source>
         <translation>La linea %1 è in uso da un altro programma.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="95"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -967,32 +967,32 @@ Terminato: %2
 %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="112"/>
         <source>Cancelled: nothing was uploaded.</source>
         <translation>Annullato: nulla è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="183"/>
         <source>Refused at Upload: %1</source>
         <translation>Rifiutato al caricamento: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="210"/>
         <source>There is no project %1 on the line.</source>
         <translation>Sulla linea non c&apos;è un progetto %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="223"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Non è stato possibile leggere il manifest di %1. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="276"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>La cartella della linea %1 non esiste più: non è stato rimosso nulla, e il suo blocco rimane.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>

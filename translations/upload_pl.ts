@@ -133,7 +133,7 @@ Proces został zatrzymany.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="31"/>
+        <location filename="../src/cli/commandline.cpp" line="64"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
        upload [LINE]                (the window)
@@ -154,7 +154,7 @@ co rozpakował.
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="39"/>
+        <location filename="../src/cli/commandline.cpp" line="72"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -179,83 +179,83 @@ Kody wyjścia:
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="55"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Shows this help.</source>
         <translation>Pokazuje tę pomoc.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="56"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Pokazuje wersję programu.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="57"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>The line: a folder beside the program.</source>
         <translation>Linia: folder obok programu.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="58"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="59"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Wyświetla projekty linii.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>Projekt do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="60"/>
-        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="61"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Przesyła projekt przez connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="63"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Kto zlecił przesłanie, zapisywany w kolumnie Operator dziennika.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="66"/>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Wypisuje jeden dokument JSON na standardowe wyjście, słowami dziennika.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="68"/>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
         <source>The line, where --line is not given.</source>
         <translation>Linia, gdy nie podano --line.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="76"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Więcej informacji: &apos;upload --help&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Unexpected argument: %1</source>
         <translation>Nieoczekiwany argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <location filename="../src/cli/commandline.cpp" line="142"/>
         <source>Give either --list or --upload.</source>
         <translation>Podaj --list albo --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <location filename="../src/cli/commandline.cpp" line="144"/>
         <source>Give the line with --line LINE.</source>
         <translation>Podaj linię przez --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <location filename="../src/cli/commandline.cpp" line="148"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Podaj projekt do przesłania przez --project NAME.</translation>
     </message>
@@ -959,12 +959,12 @@ Zakończono: %2
         <translation>Obok programu nie ma linii %1 (folderu zawierającego folder Hmi).</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="91"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="94"/>
         <source>The line %1 is in use by another program.</source>
         <translation>Linia %1 jest używana przez inny program.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="92"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="95"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -973,32 +973,32 @@ Zakończono: %2
 %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="109"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="112"/>
         <source>Cancelled: nothing was uploaded.</source>
         <translation>Anulowano: nic nie zostało przesłane.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="183"/>
         <source>Refused at Upload: %1</source>
         <translation>Odrzucony przy przesyłaniu: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="207"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="210"/>
         <source>There is no project %1 on the line.</source>
         <translation>Na linii nie ma projektu %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="220"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="223"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Nie można było odczytać manifestu %1. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="273"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="276"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Folder linii %1 już nie istnieje: nic z niego nie usunięto, a jego blokada pozostaje.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>

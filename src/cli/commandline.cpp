@@ -7,6 +7,8 @@
 #include "uploadversion.h"
 
 #include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <iterator>
 
 namespace {
@@ -80,7 +82,9 @@ QString CommandLine::usage(const QString &options)
 
 int CommandLine::run(const QStringList &arguments)
 {
-    Translations::install();
+    // The JSON speaks the log's own words, which other programs read.
+    if (!arguments.contains(QStringLiteral("--json")))
+        Translations::install();
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                                   tr("Shows this help."));
@@ -102,9 +106,17 @@ int CommandLine::run(const QStringList &arguments)
 #ifdef Q_OS_WIN
     given.replaceInStrings(QRegularExpression(QStringLiteral("^/\\?$")), QStringLiteral("-?"));
 #endif
-    const auto wrongUse = [](const QString &why) {
+    // Where JSON was asked for, the reason comes as JSON too.
+    const bool jsonWanted = given.contains(QStringLiteral("--json"));
+    const auto wrongUse = [jsonWanted](const QString &why) {
         Console::err(QStringLiteral("upload: ") + why);
         Console::err(tr("Try 'upload --help' for more information."));
+        if (jsonWanted) {
+            const QJsonObject document{{QStringLiteral("result"), QStringLiteral("wrong use")},
+                                       {QStringLiteral("reason"), why},
+                                       {QStringLiteral("exit"), WrongUse}};
+            Console::outBytes(QJsonDocument(document).toJson(QJsonDocument::Indented));
+        }
         return WrongUse;
     };
     if (!parser.parse(given))
@@ -135,10 +147,7 @@ int CommandLine::run(const QStringList &arguments)
     if (request.upload && request.project.isEmpty())
         return wrongUse(tr("Give the project to upload with --project NAME."));
     request.operatorName = parser.value(operatorName);
-    request.json = parser.isSet(json);
-    // The JSON speaks the log's own words, which other programs read.
-    if (request.json)
-        Translations::remove();
+    request.json = jsonWanted;
 
     ConsoleWait::install();
     UnattendedRun work(request);

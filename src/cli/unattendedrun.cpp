@@ -77,6 +77,9 @@ int UnattendedRun::run()
         Console::err(QStringLiteral("upload: ")
                      + tr("There is no line %1 beside the program (a folder that holds an Hmi folder).")
                            .arg(request.line));
+        document.insert(QStringLiteral("line"), request.line);
+        document.insert(QStringLiteral("result"), QStringLiteral("no such line"));
+        finishDocument(CommandLine::WrongUse);
         return CommandLine::WrongUse;
     }
     LineFolders opened = line;
