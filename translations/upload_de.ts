@@ -133,7 +133,7 @@ Der Vorgang wurde abgebrochen.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="64"/>
+        <location filename="../src/cli/commandline.cpp" line="65"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
        upload [LINE]                (the window)
@@ -154,7 +154,7 @@ und entfernt, was es entpackt hat.
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="72"/>
+        <location filename="../src/cli/commandline.cpp" line="73"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -179,83 +179,83 @@ Exit-Codes:
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="90"/>
+        <location filename="../src/cli/commandline.cpp" line="87"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="88"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Zeigt die Version des Programms.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>The line: a folder beside the program.</source>
         <translation>Die Linie: ein Ordner neben dem Programm.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Listet die Projekte der Linie auf.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>The project to upload.</source>
         <translation>Das hochzuladende Projekt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
-        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Lädt das Projekt über connect.bat hoch.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="98"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Wer das Hochladen verlangt hat, eingetragen in die Spalte Operator des Protokolls.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Schreibt ein JSON-Dokument auf die Standardausgabe, in den Worten des Protokolls.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="103"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>The line, where --line is not given.</source>
         <translation>Die Linie, wo --line nicht angegeben ist.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="113"/>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Mehr dazu mit &apos;upload --help&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="140"/>
+        <location filename="../src/cli/commandline.cpp" line="123"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="142"/>
+        <location filename="../src/cli/commandline.cpp" line="126"/>
         <source>Give either --list or --upload.</source>
         <translation>Geben Sie entweder --list oder --upload an.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="144"/>
+        <location filename="../src/cli/commandline.cpp" line="128"/>
         <source>Give the line with --line LINE.</source>
         <translation>Geben Sie die Linie mit --line LINE an.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="148"/>
+        <location filename="../src/cli/commandline.cpp" line="131"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Geben Sie das hochzuladende Projekt mit --project NAME an.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "uploadversion.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <iterator>
@@ -80,74 +81,85 @@ QString CommandLine::usage(const QString &options)
                 "  6  cancelled (Ctrl+C, or the console closed)\n");
 }
 
+void CommandLine::addOptions(QCommandLineParser &parser)
+{
+    parser.addOptions(
+        {{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")}, tr("Shows this help.")},
+         {QStringLiteral("version"), tr("Shows the program's version.")},
+         {QStringLiteral("line"), tr("The line: a folder beside the program."), tr("LINE")},
+         {QStringLiteral("list"), tr("Lists the line's projects.")},
+         {QStringLiteral("project"), tr("The project to upload."), tr("NAME")},
+         {QStringLiteral("upload"), tr("Uploads the project through connect.bat.")},
+         {QStringLiteral("operator"), tr("Who asked for the upload, recorded in the log's column Operator."),
+          tr("NAME")},
+         {QStringLiteral("json"), tr("Writes one JSON document to standard output, in the log's own words.")}});
+    parser.addPositionalArgument(QStringLiteral("LINE"), tr("The line, where --line is not given."));
+}
+
+// One line that says what is wrong, and where JSON was asked for, the
+// same as JSON.
+int CommandLine::wrongUse(const QString &why, bool json)
+{
+    Console::err(QStringLiteral("upload: ") + why);
+    Console::err(tr("Try 'upload --help' for more information."));
+    if (json) {
+        const QJsonObject document{{QStringLiteral("result"), QStringLiteral("wrong use")},
+                                   {QStringLiteral("reason"), why},
+                                   {QStringLiteral("exit"), WrongUse}};
+        Console::outBytes(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    }
+    return WrongUse;
+}
+
+// What the options ask for; where they ask for nothing that can be done,
+// why.
+QString CommandLine::readRequest(const QCommandLineParser &parser, UnattendedRun::Request *request)
+{
+    request->line = parser.value(QStringLiteral("line"));
+    const QStringList positional = parser.positionalArguments();
+    if (request->line.isEmpty() && positional.size() == 1)
+        request->line = positional.first();
+    else if (!positional.isEmpty())
+        return tr("Unexpected argument: %1").arg(positional.join(QLatin1Char(' ')));
+    request->upload = parser.isSet(QStringLiteral("upload"));
+    if (parser.isSet(QStringLiteral("list")) == request->upload)
+        return tr("Give either --list or --upload.");
+    if (request->line.isEmpty())
+        return tr("Give the line with --line LINE.");
+    request->project = parser.value(QStringLiteral("project"));
+    if (request->upload && request->project.isEmpty())
+        return tr("Give the project to upload with --project NAME.");
+    request->operatorName = parser.value(QStringLiteral("operator"));
+    request->json = parser.isSet(QStringLiteral("json"));
+    return QString();
+}
+
 int CommandLine::run(const QStringList &arguments)
 {
-    // The JSON speaks the log's own words, which other programs read.
-    if (!arguments.contains(QStringLiteral("--json")))
-        Translations::install();
-    QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                  tr("Shows this help."));
-    const QCommandLineOption version(QStringLiteral("version"), tr("Shows the program's version."));
-    const QCommandLineOption line(QStringLiteral("line"), tr("The line: a folder beside the program."),
-                                  tr("LINE"));
-    const QCommandLineOption list(QStringLiteral("list"), tr("Lists the line's projects."));
-    const QCommandLineOption project(QStringLiteral("project"), tr("The project to upload."), tr("NAME"));
-    const QCommandLineOption upload(QStringLiteral("upload"), tr("Uploads the project through connect.bat."));
-    const QCommandLineOption operatorName(QStringLiteral("operator"),
-                                          tr("Who asked for the upload, recorded in the log's column Operator."),
-                                          tr("NAME"));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  tr("Writes one JSON document to standard output, in the log's own words."));
-    parser.addOptions({help, version, line, list, project, upload, operatorName, json});
-    parser.addPositionalArgument(QStringLiteral("LINE"), tr("The line, where --line is not given."));
-
     QStringList given = arguments;
 #ifdef Q_OS_WIN
     given.replaceInStrings(QRegularExpression(QStringLiteral("^/\\?$")), QStringLiteral("-?"));
 #endif
-    // Where JSON was asked for, the reason comes as JSON too.
-    const bool jsonWanted = given.contains(QStringLiteral("--json"));
-    const auto wrongUse = [jsonWanted](const QString &why) {
-        Console::err(QStringLiteral("upload: ") + why);
-        Console::err(tr("Try 'upload --help' for more information."));
-        if (jsonWanted) {
-            const QJsonObject document{{QStringLiteral("result"), QStringLiteral("wrong use")},
-                                       {QStringLiteral("reason"), why},
-                                       {QStringLiteral("exit"), WrongUse}};
-            Console::outBytes(QJsonDocument(document).toJson(QJsonDocument::Indented));
-        }
-        return WrongUse;
-    };
+    // The JSON speaks the log's own words, which other programs read.
+    const bool json = given.contains(QStringLiteral("--json"));
+    if (!json)
+        Translations::install();
+    QCommandLineParser parser;
+    addOptions(parser);
     if (!parser.parse(given))
-        return wrongUse(parser.errorText());
-    if (parser.isSet(help)) {
-        const QString options = parser.helpText().section(QLatin1Char('\n'), 2);
-        Console::out(usage(options));
+        return wrongUse(parser.errorText(), json);
+    if (parser.isSet(QStringLiteral("help"))) {
+        Console::out(usage(parser.helpText().section(QLatin1Char('\n'), 2)));
         return Done;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         Console::out(QStringLiteral("upload " UPLOAD_VERSION));
         return Done;
     }
-
     UnattendedRun::Request request;
-    request.line = parser.value(line);
-    const QStringList positional = parser.positionalArguments();
-    if (request.line.isEmpty() && positional.size() == 1)
-        request.line = positional.first();
-    else if (!positional.isEmpty())
-        return wrongUse(tr("Unexpected argument: %1").arg(positional.join(QLatin1Char(' '))));
-    if (parser.isSet(list) == parser.isSet(upload))
-        return wrongUse(tr("Give either --list or --upload."));
-    if (request.line.isEmpty())
-        return wrongUse(tr("Give the line with --line LINE."));
-    request.upload = parser.isSet(upload);
-    request.project = parser.value(project);
-    if (request.upload && request.project.isEmpty())
-        return wrongUse(tr("Give the project to upload with --project NAME."));
-    request.operatorName = parser.value(operatorName);
-    request.json = jsonWanted;
+    const QString wrong = readRequest(parser, &request);
+    if (!wrong.isEmpty())
+        return wrongUse(wrong, json);
 
     ConsoleWait::install();
     UnattendedRun work(request);

@@ -1,8 +1,14 @@
 #ifndef COMMANDLINE_H
 #define COMMANDLINE_H
 
+#include "unattendedrun.h"
+
 #include <QCoreApplication>
 #include <QStringList>
+
+QT_BEGIN_NAMESPACE
+class QCommandLineParser;
+QT_END_NAMESPACE
 
 // The command line for plant IT and manufacturing execution systems:
 // "upload --line LINE --list" and "upload --line LINE --project NAME
@@ -33,7 +39,10 @@ public:
     static int run(const QStringList &arguments);
 
 private:
+    static void addOptions(QCommandLineParser &parser);
     static QString usage(const QString &options);
+    static int wrongUse(const QString &why, bool json);
+    static QString readRequest(const QCommandLineParser &parser, UnattendedRun::Request *request);
 };
 
 #endif // COMMANDLINE_H
