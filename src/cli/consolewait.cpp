@@ -85,6 +85,9 @@ void ConsoleWait::install()
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         sigaction(signal, &action, nullptr);
+    // A reader that stops reading (a closed pipe) must not end the program
+    // before it has removed what it extracted.
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
 }
 
