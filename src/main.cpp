@@ -45,6 +45,8 @@ int runWindow(int argc, char **argv)
 
     Window window;
     window.show();
+    // The keyboard works in it at once, its project list first.
+    window.activateWindow();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     keepButtonsOnScreen(&window);
 

@@ -1031,51 +1031,78 @@ Terminado: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="50"/>
+        <location filename="../src/gui/window.cpp" line="51"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="52"/>
         <source>Address</source>
         <translation>Direc.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="53"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="443"/>
+        <location filename="../src/gui/window.cpp" line="476"/>
         <source>Upload</source>
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="481"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="544"/>
+        <location filename="../src/gui/window.cpp" line="142"/>
+        <location filename="../src/gui/window.cpp" line="577"/>
         <source>Input Vars</source>
         <translation>Variables de entrada</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="545"/>
+        <location filename="../src/gui/window.cpp" line="143"/>
+        <location filename="../src/gui/window.cpp" line="578"/>
         <source>Output Vars</source>
         <translation>Variables de salida</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="126"/>
-        <location filename="../src/gui/window.cpp" line="171"/>
+        <location filename="../src/gui/window.cpp" line="127"/>
         <location filename="../src/gui/window.cpp" line="200"/>
-        <location filename="../src/gui/window.cpp" line="232"/>
-        <location filename="../src/gui/window.cpp" line="300"/>
+        <location filename="../src/gui/window.cpp" line="229"/>
+        <location filename="../src/gui/window.cpp" line="261"/>
+        <location filename="../src/gui/window.cpp" line="329"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="166"/>
+        <location filename="../src/gui/window.cpp" line="139"/>
+        <source>HMI projects</source>
+        <translation>Proyectos HMI</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <source>The projects of the line; choose one to see it and to upload it.</source>
+        <translation>Los proyectos de la línea; elija uno para verlo y cargarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="141"/>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="144"/>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="145"/>
+        <source>HMI folder</source>
+        <translation>Carpeta HMI</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="195"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1084,7 +1111,7 @@ Close that window first, then start the program again.</source>
 Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="169"/>
+        <location filename="../src/gui/window.cpp" line="198"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1093,46 +1120,46 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="191"/>
+        <location filename="../src/gui/window.cpp" line="220"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Espere mientras se preparan los archivos para la transferencia.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="233"/>
+        <location filename="../src/gui/window.cpp" line="262"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="239"/>
-        <location filename="../src/gui/window.cpp" line="325"/>
+        <location filename="../src/gui/window.cpp" line="268"/>
+        <location filename="../src/gui/window.cpp" line="354"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="240"/>
+        <location filename="../src/gui/window.cpp" line="269"/>
         <source>Error parsing xml file</source>
         <translation>Error al analizar el archivo XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="270"/>
-        <location filename="../src/gui/window.cpp" line="287"/>
+        <location filename="../src/gui/window.cpp" line="299"/>
+        <location filename="../src/gui/window.cpp" line="316"/>
         <source>Upload HMI</source>
         <translation>Transferir HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="301"/>
+        <location filename="../src/gui/window.cpp" line="330"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>La carpeta de la línea %1 ya no existe: no se eliminó nada de ella y su bloqueo permanece.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="313"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
         <source>1 folder left to remove.</source>
         <translation>Queda 1 carpeta por eliminar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="313"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Queda %n carpeta por eliminar.</numerusform>
@@ -1140,32 +1167,32 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="316"/>
+        <location filename="../src/gui/window.cpp" line="345"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Espere mientras se eliminan los archivos temporales.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="326"/>
+        <location filename="../src/gui/window.cpp" line="355"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="362"/>
+        <location filename="../src/gui/window.cpp" line="391"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>No procede de un paquete firmado: no se envía al panel.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="367"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Signed with %1: %2</source>
         <translation>Firmado con %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="464"/>
+        <location filename="../src/gui/window.cpp" line="497"/>
         <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="479"/>
+        <location filename="../src/gui/window.cpp" line="512"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "folderremovaljob.h"
 #include "historydialog.h"
 #include "inputguard.h"
+#include "keyboardaccess.h"
 #include "packageextraction.h"
 #include "pictureloading.h"
 #include "visibletext.h"
@@ -126,6 +127,34 @@ Window::Window(QWidget *parent)
     setWindowTitle(tr("Select HMI"));
     resize(QSize(600, 600));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setUpKeyboardAndReaders();
+}
+
+// The whole work without a mouse, and every control named for a screen
+// reader: Tab goes through the window in its reading order and leaves
+// every table (the arrow keys move inside it); Upload and Close answer
+// Alt+U and Alt+C, whose texts the design fixes without a mnemonic.
+void Window::setUpKeyboardAndReaders()
+{
+    KeyboardAccess::name(projectTable, tr("HMI projects"),
+                         tr("The projects of the line; choose one to see it and to upload it."));
+    KeyboardAccess::name(descriptionView, tr("Description"));
+    KeyboardAccess::name(inputTable, tr("Input Vars"));
+    KeyboardAccess::name(outputTable, tr("Output Vars"));
+    KeyboardAccess::name(imageList, tr("Pictures"));
+    KeyboardAccess::name(folderLabel, tr("HMI folder"));
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(projectTable),
+                                    static_cast<QAbstractItemView *>(inputTable),
+                                    static_cast<QAbstractItemView *>(outputTable),
+                                    static_cast<QAbstractItemView *>(imageList)})
+        KeyboardAccess::tabLeaves(view);
+    descriptionView->setTabChangesFocus(true);
+    descriptionView->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    uploadButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_U));
+    closeButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    KeyboardAccess::chain({projectTable, descriptionView, inputTable, outputTable, imageList, uploadButton,
+                           closeButton});
+    projectTable->setFocus();
 }
 
 Window::~Window() = default;
@@ -422,8 +451,12 @@ void Window::fillImageList(QMap<QString, ProjectPicture> images)
         const ProjectPicture picture = images.value(keys.at(i));
         QListWidgetItem *item = new QListWidgetItem(
             picture.image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture.image)), keys.at(i));
-        if (!picture.problem.isEmpty())
+        // A reader speaks its caption, and why it shows no picture.
+        item->setData(Qt::AccessibleTextRole, keys.at(i));
+        if (!picture.problem.isEmpty()) {
             item->setToolTip(picture.problem);
+            item->setData(Qt::AccessibleTextRole, keys.at(i) + QStringLiteral(": ") + picture.problem);
+        }
         imageList->addItem(item);
     }
 }

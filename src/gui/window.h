@@ -46,6 +46,7 @@ private slots:
     void enableUpload();
 
 private:
+    void setUpKeyboardAndReaders();
     void showKeyboardSelection();
     void showSignature(const QString &project);
     void showHistory();

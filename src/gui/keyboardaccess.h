@@ -1,0 +1,26 @@
+#ifndef KEYBOARDACCESS_H
+#define KEYBOARDACCESS_H
+
+#include <QList>
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QAbstractItemView;
+class QWidget;
+QT_END_NAMESPACE
+
+// What a technician with a screen reader or without a mouse needs of a
+// control: a name (and where the name is not enough, a description) that
+// the reader speaks, and a way through the window with Tab alone.
+namespace KeyboardAccess {
+
+void name(QWidget *widget, const QString &name, const QString &description = QString());
+// Tab goes on to the next control instead of the next cell; the arrow
+// keys move inside the view.
+void tabLeaves(QAbstractItemView *view);
+// Tab visits the controls in this order.
+void chain(const QList<QWidget *> &controls);
+
+} // namespace KeyboardAccess
+
+#endif // KEYBOARDACCESS_H
