@@ -1,6 +1,9 @@
+#include "historydialog.h"
 #include "hmifixture.h"
+#include "linechooser.h"
 #include "messageboxrecorder.h"
 #include "translations.h"
+#include "waitbox.h"
 #include "window.h"
 #include "windowprobe.h"
 
@@ -26,6 +29,8 @@ private slots:
     void controlsAreNamed();
     void tabGoesInReadingOrder();
     void uploadAndCloseHaveKeys();
+    void waitingIsAnnounced();
+    void dialogsAreNamed();
 
 private:
     static QString nameOf(QObject *object);
@@ -143,6 +148,42 @@ void AccessibilityTest::uploadAndCloseHaveKeys()
         QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList{QKeySequence(button.second).toString(QKeySequence::NativeText)});
     }
+}
+
+// The waiting box is named by what it waits for (its title stays the
+// design's), and how the work goes reaches a reader as its description:
+// the latest progress, at most every few seconds.
+void AccessibilityTest::waitingIsAnnounced()
+{
+    WaitBox box(QStringLiteral("Wait while we process the upload..."), QStringLiteral("connect.bat started."),
+                WaitBox::Cancellable);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(box.windowTitle(), QStringLiteral("Select HMI"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Wait while we process the upload..."));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("connect.bat started."));
+    // The box shows each step at once; the reader is told the latest one
+    // once the pause since the last announcement is over (a description
+    // change is the event it speaks for the focused box).
+    for (const char *step : {"connect.bat: copying", "connect.bat: checking", "connect.bat: delivered"})
+        box.showProgress(QString::fromLatin1(step));
+    QCOMPARE(box.informativeText(), QStringLiteral("connect.bat: delivered"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("connect.bat started."));
+    QTRY_COMPARE_WITH_TIMEOUT(accessible->text(QAccessible::Description), QStringLiteral("connect.bat: delivered"),
+                              3 * WaitBox::announcementPause);
+    box.finish();
+}
+
+// "Select line" and the history name the lists the technician works in.
+void AccessibilityTest::dialogsAreNamed()
+{
+    HmiFixture fixture;
+    LineChooser chooser(QString(), HmiFixture::appDir());
+    QListWidget *lines = chooser.findChild<QListWidget *>();
+    QVERIFY(lines);
+    QCOMPARE(nameOf(lines), QStringLiteral("Production lines"));
+    QCOMPARE(chooser.focusWidget(), lines);
+    HistoryDialog history(fixture.linePath() + "/upload-log.csv", QString());
+    QCOMPARE(nameOf(history.table()), QStringLiteral("Uploads"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -347,8 +347,13 @@ Grund: %2</translation>
         <source>Upload history</source>
         <translation>Upload-Verlauf</translation>
     </message>
+    <message>
+        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <source>Uploads</source>
+        <translation>Hochladevorgänge</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="113"/>
+        <location filename="../src/gui/historydialog.cpp" line="115"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>Der älteste Eintrag des Protokolls wird nicht angezeigt.</numerusform>
@@ -356,22 +361,22 @@ Grund: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="125"/>
+        <location filename="../src/gui/historydialog.cpp" line="127"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Das Upload-Protokoll %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="126"/>
+        <location filename="../src/gui/historydialog.cpp" line="128"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Auf dieser Linie wurde noch kein Upload protokolliert (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="143"/>
+        <location filename="../src/gui/historydialog.cpp" line="145"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Die Uploads aller Projekte dieser Linie, neueste zuerst.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="144"/>
+        <location filename="../src/gui/historydialog.cpp" line="146"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Die Uploads von %1, neueste zuerst.</translation>
     </message>
@@ -568,6 +573,11 @@ Grund: %2</translation>
         <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Wählen Sie die Produktionslinie, an der Sie arbeiten:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/linechooser.cpp" line="68"/>
+        <source>Production lines</source>
+        <translation>Produktionslinien</translation>
     </message>
 </context>
 <context>

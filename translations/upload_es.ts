@@ -347,8 +347,13 @@ Motivo: %2</translation>
         <source>Upload history</source>
         <translation>Historial de transferencias</translation>
     </message>
+    <message>
+        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <source>Uploads</source>
+        <translation>Cargas</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="113"/>
+        <location filename="../src/gui/historydialog.cpp" line="115"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>No se muestra el registro más antiguo.</numerusform>
@@ -356,22 +361,22 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="125"/>
+        <location filename="../src/gui/historydialog.cpp" line="127"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>No se puede leer el registro de transferencias %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="126"/>
+        <location filename="../src/gui/historydialog.cpp" line="128"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Todavía no se ha registrado ninguna transferencia en esta línea (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="143"/>
+        <location filename="../src/gui/historydialog.cpp" line="145"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Las transferencias de todos los proyectos de esta línea, las más recientes primero.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="144"/>
+        <location filename="../src/gui/historydialog.cpp" line="146"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Las transferencias de %1, las más recientes primero.</translation>
     </message>
@@ -568,6 +573,11 @@ Motivo: %2</translation>
         <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Elija la línea de producción en la que trabajar:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/linechooser.cpp" line="68"/>
+        <source>Production lines</source>
+        <translation>Líneas de producción</translation>
     </message>
 </context>
 <context>

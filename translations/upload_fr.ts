@@ -347,8 +347,13 @@ Raison : %2</translation>
         <source>Upload history</source>
         <translation>Historique des transferts</translation>
     </message>
+    <message>
+        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <source>Uploads</source>
+        <translation>Transferts</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="113"/>
+        <location filename="../src/gui/historydialog.cpp" line="115"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>L&apos;enregistrement le plus ancien du journal n&apos;est pas affiché.</numerusform>
@@ -356,22 +361,22 @@ Raison : %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="125"/>
+        <location filename="../src/gui/historydialog.cpp" line="127"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Le journal des transferts %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="126"/>
+        <location filename="../src/gui/historydialog.cpp" line="128"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Aucun transfert n&apos;a encore été enregistré sur cette ligne (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="143"/>
+        <location filename="../src/gui/historydialog.cpp" line="145"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Les transferts de tous les projets de cette ligne, les plus récents d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="144"/>
+        <location filename="../src/gui/historydialog.cpp" line="146"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Les transferts de %1, les plus récents d&apos;abord.</translation>
     </message>
@@ -568,6 +573,11 @@ Raison : %2</translation>
         <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Choisissez la ligne de production sur laquelle travailler :</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/linechooser.cpp" line="68"/>
+        <source>Production lines</source>
+        <translation>Lignes de production</translation>
     </message>
 </context>
 <context>

@@ -347,8 +347,13 @@ Motivo: %2</translation>
         <source>Upload history</source>
         <translation>Cronologia dei caricamenti</translation>
     </message>
+    <message>
+        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <source>Uploads</source>
+        <translation>Caricamenti</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="113"/>
+        <location filename="../src/gui/historydialog.cpp" line="115"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>Il record più vecchio del registro non è mostrato.</numerusform>
@@ -356,22 +361,22 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="125"/>
+        <location filename="../src/gui/historydialog.cpp" line="127"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Il registro dei caricamenti %1 non può essere letto: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="126"/>
+        <location filename="../src/gui/historydialog.cpp" line="128"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Su questa linea non è ancora stato registrato alcun caricamento (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="143"/>
+        <location filename="../src/gui/historydialog.cpp" line="145"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>I caricamenti di tutti i progetti di questa linea, dal più recente.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="144"/>
+        <location filename="../src/gui/historydialog.cpp" line="146"/>
         <source>The uploads of %1, newest first.</source>
         <translation>I caricamenti di %1, dal più recente.</translation>
     </message>
@@ -568,6 +573,11 @@ Motivo: %2</translation>
         <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Scegliere la linea di produzione su cui lavorare:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/linechooser.cpp" line="68"/>
+        <source>Production lines</source>
+        <translation>Linee di produzione</translation>
     </message>
 </context>
 <context>

@@ -348,8 +348,13 @@ Przyczyna: %2</translation>
         <source>Upload history</source>
         <translation>Historia przesyłania</translation>
     </message>
+    <message>
+        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <source>Uploads</source>
+        <translation>Przesłania</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="113"/>
+        <location filename="../src/gui/historydialog.cpp" line="115"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>%n najstarszy wpis dziennika nie jest pokazany.</numerusform>
@@ -358,22 +363,22 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="125"/>
+        <location filename="../src/gui/historydialog.cpp" line="127"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Nie można odczytać dziennika przesyłania %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="126"/>
+        <location filename="../src/gui/historydialog.cpp" line="128"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Na tej linii nie zapisano jeszcze żadnego przesyłania (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="143"/>
+        <location filename="../src/gui/historydialog.cpp" line="145"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Przesyłania wszystkich projektów tej linii, od najnowszych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="144"/>
+        <location filename="../src/gui/historydialog.cpp" line="146"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Przesyłania projektu %1, od najnowszych.</translation>
     </message>
@@ -570,6 +575,11 @@ Przyczyna: %2</translation>
         <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Wybierz linię produkcyjną, na której chcesz pracować:</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/linechooser.cpp" line="68"/>
+        <source>Production lines</source>
+        <translation>Linie produkcyjne</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,8 @@ HistoryDialog::HistoryDialog(const QString &logPath, const QString &project, QWi
 {
     setWindowTitle(tr("Upload history"));
     setModal(true);
+    view->setAccessibleName(tr("Uploads"));
+    view->setTabKeyNavigation(false);
     message->setWordWrap(true);
     showAll->setChecked(project.isEmpty());
     connect(showAll, &QCheckBox::toggled, this, &HistoryDialog::showProjects);

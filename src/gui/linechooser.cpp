@@ -65,6 +65,7 @@ LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *pa
     layout->addWidget(lines);
     layout->addWidget(buttons);
     setLayout(layout);
+    lines->setAccessibleName(tr("Production lines"));
     lines->setFocus();
     resize(420, names.isEmpty() ? 0 : 320);
     // Never wider than the screen it comes up on.

@@ -1,7 +1,9 @@
 #ifndef WAITBOX_H
 #define WAITBOX_H
 
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTimer>
 
 // Asks the user to wait through long work: a box titled "Select HMI" with
 // the text, and an informative line that tells how the work goes. It is
@@ -19,6 +21,8 @@ public:
                      Cancelling cancelling = NotCancellable);
 
     void showProgress(const QString &progress);
+    // How often at most a screen reader is told how the work goes.
+    static const int announcementPause = 3000;
     // The work is over: the box goes, and is no longer cancelled.
     void finish();
     bool isCancelled() const { return cancelledByUser; }
@@ -29,8 +33,11 @@ signals:
 
 private slots:
     void closedByUser();
+    void announceProgress();
 
 private:
+    QElapsedTimer sinceAnnounced;
+    QTimer announcement;
     bool working = true;
     bool cancelledByUser = false;
 };
