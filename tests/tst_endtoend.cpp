@@ -5,6 +5,7 @@
 #include "winemsiexec.h"
 
 #include <QCryptographicHash>
+#include <functional>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -32,6 +33,8 @@ private slots:
     void startWithoutALine_data();
     void startWithoutALine();
     void germanUnderWineAt150();
+    void keyboardOnlyRun_data();
+    void keyboardOnlyRun();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
@@ -801,6 +804,67 @@ void EndToEndTest::germanUnderWineAt150()
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), before);
     setWineScale(winePrefix, 96);
     QVERIFY(removeTree(appDir));
+    appDir.clear();
+}
+
+void EndToEndTest::keyboardOnlyRun_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QPoint>("secondRow"); // the project list's second row, in the window
+    QTest::newRow("Linux") << "linux" << QPoint(50, 78);
+    QTest::newRow("Windows under Wine") << "wine" << QPoint(40, 75);
+}
+
+// The whole work with the keyboard alone, through the X server: the
+// window has the keyboard when it is shown, in the project list; Down
+// chooses the first project, Down again the second, Alt+U uploads it, Return takes the result
+// box, and Alt+C, which reaches the window again after the box, closes.
+// A key that comes before the window takes input on a busy machine is
+// lost: each goes again until what it does shows.
+void EndToEndTest::keyboardOnlyRun()
+{
+    QFETCH(QString, system);
+    QFETCH(QPoint, secondRow);
+    const bool wine = system == "wine";
+    if (wine && (qEnvironmentVariableIsEmpty("UPLOAD_WINDOWS_APP") || qEnvironmentVariableIsEmpty("UPLOAD_WINE_PREFIX")))
+        QSKIP("no Windows application folder given: scripts/windows runs this row");
+    appDir = HmiFixture::appDir() + "/e2e-keyboard-" + system;
+    QVERIFY(layOutApplication(appDir, wine));
+    QVERIFY(QFile::copy(SAMPLE_LINE_DIR "/Hmi/Press.hmi", appDir + "/Line4/Hmi/Press.hmi"));
+    QProcess upload;
+    startProgram(upload, wine, {"Line4"});
+    QVERIFY(upload.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(windows("Select HMI").size() == 1
+                                 && QFileInfo::exists(appDir + "/Line4/Hmi/Press/manifest.xml"),
+                             60000);
+    const QRect main = windows("Select HMI").first();
+    const auto keyUntil = [&](const QString &key, const std::function<bool()> &shown) {
+        QElapsedTimer pressing;
+        pressing.start();
+        while (!shown() && pressing.elapsed() < 60000) {
+            run("xdotool", {"key", key});
+            QElapsedTimer sinceKey;
+            sinceKey.start();
+            while (!shown() && sinceKey.elapsed() < 3000)
+                QTest::qWait(100);
+        }
+        return shown();
+    };
+    const auto secondSelected = [&] {
+        const QImage shot = grab();
+        const QRgb c = shot.isNull() ? 0 : shot.pixel(main.topLeft() + secondRow);
+        return qBlue(c) > qRed(c) + 60;
+    };
+    // Down until the second row shows chosen (the last row: a Down more
+    // changes nothing).
+    QVERIFY2(keyUntil("Down", secondSelected), "Down did not choose the second project");
+    QVERIFY(keyUntil("alt+u", [&] { return !windows("Upload HMI").isEmpty(); }));
+    QVERIFY(QFileInfo::exists(appDir + "/delivered/press.bin"));
+    pressReturnUntilGone("Upload HMI");
+    QVERIFY(keyUntil("alt+c", [&] { return upload.state() == QProcess::NotRunning; }));
+    QCOMPARE(upload.exitCode(), 0);
+    QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), (QStringList{"Conveyor.hmi", "Press.hmi"}));
+    removeTree(appDir);
     appDir.clear();
 }
 

@@ -70,6 +70,9 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, 
     box.setDetailedText(details);
     QScopedPointer<InputGuard> guard(cause == AfterCancel ? new InputGuard(&box) : nullptr);
     box.exec();
+    // The keyboard goes back to the window, as it was before the box.
+    if (parent)
+        parent->activateWindow();
 }
 
 void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
@@ -184,6 +187,9 @@ void Window::setHmiPath(QString path)
     }
     extractPackages();
     find();
+    // After the waiting box, the keyboard is the window's again, in the
+    // project list.
+    activateWindow();
 }
 
 // Another program works on this line, or a lock that none holds is in the
@@ -308,8 +314,10 @@ void Window::upload()
             waitBox.reset(new WaitBox(BinaryUpload::waitingText(), QString(), WaitBox::Cancellable));
         WaitLoop::run(job, waitBox.data());
     });
-    if (waitBox)
+    if (waitBox) {
         waitBox->finish();
+        activateWindow();
+    }
     const QMessageBox::Icon icon = outcome.kind == BinaryUpload::Outcome::Uploaded    ? QMessageBox::Information
                                    : outcome.kind == BinaryUpload::Outcome::Cancelled ? QMessageBox::Warning
                                                                                       : QMessageBox::Critical;
