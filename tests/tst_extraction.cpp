@@ -1139,8 +1139,10 @@ void ExtractionTest::oneListingRunIsTakenAsItEnded()
     QTimer cancelWhileListing;
     connect(&cancelWhileListing, &QTimer::timeout, this, [&] {
         QMessageBox *box = recorder.visibleWaitingBox();
+        // The run has written its record (the file is there a moment
+        // before what it writes into it).
         if (ending == "cancel" && box && box->informativeText().contains("listing 2 packages")
-            && QFile::exists(record)) {
+            && !recordedRuns(record).isEmpty()) {
             cancelWhileListing.stop();
             QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
         }
