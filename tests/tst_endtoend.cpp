@@ -35,6 +35,7 @@ private slots:
     void germanUnderWineAt150();
     void keyboardOnlyRun_data();
     void keyboardOnlyRun();
+    void readByAScreenReader();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
@@ -863,6 +864,35 @@ void EndToEndTest::keyboardOnlyRun()
     pressReturnUntilGone("Upload HMI");
     QVERIFY(keyUntil("alt+c", [&] { return upload.state() == QProcess::NotRunning; }));
     QCOMPARE(upload.exitCode(), 0);
+    QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), (QStringList{"Conveyor.hmi", "Press.hmi"}));
+    removeTree(appDir);
+    appDir.clear();
+}
+
+// A screen reader's user does the work through AT-SPI, from outside the
+// program (tests/atspi/reader.py, with Debian's pyatspi, in a D-Bus session
+// of its own): the tree names the project list with its projects, Upload
+// and Close; choosing the first project through the table, pressing Upload
+// through its action, then the result box's OK and Close, uploads it.
+void EndToEndTest::readByAScreenReader()
+{
+    appDir = HmiFixture::appDir() + "/e2e-reader";
+    QVERIFY(layOutApplication(appDir, false));
+    QVERIFY(QFile::copy(SAMPLE_LINE_DIR "/Hmi/Press.hmi", appDir + "/Line4/Hmi/Press.hmi"));
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    reader.setProcessEnvironment(environment);
+    reader.setProcessChannelMode(QProcess::MergedChannels);
+    reader.start("dbus-run-session", {"--", "/usr/bin/python3", ATSPI_READER, appDir + "/upload", "Line4"});
+    QVERIFY(reader.waitForStarted());
+    QVERIFY(reader.waitForFinished(10 * 60000));
+    const QByteArray said = reader.readAll();
+    QVERIFY2(reader.exitCode() == 0, said.constData());
+    for (const char *line : {"projects: Conveyor, Press\n", "buttons: Upload, Close\n",
+                             "result: HMI uploaded successfully.\n", "exit: 0\n"})
+        QVERIFY2(said.contains(line), said.constData());
+    QVERIFY(QFileInfo::exists(appDir + "/delivered/conveyor.bin"));
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), (QStringList{"Conveyor.hmi", "Press.hmi"}));
     removeTree(appDir);
     appDir.clear();

@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+# A screen reader's view of the program, through AT-SPI: starts the program
+# on a line in the X server of DISPLAY, reads its tree from outside, chooses
+# the first project, presses Upload and the result box's OK, then Close,
+# as a reader's user does with the reader's own commands. Prints what it
+# found, a line each, for the test to compare:
+#
+#   projects: Conveyor, Press
+#   buttons: Upload, Close
+#   result: HMI uploaded successfully.
+#   exit: 0
+#
+# Run inside its own D-Bus session (dbus-run-session). The accessibility
+# bus is started on demand once the program runs, as a desktop starts it
+# for a reader that comes later.
+import os
+import subprocess
+import sys
+import time
+
+program, line = sys.argv[1], sys.argv[2]
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+upload = subprocess.Popen([program, line], cwd=os.path.dirname(program), env=environment)
+# The program's first window, the waiting box of its extraction: it runs.
+subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Select HMI$"], check=True,
+               stdout=subprocess.DEVNULL, timeout=120)
+
+import pyatspi  # noqa: E402 (it starts the accessibility bus)
+
+
+def until(find, what, seconds=120):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    print("not found: " + what, flush=True)
+    upload.kill()
+    sys.exit(1)
+
+
+def descendants(node, role=None, name=None, depth=0):
+    found = []
+    if node is None or depth > 12:
+        return found
+    try:
+        if (role is None or node.getRole() == role) and (name is None or node.name == name):
+            found.append(node)
+        for i in range(node.childCount):
+            found += descendants(node.getChildAtIndex(i), role, name, depth + 1)
+    except Exception:
+        pass
+    return found
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "upload":
+            return app
+    return None
+
+
+def cells(table):
+    return [cell.name for cell in descendants(table, pyatspi.ROLE_TABLE_CELL)]
+
+
+
+def read():
+    app = until(application, "the program among the desktop's applications")
+    table = until(lambda: next((t for t in descendants(app, pyatspi.ROLE_TABLE, "HMI projects") if len(cells(t)) >= 2),
+                               None), "the project list with its projects")
+    print("projects: " + ", ".join(cells(table)), flush=True)
+    buttons = [b.name for b in descendants(app, pyatspi.ROLE_PUSH_BUTTON) if b.name in ("Upload", "Close")]
+    print("buttons: " + ", ".join(buttons), flush=True)
+
+    # The first project chosen through the table's rows, as a reader's user
+    # chooses it.
+    table.queryTable().addRowSelection(0)
+    upload_button = descendants(app, pyatspi.ROLE_PUSH_BUTTON, "Upload")[0]
+    until(lambda: upload_button.getState().contains(pyatspi.STATE_SENSITIVE), "Upload enabled")
+    upload_button.queryAction().doAction(0)
+    box = until(lambda: next(iter(descendants(application(), None, "Upload HMI")), None), "the result box")
+    texts = [label.name for label in descendants(box, pyatspi.ROLE_LABEL) if label.name]
+    print("result: " + " | ".join(texts), flush=True)
+    ok = until(lambda: next(iter(descendants(box, pyatspi.ROLE_PUSH_BUTTON, "OK")), None), "the box's OK")
+    ok.queryAction().doAction(0)
+    until(lambda: not descendants(application(), None, "Upload HMI"), "the result box gone")
+    close = descendants(application(), pyatspi.ROLE_PUSH_BUTTON, "Close")[0]
+    close.queryAction().doAction(0)
+    print("exit: %d" % upload.wait(timeout=120), flush=True)
+
+
+try:
+    read()
+finally:
+    # Whatever went wrong, the program does not outlive the reader.
+    if upload.poll() is None:
+        upload.kill()
