@@ -873,24 +873,38 @@ void EndToEndTest::keyboardOnlyRun()
 // program (tests/atspi/reader.py, with Debian's pyatspi, in a D-Bus session
 // of its own): the tree names the project list with its projects, Upload
 // and Close; choosing the first project through the table, pressing Upload
-// through its action, then the result box's OK and Close, uploads it.
+// through its action, then the result box's OK and Close, uploads it; the
+// script's line reaches the reader in the waiting box's description.
 void EndToEndTest::readByAScreenReader()
 {
     appDir = HmiFixture::appDir() + "/e2e-reader";
     QVERIFY(layOutApplication(appDir, false));
     QVERIFY(QFile::copy(SAMPLE_LINE_DIR "/Hmi/Press.hmi", appDir + "/Line4/Hmi/Press.hmi"));
+    // The upload goes on once the reader has heard its first line (the
+    // file seen), saying it waits meanwhile, as a slow panel makes it.
+    const QString seen = appDir + "/seen";
+    QVERIFY(QFile::rename(appDir + "/connect.bat", appDir + "/connect-real.bat"));
+    QFile script(appDir + "/connect.bat");
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho 'connect.bat: reaching panel 4-1'\n"
+                 "i=0\nwhile [ ! -f '" + seen.toUtf8() + "' ] && [ $i -lt 120 ]; do\n"
+                 "  echo 'connect.bat: waiting for the panel'; sleep 1; i=$((i + 1))\ndone\n"
+                 "exec '" + appDir.toUtf8() + "/connect-real.bat' \"$@\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QProcess reader;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     reader.setProcessEnvironment(environment);
     reader.setProcessChannelMode(QProcess::MergedChannels);
-    reader.start("dbus-run-session", {"--", "/usr/bin/python3", ATSPI_READER, appDir + "/upload", "Line4"});
+    reader.start("dbus-run-session", {"--", "/usr/bin/python3", ATSPI_READER, appDir + "/upload", "Line4", seen});
     QVERIFY(reader.waitForStarted());
     QVERIFY(reader.waitForFinished(10 * 60000));
     const QByteArray said = reader.readAll();
     QVERIFY2(reader.exitCode() == 0, said.constData());
     for (const char *line : {"projects: Conveyor, Press\n", "buttons: Upload, Close\n",
-                             "result: HMI uploaded successfully.\n", "exit: 0\n"})
+                             "progress: connect.bat: ", "result: HMI uploaded successfully.\n",
+                             "exit: 0\n"})
         QVERIFY2(said.contains(line), said.constData());
     QVERIFY(QFileInfo::exists(appDir + "/delivered/conveyor.bin"));
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), (QStringList{"Conveyor.hmi", "Press.hmi"}));

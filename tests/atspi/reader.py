@@ -7,8 +7,14 @@
 #
 #   projects: Conveyor, Press
 #   buttons: Upload, Close
+#   progress: connect.bat: waiting for the panel
 #   result: HMI uploaded successfully.
 #   exit: 0
+#
+# While the upload runs, it reads the waiting box's description, which is
+# how the program tells a reader how the work goes; once it has read a
+# line of the script there, it makes the file SEEN, for which the test's
+# script waits.
 #
 # Run inside its own D-Bus session (dbus-run-session). The accessibility
 # bus is started on demand once the program runs, as a desktop starts it
@@ -18,7 +24,7 @@ import subprocess
 import sys
 import time
 
-program, line = sys.argv[1], sys.argv[2]
+program, line, seen = sys.argv[1], sys.argv[2], sys.argv[3]
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
 upload = subprocess.Popen([program, line], cwd=os.path.dirname(program), env=environment)
 # The program's first window, the waiting box of its extraction: it runs.
@@ -82,6 +88,12 @@ def read():
     upload_button = descendants(app, pyatspi.ROLE_PUSH_BUTTON, "Upload")[0]
     until(lambda: upload_button.getState().contains(pyatspi.STATE_SENSITIVE), "Upload enabled")
     upload_button.queryAction().doAction(0)
+    waiting = until(lambda: next(iter(descendants(application(), None, "Wait while we process the upload...")),
+                                 None), "the upload's waiting box")
+    told = until(lambda: waiting.description if "connect.bat:" in waiting.description else None,
+                 "the script's line in the waiting box's description")
+    print("progress: " + told, flush=True)
+    open(seen, "w").close()
     box = until(lambda: next(iter(descendants(application(), None, "Upload HMI")), None), "the result box")
     texts = [label.name for label in descendants(box, pyatspi.ROLE_LABEL) if label.name]
     print("result: " + " | ".join(texts), flush=True)
