@@ -80,10 +80,10 @@ int UnattendedRun::run()
         document.insert(QStringLiteral("line"), request.line);
         document.insert(QStringLiteral("result"), QStringLiteral("no such line"));
         finishDocument(CommandLine::WrongUse);
+        ConsoleWait::workDone();
         return CommandLine::WrongUse;
     }
     LineFolders opened = line;
-    opened.setHmiFolder(line.hmiFolder());
     opened.remember();
     session.setLine(opened);
     document.insert(QStringLiteral("line"), line.name());
@@ -96,6 +96,7 @@ int UnattendedRun::run()
                       .arg(QDir::toNativeSeparators(line.hmiFolder()), lock.explanation()));
         document.insert(QStringLiteral("result"), QStringLiteral("line in use"));
         finishDocument(CommandLine::LineInUse);
+        ConsoleWait::workDone();
         return CommandLine::LineInUse;
     }
     const int exitCode = work();
