@@ -102,11 +102,15 @@
 namespace {
 
 // Runs side by side append to one file one after another: under Wine,
-// appends of several processes at once lose lines.
+// appends of several processes at once lose lines. The turn is asked for
+// again every 20 ms: QLockFile's own wait doubles its pause up to 6.4 s,
+// and a run that waited so long on a busy machine fell silent past the
+// program's limit and was cut off.
 void appendTo(const QString &path, const QByteArray &data)
 {
     QLockFile turn(path + QStringLiteral(".turn"));
-    turn.lock();
+    while (!turn.tryLock(0))
+        QThread::msleep(20);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
         file.write(data);
