@@ -599,6 +599,14 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
+    <name>LineSession</name>
+    <message>
+        <location filename="../src/core/linesession.cpp" line="113"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden: Es wurde nichts daraus entfernt, und seine Sperre bleibt bestehen.</translation>
+    </message>
+</context>
+<context>
     <name>Minisign</name>
     <message>
         <location filename="../src/core/minisign.cpp" line="69"/>
@@ -977,29 +985,24 @@ Beendet: %2
 %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="112"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="113"/>
         <source>Cancelled: nothing was uploaded.</source>
         <translation>Abgebrochen: nichts wurde hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="183"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="184"/>
         <source>Refused at Upload: %1</source>
         <translation>Beim Hochladen abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="210"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="211"/>
         <source>There is no project %1 on the line.</source>
         <translation>Auf der Linie gibt es kein Projekt %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="223"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="224"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Das Manifest von %1 konnte nicht gelesen werden. Der Vorgang wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="276"/>
-        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
-        <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden: Es wurde nichts daraus entfernt, und seine Sperre bleibt bestehen.</translation>
     </message>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="288"/>
@@ -1056,63 +1059,63 @@ Beendet: %2
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="476"/>
+        <location filename="../src/gui/window.cpp" line="480"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="481"/>
+        <location filename="../src/gui/window.cpp" line="485"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="142"/>
-        <location filename="../src/gui/window.cpp" line="577"/>
+        <location filename="../src/gui/window.cpp" line="145"/>
+        <location filename="../src/gui/window.cpp" line="581"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="143"/>
-        <location filename="../src/gui/window.cpp" line="578"/>
+        <location filename="../src/gui/window.cpp" line="146"/>
+        <location filename="../src/gui/window.cpp" line="582"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="127"/>
-        <location filename="../src/gui/window.cpp" line="200"/>
-        <location filename="../src/gui/window.cpp" line="229"/>
-        <location filename="../src/gui/window.cpp" line="261"/>
-        <location filename="../src/gui/window.cpp" line="329"/>
+        <location filename="../src/gui/window.cpp" line="130"/>
+        <location filename="../src/gui/window.cpp" line="206"/>
+        <location filename="../src/gui/window.cpp" line="235"/>
+        <location filename="../src/gui/window.cpp" line="267"/>
+        <location filename="../src/gui/window.cpp" line="338"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="139"/>
+        <location filename="../src/gui/window.cpp" line="142"/>
         <source>HMI projects</source>
         <translation>HMI-Projekte</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="143"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Die Projekte der Linie; wählen Sie eines, um es zu sehen und hochzuladen.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="141"/>
+        <location filename="../src/gui/window.cpp" line="144"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="144"/>
+        <location filename="../src/gui/window.cpp" line="147"/>
         <source>Pictures</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="145"/>
+        <location filename="../src/gui/window.cpp" line="148"/>
         <source>HMI folder</source>
         <translation>HMI-Ordner</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="195"/>
+        <location filename="../src/gui/window.cpp" line="201"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1121,7 +1124,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="198"/>
+        <location filename="../src/gui/window.cpp" line="204"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1130,46 +1133,41 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="220"/>
+        <location filename="../src/gui/window.cpp" line="226"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="262"/>
+        <location filename="../src/gui/window.cpp" line="268"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="268"/>
-        <location filename="../src/gui/window.cpp" line="354"/>
+        <location filename="../src/gui/window.cpp" line="274"/>
+        <location filename="../src/gui/window.cpp" line="358"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="269"/>
+        <location filename="../src/gui/window.cpp" line="275"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="299"/>
-        <location filename="../src/gui/window.cpp" line="316"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="324"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="330"/>
-        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
-        <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden: Es wurde nichts daraus entfernt, und seine Sperre bleibt bestehen.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -1177,32 +1175,32 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="345"/>
+        <location filename="../src/gui/window.cpp" line="349"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="359"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="391"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nicht aus einem signierten Paket: es wird nicht an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="400"/>
         <source>Signed with %1: %2</source>
         <translation>Signiert mit %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="497"/>
+        <location filename="../src/gui/window.cpp" line="501"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="512"/>
+        <location filename="../src/gui/window.cpp" line="516"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
     </message>

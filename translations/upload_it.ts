@@ -599,6 +599,14 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>LineSession</name>
+    <message>
+        <location filename="../src/core/linesession.cpp" line="113"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>La cartella della linea %1 non esiste più: non è stato rimosso nulla, e il suo blocco rimane.</translation>
+    </message>
+</context>
+<context>
     <name>Minisign</name>
     <message>
         <location filename="../src/core/minisign.cpp" line="69"/>
@@ -977,29 +985,24 @@ Terminato: %2
 %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="112"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="113"/>
         <source>Cancelled: nothing was uploaded.</source>
         <translation>Annullato: nulla è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="183"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="184"/>
         <source>Refused at Upload: %1</source>
         <translation>Rifiutato al caricamento: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="210"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="211"/>
         <source>There is no project %1 on the line.</source>
         <translation>Sulla linea non c&apos;è un progetto %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="223"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="224"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Non è stato possibile leggere il manifest di %1. Il processo è stato interrotto.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="276"/>
-        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
-        <translation>La cartella della linea %1 non esiste più: non è stato rimosso nulla, e il suo blocco rimane.</translation>
     </message>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="288"/>
@@ -1056,63 +1059,63 @@ Terminato: %2
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="476"/>
+        <location filename="../src/gui/window.cpp" line="480"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="481"/>
+        <location filename="../src/gui/window.cpp" line="485"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="142"/>
-        <location filename="../src/gui/window.cpp" line="577"/>
+        <location filename="../src/gui/window.cpp" line="145"/>
+        <location filename="../src/gui/window.cpp" line="581"/>
         <source>Input Vars</source>
         <translation>Variabili di ingresso</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="143"/>
-        <location filename="../src/gui/window.cpp" line="578"/>
+        <location filename="../src/gui/window.cpp" line="146"/>
+        <location filename="../src/gui/window.cpp" line="582"/>
         <source>Output Vars</source>
         <translation>Variabili di uscita</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="127"/>
-        <location filename="../src/gui/window.cpp" line="200"/>
-        <location filename="../src/gui/window.cpp" line="229"/>
-        <location filename="../src/gui/window.cpp" line="261"/>
-        <location filename="../src/gui/window.cpp" line="329"/>
+        <location filename="../src/gui/window.cpp" line="130"/>
+        <location filename="../src/gui/window.cpp" line="206"/>
+        <location filename="../src/gui/window.cpp" line="235"/>
+        <location filename="../src/gui/window.cpp" line="267"/>
+        <location filename="../src/gui/window.cpp" line="338"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="139"/>
+        <location filename="../src/gui/window.cpp" line="142"/>
         <source>HMI projects</source>
         <translation>Progetti HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="143"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>I progetti della linea; sceglierne uno per vederlo e caricarlo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="141"/>
+        <location filename="../src/gui/window.cpp" line="144"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="144"/>
+        <location filename="../src/gui/window.cpp" line="147"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="145"/>
+        <location filename="../src/gui/window.cpp" line="148"/>
         <source>HMI folder</source>
         <translation>Cartella HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="195"/>
+        <location filename="../src/gui/window.cpp" line="201"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1121,7 +1124,7 @@ Close that window first, then start the program again.</source>
 Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="198"/>
+        <location filename="../src/gui/window.cpp" line="204"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1130,46 +1133,41 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="220"/>
+        <location filename="../src/gui/window.cpp" line="226"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Attendere, preparazione dei file per il caricamento.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="262"/>
+        <location filename="../src/gui/window.cpp" line="268"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossibile leggere il file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="268"/>
-        <location filename="../src/gui/window.cpp" line="354"/>
+        <location filename="../src/gui/window.cpp" line="274"/>
+        <location filename="../src/gui/window.cpp" line="358"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="269"/>
+        <location filename="../src/gui/window.cpp" line="275"/>
         <source>Error parsing xml file</source>
         <translation>Errore nella lettura del file XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="299"/>
-        <location filename="../src/gui/window.cpp" line="316"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="324"/>
         <source>Upload HMI</source>
         <translation>Carica HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="330"/>
-        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
-        <translation>La cartella della linea %1 non esiste più: non è stato rimosso nulla, e il suo blocco rimane.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>1 folder left to remove.</source>
         <translation>Ancora 1 cartella da rimuovere.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Ancora %n cartella da rimuovere.</numerusform>
@@ -1177,32 +1175,32 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="345"/>
+        <location filename="../src/gui/window.cpp" line="349"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Attendere, rimozione dei file temporanei.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="359"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="391"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Non proviene da un pacchetto firmato: non viene inviato al pannello.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="400"/>
         <source>Signed with %1: %2</source>
         <translation>Firmato con %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="497"/>
+        <location filename="../src/gui/window.cpp" line="501"/>
         <source>File Name</source>
         <translation>Nome file</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="512"/>
+        <location filename="../src/gui/window.cpp" line="516"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>

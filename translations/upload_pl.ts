@@ -601,6 +601,14 @@ Przyczyna: %2</translation>
     </message>
 </context>
 <context>
+    <name>LineSession</name>
+    <message>
+        <location filename="../src/core/linesession.cpp" line="113"/>
+        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
+        <translation>Folder linii %1 już nie istnieje: nic z niego nie usunięto, a jego blokada pozostaje.</translation>
+    </message>
+</context>
+<context>
     <name>Minisign</name>
     <message>
         <location filename="../src/core/minisign.cpp" line="69"/>
@@ -983,29 +991,24 @@ Zakończono: %2
 %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="112"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="113"/>
         <source>Cancelled: nothing was uploaded.</source>
         <translation>Anulowano: nic nie zostało przesłane.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="183"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="184"/>
         <source>Refused at Upload: %1</source>
         <translation>Odrzucony przy przesyłaniu: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="210"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="211"/>
         <source>There is no project %1 on the line.</source>
         <translation>Na linii nie ma projektu %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="223"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="224"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Nie można było odczytać manifestu %1. Proces został zatrzymany.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="276"/>
-        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
-        <translation>Folder linii %1 już nie istnieje: nic z niego nie usunięto, a jego blokada pozostaje.</translation>
     </message>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="288"/>
@@ -1062,63 +1065,63 @@ Zakończono: %2
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="476"/>
+        <location filename="../src/gui/window.cpp" line="480"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="481"/>
+        <location filename="../src/gui/window.cpp" line="485"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="142"/>
-        <location filename="../src/gui/window.cpp" line="577"/>
+        <location filename="../src/gui/window.cpp" line="145"/>
+        <location filename="../src/gui/window.cpp" line="581"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="143"/>
-        <location filename="../src/gui/window.cpp" line="578"/>
+        <location filename="../src/gui/window.cpp" line="146"/>
+        <location filename="../src/gui/window.cpp" line="582"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="127"/>
-        <location filename="../src/gui/window.cpp" line="200"/>
-        <location filename="../src/gui/window.cpp" line="229"/>
-        <location filename="../src/gui/window.cpp" line="261"/>
-        <location filename="../src/gui/window.cpp" line="329"/>
+        <location filename="../src/gui/window.cpp" line="130"/>
+        <location filename="../src/gui/window.cpp" line="206"/>
+        <location filename="../src/gui/window.cpp" line="235"/>
+        <location filename="../src/gui/window.cpp" line="267"/>
+        <location filename="../src/gui/window.cpp" line="338"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="139"/>
+        <location filename="../src/gui/window.cpp" line="142"/>
         <source>HMI projects</source>
         <translation>Projekty HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="143"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Projekty linii; wybierz jeden, aby go zobaczyć i przesłać.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="141"/>
+        <location filename="../src/gui/window.cpp" line="144"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="144"/>
+        <location filename="../src/gui/window.cpp" line="147"/>
         <source>Pictures</source>
         <translation>Obrazy</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="145"/>
+        <location filename="../src/gui/window.cpp" line="148"/>
         <source>HMI folder</source>
         <translation>Folder HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="195"/>
+        <location filename="../src/gui/window.cpp" line="201"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1127,7 +1130,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="198"/>
+        <location filename="../src/gui/window.cpp" line="204"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1136,46 +1139,41 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="220"/>
+        <location filename="../src/gui/window.cpp" line="226"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="262"/>
+        <location filename="../src/gui/window.cpp" line="268"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="268"/>
-        <location filename="../src/gui/window.cpp" line="354"/>
+        <location filename="../src/gui/window.cpp" line="274"/>
+        <location filename="../src/gui/window.cpp" line="358"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="269"/>
+        <location filename="../src/gui/window.cpp" line="275"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="299"/>
-        <location filename="../src/gui/window.cpp" line="316"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="324"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="330"/>
-        <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
-        <translation>Folder linii %1 już nie istnieje: nic z niego nie usunięto, a jego blokada pozostaje.</translation>
-    </message>
-    <message>
-        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="346"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -1184,32 +1182,32 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="345"/>
+        <location filename="../src/gui/window.cpp" line="349"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="355"/>
+        <location filename="../src/gui/window.cpp" line="359"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="391"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nie pochodzi z podpisanego pakietu: nie jest wysyłany do panelu.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="400"/>
         <source>Signed with %1: %2</source>
         <translation>Podpisano kluczem %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="497"/>
+        <location filename="../src/gui/window.cpp" line="501"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="512"/>
+        <location filename="../src/gui/window.cpp" line="516"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>

@@ -273,10 +273,9 @@ int UnattendedRun::uploadOutcome(const BinaryUpload::Outcome &outcome, const Upl
 // nothing where the line's folder went away.
 void UnattendedRun::cleanUp()
 {
-    if (!session.line().isStillThere()) {
-        say(tr("The line's folder %1 is no longer there: nothing was removed from it, and its lock stays.")
-                .arg(QDir::toNativeSeparators(session.line().folder())));
-        session.abandonLock();
+    const QString gone = session.abandonIfLineIsGone();
+    if (!gone.isEmpty()) {
+        say(gone);
         return;
     }
     const QDir dir(session.line().hmiFolder());

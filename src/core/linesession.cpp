@@ -104,3 +104,12 @@ QStringList LineSession::foldersToRemove() const
         removed.append(QFileInfo(staging).fileName());
     return removed;
 }
+
+QString LineSession::abandonIfLineIsGone()
+{
+    if (folders.isStillThere())
+        return QString();
+    abandonLock();
+    return tr("The line's folder %1 is no longer there: nothing was removed from it, and its lock stays.")
+        .arg(QDir::toNativeSeparators(folders.folder()));
+}

@@ -9,6 +9,7 @@
 #include "packagechecks.h"
 #include "programrun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ class PackageExtraction;
 // an upload, and the folders that the end removes.
 class LineSession
 {
+    Q_DECLARE_TR_FUNCTIONS(LineSession)
+
 public:
     LineSession() = default;
 
@@ -71,6 +74,11 @@ public:
     // What the end removes: the project folders, and the staging folders
     // an extraction could not remove (hidden, so never listed).
     QStringList foldersToRemove() const;
+    // The end's first step. Where the line's folder went away (a share that
+    // vanished), nothing is removed: a folder in its place is not this
+    // start's. The lock is then abandoned, and the text returned says so;
+    // it is empty while the line is there.
+    QString abandonIfLineIsGone();
 
 private:
     LineFolders folders;

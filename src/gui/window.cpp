@@ -333,13 +333,9 @@ void Window::closeApplication()
     }
     // A line on a share that went away: nothing there to remove, and
     // nothing is removed from a folder that took its place.
-    if (!session.line().isStillThere()) {
-        showMessage(this, QMessageBox::Warning, tr("Select HMI"),
-                    tr("The line's folder %1 is no longer there: nothing was removed from it, and its lock "
-                       "stays.")
-                        .arg(QDir::toNativeSeparators(session.line().folder())),
-                    QString());
-        session.abandonLock();
+    const QString gone = session.abandonIfLineIsGone();
+    if (!gone.isEmpty()) {
+        showMessage(this, QMessageBox::Warning, tr("Select HMI"), gone, QString());
         close();
         return;
     }
