@@ -157,10 +157,7 @@ QJsonObject UnattendedRun::listed(const QString &name)
         inspection = BinaryUpload(session.line()).inspect(project, runJob);
     else
         inspection.refusal = QStringLiteral("its manifest could not be read");
-    const QString binary = read ? QDir::toNativeSeparators(QDir(session.line().hmiFolder())
-                                                              .relativeFilePath(QDir(project.binaryDir)
-                                                                                    .absoluteFilePath(project.binaryFile)))
-                                : QString();
+    const QString &binary = inspection.binary;
     const QString description = firstLine(manifest.description());
     const QJsonObject shown{{QStringLiteral("name"), name},
                             {QStringLiteral("packages"), QJsonArray::fromStringList(project.packages)},

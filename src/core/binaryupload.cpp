@@ -30,8 +30,7 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
         if (!record.packages.contains(part.package))
             record.packages.append(part.package);
     }
-    const QString binaryPath = QDir(project.binaryDir).absoluteFilePath(project.binaryFile);
-    record.binary = QDir::toNativeSeparators(QDir(folders.hmiFolder()).relativeFilePath(binaryPath));
+    record.binary = binaryAsRecorded(project);
 
     // A line on a share that went away: nothing is sent, and no record
     // goes into whatever folder now lies where the line was.
@@ -53,6 +52,7 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
 BinaryUpload::Inspection BinaryUpload::inspect(const Project &project, const JobRunner &runJob) const
 {
     Inspection inspection;
+    inspection.binary = binaryAsRecorded(project);
     Transfer transfer;
     Refusal refusal = check(project, &transfer);
     if (refusal.isEmpty()) {
@@ -65,6 +65,12 @@ BinaryUpload::Inspection BinaryUpload::inspect(const Project &project, const Job
     inspection.refusal = refusal.result;
     inspection.refusalText = refusal.text;
     return inspection;
+}
+
+QString BinaryUpload::binaryAsRecorded(const Project &project) const
+{
+    const QString binaryPath = QDir(project.binaryDir).absoluteFilePath(project.binaryFile);
+    return QDir::toNativeSeparators(QDir(folders.hmiFolder()).relativeFilePath(binaryPath));
 }
 
 // What must hold before anything is read or started: the project whole,

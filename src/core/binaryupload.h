@@ -88,6 +88,8 @@ public:
     // SHA-256 where it was read.
     struct Inspection
     {
+        // The binary as the log names it, from the HMI folder.
+        QString binary;
         QString refusal;
         QString refusalText;
         qint64 size = -1;
@@ -129,6 +131,7 @@ private:
     Refusal check(const Project &project, Transfer *transfer) const;
     static Refusal notExtractedWhole(const Project &project);
     Refusal hold(const Project &project, const QString &binaryPath, Transfer *transfer) const;
+    QString binaryAsRecorded(const Project &project) const;
     static Refusal notAsExtracted(const Project &project, const QString &relativePath, const FileDigest &digest);
     Outcome send(const Project &project, const Transfer &transfer, const JobRunner &runJob);
     static bool changedDuring(const Transfer &transfer, const FileHold::Identity &before);
