@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -31,6 +32,8 @@ private slots:
     void uploadAndCloseHaveKeys();
     void waitingIsAnnounced();
     void dialogsAreNamed();
+    void largerTextIsNotCut_data();
+    void largerTextIsNotCut();
 
 private:
     static QString nameOf(QObject *object);
@@ -184,6 +187,62 @@ void AccessibilityTest::dialogsAreNamed()
     QCOMPARE(chooser.focusWidget(), lines);
     HistoryDialog history(fixture.linePath() + "/upload-log.csv", QString());
     QCOMPARE(nameOf(history.table()), QStringLiteral("Uploads"));
+}
+
+void AccessibilityTest::largerTextIsNotCut_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<int>("tableHeight");
+    QTest::addColumn<int>("stripHeight");
+    // The desktop's standard size keeps the design's pixels.
+    QTest::newRow("standard, 9 points") << 9.0 << 15 << 100 << 280;
+    // Windows' "Make text bigger" at 150 % and at 200 %.
+    QTest::newRow("150 %, 13.5 points") << 13.5 << 23 << 150 << 300;
+    QTest::newRow("200 %, 18 points") << 18.0 << 30 << 200 << 320;
+}
+
+// Text made larger while the window is open: the rows, the tables, the
+// picture strip and the buttons grow with it, so that the German button
+// texts and a picture's caption are not cut.
+void AccessibilityTest::largerTextIsNotCut()
+{
+    QFETCH(qreal, points);
+    QFETCH(int, rowHeight);
+    QFETCH(int, tableHeight);
+    QFETCH(int, stripHeight);
+    QCOMPARE(Translations::install(QLocale("de")), QStringLiteral("de"));
+    const QFont standard = QApplication::font();
+    useStandardTextSize();
+    HmiFixture fixture;
+    addSampleLine(fixture);
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(startWindow(fixture));
+    clickProjectRow(*window, 0);
+    QFont larger = QApplication::font();
+    larger.setPointSizeF(points);
+    QApplication::setFont(larger);
+    QCoreApplication::processEvents();
+
+    for (QTableWidget *table : {WindowProbe::projectTable(*window), WindowProbe::inputTable(*window),
+                                WindowProbe::outputTable(*window)}) {
+        QVERIFY(table->rowCount() > 0);
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(table->rowHeight(row), rowHeight);
+        QCOMPARE(table->maximumHeight(), tableHeight);
+    }
+    for (QPushButton *button : {WindowProbe::uploadButton(*window), WindowProbe::closeButton(*window)}) {
+        const QFontMetrics metrics(button->font());
+        QVERIFY2(button->width() >= metrics.horizontalAdvance(button->text()) + 8, qPrintable(button->text()));
+        QVERIFY(button->height() >= metrics.height());
+    }
+    QListWidget *pictures = WindowProbe::imageList(*window);
+    QVERIFY(pictures->count() > 0);
+    // The picture with its caption fits the strip above its scroll bar.
+    QVERIFY2(pictures->visualItemRect(pictures->item(0)).bottom() < pictures->viewport()->height(),
+             qPrintable(QString::number(pictures->visualItemRect(pictures->item(0)).bottom())));
+    QCOMPARE(pictures->minimumHeight(), stripHeight);
+    QApplication::setFont(standard);
 }
 
 QTEST_MAIN(AccessibilityTest)

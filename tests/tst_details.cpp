@@ -124,6 +124,7 @@ class DetailsTest : public QObject, private WindowSession
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useStandardTextSize(); }
     void init();
     void cleanup();
 

@@ -12,6 +12,7 @@ class ProjectListTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useStandardTextSize(); }
     void listsProjectFolders_data();
     void listsProjectFolders();
     void missingHmiFolderGivesEmptyList();

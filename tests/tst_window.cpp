@@ -43,6 +43,7 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useStandardTextSize(); }
     void setHmiPathStoresAndShowsPath_data();
     void setHmiPathStoresAndShowsPath();
     void setArgumentNameKeepsArgument();

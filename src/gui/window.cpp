@@ -9,8 +9,9 @@
 #include "keyboardaccess.h"
 #include "packageextraction.h"
 #include "pictureloading.h"
-#include "visibletext.h"
 #include "programrun.h"
+#include "textsize.h"
+#include "visibletext.h"
 #include "waitbox.h"
 #include "waitloop.h"
 
@@ -33,20 +34,29 @@
 
 namespace {
 
-const int rowHeight = 15;
+// Every table shows rows of this height at the standard text size, and
+// taller ones for larger text.
+const int designRowHeight = 15;
 
-// Every table shows rows of this height. The header's minimum section size
-// follows the font and is larger, and resizeSection() never goes below it,
-// so the minimum is lowered to the row height first.
-void allowRowHeight(QTableWidget *table)
+int rowHeightOf(const QTableWidget *table)
 {
-    table->verticalHeader()->setMinimumSectionSize(rowHeight);
+    return TextSize::scaled(designRowHeight, table->font());
+}
+
+// The header's minimum section size follows the font and is larger, and
+// resizeSection() never goes below it, so the minimum is lowered to the
+// row height first; rows already there take the height.
+void applyRowHeight(QTableWidget *table)
+{
+    const int height = rowHeightOf(table);
+    table->verticalHeader()->setMinimumSectionSize(height);
+    for (int i = 0; i < table->rowCount(); ++i)
+        table->verticalHeader()->resizeSection(i, height);
 }
 
 void setUpVariableTable(QTableWidget *table)
 {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setMaximumHeight(100);
     table->setHorizontalHeaderLabels(QStringList()
                                      << Window::tr("Label")
                                      << Window::tr("Address")
@@ -54,7 +64,6 @@ void setUpVariableTable(QTableWidget *table)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->hide();
     table->setShowGrid(false);
-    allowRowHeight(table);
 }
 
 // How a message comes: on its own, or right after the user cancelled work,
@@ -97,7 +106,7 @@ void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
             table->setItem(r, c, items[c]);
     }
     for (int i = 0; i < table->rowCount(); ++i)
-        table->verticalHeader()->resizeSection(i, rowHeight);
+        table->verticalHeader()->resizeSection(i, rowHeightOf(table));
     table->verticalHeader()->setUpdatesEnabled(true);
 }
 
@@ -130,7 +139,34 @@ Window::Window(QWidget *parent)
     setWindowTitle(tr("Select HMI"));
     resize(QSize(600, 600));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    applyTextSize();
     setUpKeyboardAndReaders();
+}
+
+// The design's heights and widths at the standard text size; larger text
+// makes them grow, so that rows, buttons and captions cut none of it.
+void Window::applyTextSize()
+{
+    const auto scaled = [this](int designPixels) { return TextSize::scaled(designPixels, font()); };
+    for (QTableWidget *table : {projectTable, inputTable, outputTable}) {
+        table->setMaximumHeight(scaled(100));
+        applyRowHeight(table);
+    }
+    descriptionView->setMaximumHeight(scaled(100));
+    // The pictures keep their size; their captions take the rest.
+    imageList->setMinimumHeight(imageList->iconSize().height() + scaled(40));
+    for (QPushButton *button : {uploadButton, closeButton}) {
+        button->setMinimumHeight(scaled(30));
+        button->setMaximumWidth(scaled(125));
+    }
+}
+
+// The technician may make text larger while the window is open.
+void Window::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && projectTable)
+        applyTextSize();
 }
 
 // The whole work without a mouse, and every control named for a screen
@@ -429,7 +465,7 @@ void Window::fillProjectList(const QStringList &names)
         projectTable->setItem(row, 0, item);
     }
     for (int i = 0; i < projectTable->rowCount(); ++i)
-        projectTable->verticalHeader()->resizeSection(i, rowHeight);
+        projectTable->verticalHeader()->resizeSection(i, rowHeightOf(projectTable));
     projectTable->verticalHeader()->setUpdatesEnabled(true);
 }
 
@@ -478,13 +514,9 @@ void Window::fillOutputTable(const QList<HmiVariable> &variables)
 void Window::createButtons()
 {
     uploadButton = new QPushButton(tr("Upload"));
-    uploadButton->setMinimumHeight(30);
-    uploadButton->setMaximumWidth(125);
     uploadButton->setEnabled(false);
 
     closeButton = new QPushButton(tr("Close"));
-    closeButton->setMinimumHeight(30);
-    closeButton->setMaximumWidth(125);
 
     // The design reaches the slots by their signatures, as the meta-object
     // names them; the window's other connections are pointer-to-member.
@@ -495,14 +527,12 @@ void Window::createButtons()
 void Window::createProjectTable()
 {
     projectTable = new QTableWidget(0, 1);
-    projectTable->setMaximumHeight(100);
     projectTable->setSelectionMode(QAbstractItemView::SingleSelection);
     projectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     projectTable->setHorizontalHeaderLabels(QStringList() << tr("File Name"));
     projectTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     projectTable->verticalHeader()->hide();
     projectTable->setShowGrid(false);
-    allowRowHeight(projectTable);
 
     connect(projectTable, SIGNAL(cellClicked(int,int)), this, SLOT(parseXML(int,int)));
     connect(projectTable, SIGNAL(itemSelectionChanged()), this, SLOT(enableUpload()));
@@ -530,7 +560,6 @@ void Window::createDescriptionView()
 {
     descriptionView = new QTextEdit(this);
     descriptionView->setReadOnly(true);
-    descriptionView->setMaximumHeight(100);
     // Shown only where packages must be signed.
     signatureLabel = new QLabel;
     signatureLabel->setWordWrap(true);
@@ -553,7 +582,6 @@ void Window::createOutputTable()
 void Window::createImageList()
 {
     imageList = new QListWidget;
-    imageList->setMinimumHeight(280);
     imageList->setViewMode(QListView::IconMode);
     imageList->setFlow(QListView::LeftToRight);
     imageList->setDragEnabled(false);

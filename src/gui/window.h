@@ -45,7 +45,11 @@ private slots:
     void closeApplication();
     void enableUpload();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void applyTextSize();
     void setUpKeyboardAndReaders();
     void showKeyboardSelection();
     void showSignature(const QString &project);
@@ -77,7 +81,7 @@ private:
     QLabel *folderLabel;
     QPushButton *uploadButton;
     QPushButton *closeButton;
-    QTableWidget *projectTable;
+    QTableWidget *projectTable = nullptr;
     QTableWidget *inputTable;
     QTableWidget *outputTable;
     QListWidget *imageList;

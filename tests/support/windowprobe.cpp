@@ -1,6 +1,7 @@
 #include "windowprobe.h"
 
 #include "hmifixture.h"
+#include "textsize.h"
 #include "waitloop.h"
 
 #include <QtTest>
@@ -49,4 +50,11 @@ ProgramRun runToEnd(const QString &program, const QStringList &arguments, const 
     ProgramJob job(program, arguments, limits, output);
     WaitLoop::run(job);
     return job.result();
+}
+
+void useStandardTextSize()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(TextSize::standardPoints);
+    QApplication::setFont(font);
 }

@@ -64,6 +64,11 @@ Window *startWindow(const QString &line, const QString &hmiPath);
 // A mouse click on a row of the project list.
 void clickProjectRow(Window &window, int row);
 
+// The desktop's standard text size, for which the window's sizes are
+// designed (9 points, as Windows and X11 give it). The offscreen platform
+// gives QFont's bare 12 points instead, which no desktop sets.
+void useStandardTextSize();
+
 // Runs an outside program to its end while the window stays alive, as
 // the window runs the archiver and connect.bat.
 ProgramRun runToEnd(const QString &program, const QStringList &arguments, const RunLimits &limits = RunLimits(),
