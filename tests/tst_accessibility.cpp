@@ -1,4 +1,5 @@
 #include "historydialog.h"
+#include "historymodel.h"
 #include "hmifixture.h"
 #include "linechooser.h"
 #include "messageboxrecorder.h"
@@ -12,6 +13,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -32,6 +34,7 @@ private slots:
     void uploadAndCloseHaveKeys();
     void waitingIsAnnounced();
     void dialogsAreNamed();
+    void detailsAreReachedByTab();
     void largerTextIsNotCut_data();
     void largerTextIsNotCut();
 
@@ -185,8 +188,61 @@ void AccessibilityTest::dialogsAreNamed()
     QVERIFY(lines);
     QCOMPARE(nameOf(lines), QStringLiteral("Production lines"));
     QCOMPARE(chooser.focusWidget(), lines);
-    HistoryDialog history(fixture.linePath() + "/upload-log.csv", QString());
+    // A digest is shown shortened and read out whole.
+    const QByteArray digest = "9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd";
+    QFile log(fixture.linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write("2026-12-14T09:41:07+01:00,anna,LINE4-PC,Line4,Conveyor,Conveyor.hmi,Conveyor\\bin\\p.bin,6,"
+              + digest + ",uploaded,0,2.4,1.5.0\r\n");
+    log.close();
+    HistoryDialog history(log.fileName(), QString());
     QCOMPARE(nameOf(history.table()), QStringLiteral("Uploads"));
+    // The table has its model once the log is read.
+    QTRY_VERIFY(history.table()->model() && history.table()->model()->rowCount() == 1);
+    const QModelIndex shortened = history.table()->model()->index(0, HistoryModel::Sha256);
+    QVERIFY(shortened.data().toString().size() < digest.size());
+    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(history.table())->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->cellAt(0, HistoryModel::Sha256)->text(QAccessible::Name), QString::fromLatin1(digest));
+}
+
+// A box's details, once shown, are reached with Tab from its button and
+// read out as what they are.
+void AccessibilityTest::detailsAreReachedByTab()
+{
+    HmiFixture fixture;
+    fixture.addFile("Damaged.hmi", QByteArray("7z\xBC\xAF\x27\x1C", 6) + QByteArray(200, 'x'));
+    MessageBoxRecorder recorder;
+    // This test answers the box itself, once it has tried Tab there.
+    recorder.answerAfter = 24 * 3600 * 1000;
+    QStringList reached;
+    QString detailsText;
+    recorder.onShown = [&](const ShownBox &shown) {
+        if (shown.details.isEmpty())
+            return;
+        QTimer::singleShot(0, [&] {
+            QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    button->click();
+            }
+            QApplication::setActiveWindow(box);
+            box->button(QMessageBox::Ok)->setFocus();
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                reached.append(nameOf(QApplication::focusWidget()));
+                if (QTextEdit *details = qobject_cast<QTextEdit *>(QApplication::focusWidget()))
+                    detailsText = details->toPlainText();
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+    };
+    QScopedPointer<Window> window(startWindow(fixture));
+    QCOMPARE(recorder.messages().size(), 1);
+    QVERIFY(!recorder.messages().first().details.isEmpty());
+    QVERIFY2(reached.contains(QStringLiteral("Details")), qPrintable(reached.join(", ")));
+    QCOMPARE(detailsText, recorder.messages().first().details);
 }
 
 void AccessibilityTest::largerTextIsNotCut_data()

@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="203"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: wurde nicht vollständig entpackt: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="200"/>
+        <location filename="../src/core/binaryupload.cpp" line="206"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="88"/>
+        <location filename="../src/core/binaryupload.cpp" line="94"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Die Datei %1 wurde nicht gefunden. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="98"/>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="104"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 liegt außerhalb des Projektordners %2; nur eine Binärdatei darin wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="117"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Der Ordner oder Dateiname der Binärdatei enthält Zeichen, die nicht sicher an das Upload-Skript übergeben werden können:
@@ -45,87 +45,87 @@ Der Vorgang wurde abgebrochen.</translation>
         <translation>Bitte warten, der Upload läuft ...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="41"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden. Der Vorgang wurde abgebrochen und nicht protokolliert.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="79"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>Das Projekt %1 stammt nicht aus einem signierten Paket dieses Starts; dieser Computer sendet nur solche Projekte an das Panel. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 ist ein Link oder liegt hinter einem; nur eine gewöhnliche Datei im Ordner des Projekts wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="146"/>
+        <location filename="../src/core/binaryupload.cpp" line="152"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Die Datei %1 konnte nicht geöffnet werden: %2. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 hat mehr als einen Namen auf dem Datenträger (ein harter Link) und kann daher jede Datei des Computers sein; nur eine Datei mit einem einzigen Namen wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="176"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 ist keine Binärdatei, die die Pakete des Projekts enthielten; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="188"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Die Datei %1 wurde seit dem Entpacken um %2 geändert; nur die Binärdatei, wie ihr Paket sie enthielt, wird an das Panel gesendet. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="223"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Der Upload wurde abgebrochen, bevor connect.bat gestartet wurde; es wurde nichts an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="243"/>
+        <location filename="../src/core/binaryupload.cpp" line="249"/>
         <source>connect.bat started.</source>
         <translation>connect.bat wurde gestartet.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="264"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Der Upload wurde abgebrochen. Das Panel enthält jetzt möglicherweise nur einen Teil der Binärdatei: Laden Sie das Projekt erneut hoch, bevor das Panel benutzt wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="270"/>
+        <location filename="../src/core/binaryupload.cpp" line="276"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Die Binärdatei wurde geändert, während connect.bat sie sendete: Das Panel enthält jetzt möglicherweise eine andere Datei als die des Projekts. Laden Sie das Projekt erneut hoch, bevor das Panel verwendet wird.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="277"/>
+        <location filename="../src/core/binaryupload.cpp" line="283"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI erfolgreich hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="280"/>
+        <location filename="../src/core/binaryupload.cpp" line="286"/>
         <source>An error ocurred during the process.</source>
         <translation>Bei dem Vorgang ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <location filename="../src/core/binaryupload.cpp" line="338"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Der Beginn dieses Hochladens wurde nicht protokolliert: Der Ordner der Linie %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="334"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Dieses Hochladen wurde nicht protokolliert: Der Ordner der Linie %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="340"/>
+        <location filename="../src/core/binaryupload.cpp" line="346"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Der Beginn dieses Uploads wurde nicht in %1 protokolliert: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="341"/>
+        <location filename="../src/core/binaryupload.cpp" line="347"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Dieser Upload wurde nicht in %1 protokolliert: %2</translation>
     </message>
@@ -494,47 +494,47 @@ Grund: %2</translation>
         <translation>kein Eintrag dieses Protokolls (Zeile %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <location filename="../src/core/historymodel.cpp" line="143"/>
         <source>In the log: %1</source>
         <translation>Im Protokoll: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="183"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>Packages</source>
         <translation>Pakete</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="185"/>
+        <location filename="../src/core/historymodel.cpp" line="188"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="187"/>
+        <location filename="../src/core/historymodel.cpp" line="190"/>
         <source>Exit code</source>
         <translation>Exit-Code</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="189"/>
+        <location filename="../src/core/historymodel.cpp" line="192"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <location filename="../src/core/historymodel.cpp" line="194"/>
         <source>Signed by</source>
         <translation>Signiert von</translation>
     </message>
@@ -550,6 +550,14 @@ Grund: %2</translation>
         <location filename="../src/core/historyreading.cpp" line="16"/>
         <source>Reading the upload log: %1 %</source>
         <translation>Das Upload-Protokoll wird gelesen: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -990,22 +998,22 @@ Beendet: %2
         <translation>Abgebrochen: nichts wurde hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="184"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="181"/>
         <source>Refused at Upload: %1</source>
         <translation>Beim Hochladen abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="211"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="208"/>
         <source>There is no project %1 on the line.</source>
         <translation>Auf der Linie gibt es kein Projekt %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="224"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Das Manifest von %1 konnte nicht gelesen werden. Der Vorgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
@@ -1044,78 +1052,78 @@ Beendet: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="61"/>
         <source>Label</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="62"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="63"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="517"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="520"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="145"/>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="182"/>
+        <location filename="../src/gui/window.cpp" line="610"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="146"/>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="183"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="130"/>
-        <location filename="../src/gui/window.cpp" line="206"/>
-        <location filename="../src/gui/window.cpp" line="235"/>
-        <location filename="../src/gui/window.cpp" line="267"/>
-        <location filename="../src/gui/window.cpp" line="338"/>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="243"/>
+        <location filename="../src/gui/window.cpp" line="272"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="375"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="142"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
         <source>HMI projects</source>
         <translation>HMI-Projekte</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="143"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Die Projekte der Linie; wählen Sie eines, um es zu sehen und hochzuladen.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="144"/>
+        <location filename="../src/gui/window.cpp" line="181"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="147"/>
+        <location filename="../src/gui/window.cpp" line="184"/>
         <source>Pictures</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="148"/>
+        <location filename="../src/gui/window.cpp" line="185"/>
         <source>HMI folder</source>
         <translation>HMI-Ordner</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="201"/>
+        <location filename="../src/gui/window.cpp" line="238"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1124,7 +1132,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="204"/>
+        <location filename="../src/gui/window.cpp" line="241"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1133,41 +1141,41 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="226"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="268"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="274"/>
-        <location filename="../src/gui/window.cpp" line="358"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="275"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
-        <location filename="../src/gui/window.cpp" line="324"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="361"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -1175,32 +1183,32 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="349"/>
+        <location filename="../src/gui/window.cpp" line="386"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="359"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nicht aus einem signierten Paket: es wird nicht an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="400"/>
+        <location filename="../src/gui/window.cpp" line="437"/>
         <source>Signed with %1: %2</source>
         <translation>Signiert mit %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="533"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="547"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
     </message>

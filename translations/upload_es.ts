@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="203"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: no se extrajo por completo: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="200"/>
+        <location filename="../src/core/binaryupload.cpp" line="206"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="88"/>
+        <location filename="../src/core/binaryupload.cpp" line="94"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>No se encontró el archivo %1. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="98"/>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="104"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 está fuera de la carpeta del proyecto %2; solo se envía al panel un binario que esté dentro de ella. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="117"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La carpeta o el nombre del binario contiene caracteres que no se pueden pasar con seguridad al script de transferencia:
@@ -45,87 +45,87 @@ El proceso se ha detenido.</translation>
         <translation>Espere mientras se realiza la transferencia...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="41"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>La carpeta de la línea %1 ya no existe. Se detuvo el proceso y no se registró.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="79"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>El proyecto %1 no procede de un paquete firmado de este inicio; este equipo solo envía tales proyectos al panel. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 es un enlace, o está detrás de uno; solo se envía al panel un archivo normal dentro de la carpeta del proyecto. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="146"/>
+        <location filename="../src/core/binaryupload.cpp" line="152"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>No se pudo abrir el archivo %1: %2. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 tiene más de un nombre en el disco (un enlace duro), así que puede ser cualquier archivo del equipo; solo se envía al panel un archivo con un único nombre. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="176"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 no es un binario que contuvieran los paquetes del proyecto; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="188"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>El archivo %1 ha cambiado desde que se extrajo a las %2; solo se envía al panel el binario tal como lo contenía su paquete. Se detuvo el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="223"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>La transferencia se canceló antes de que se iniciara connect.bat; no se envió nada al panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="243"/>
+        <location filename="../src/core/binaryupload.cpp" line="249"/>
         <source>connect.bat started.</source>
         <translation>connect.bat iniciado.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="264"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>La transferencia se canceló. Puede que el panel contenga solo una parte del binario: vuelva a transferir el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="270"/>
+        <location filename="../src/core/binaryupload.cpp" line="276"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>El binario cambió mientras connect.bat lo enviaba: puede que el panel contenga ahora otro archivo que el del proyecto. Vuelva a cargar el proyecto antes de usar el panel.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="277"/>
+        <location filename="../src/core/binaryupload.cpp" line="283"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI transferida correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="280"/>
+        <location filename="../src/core/binaryupload.cpp" line="286"/>
         <source>An error ocurred during the process.</source>
         <translation>Se produjo un error durante el proceso.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <location filename="../src/core/binaryupload.cpp" line="338"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>El inicio de esta carga no se registró: la carpeta de la línea %1 ya no existe.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="334"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Esta carga no se registró: la carpeta de la línea %1 ya no existe.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="340"/>
+        <location filename="../src/core/binaryupload.cpp" line="346"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>El inicio de esta transferencia no se registró en %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="341"/>
+        <location filename="../src/core/binaryupload.cpp" line="347"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Esta transferencia no se registró en %1: %2</translation>
     </message>
@@ -494,47 +494,47 @@ Motivo: %2</translation>
         <translation>no es un registro de este archivo (línea %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <location filename="../src/core/historymodel.cpp" line="143"/>
         <source>In the log: %1</source>
         <translation>En el registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Project</source>
         <translation>Proyecto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="183"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>Packages</source>
         <translation>Paquetes</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="185"/>
+        <location filename="../src/core/historymodel.cpp" line="188"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="187"/>
+        <location filename="../src/core/historymodel.cpp" line="190"/>
         <source>Exit code</source>
         <translation>Código de salida</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="189"/>
+        <location filename="../src/core/historymodel.cpp" line="192"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <location filename="../src/core/historymodel.cpp" line="194"/>
         <source>Signed by</source>
         <translation>Firmado por</translation>
     </message>
@@ -550,6 +550,14 @@ Motivo: %2</translation>
         <location filename="../src/core/historyreading.cpp" line="16"/>
         <source>Reading the upload log: %1 %</source>
         <translation>Leyendo el registro de cargas: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <source>Details</source>
+        <translation>Detalles</translation>
     </message>
 </context>
 <context>
@@ -990,22 +998,22 @@ Terminado: %2
         <translation>Cancelado: no se cargó nada.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="184"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="181"/>
         <source>Refused at Upload: %1</source>
         <translation>Rechazado al cargar: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="211"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="208"/>
         <source>There is no project %1 on the line.</source>
         <translation>No hay ningún proyecto %1 en la línea.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="224"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>No se pudo leer el manifiesto de %1. El proceso se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
@@ -1044,78 +1052,78 @@ Terminado: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="61"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="62"/>
         <source>Address</source>
         <translation>Direc.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="63"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="517"/>
         <source>Upload</source>
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="520"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="145"/>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="182"/>
+        <location filename="../src/gui/window.cpp" line="610"/>
         <source>Input Vars</source>
         <translation>Variables de entrada</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="146"/>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="183"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Output Vars</source>
         <translation>Variables de salida</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="130"/>
-        <location filename="../src/gui/window.cpp" line="206"/>
-        <location filename="../src/gui/window.cpp" line="235"/>
-        <location filename="../src/gui/window.cpp" line="267"/>
-        <location filename="../src/gui/window.cpp" line="338"/>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="243"/>
+        <location filename="../src/gui/window.cpp" line="272"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="375"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="142"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
         <source>HMI projects</source>
         <translation>Proyectos HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="143"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Los proyectos de la línea; elija uno para verlo y cargarlo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="144"/>
+        <location filename="../src/gui/window.cpp" line="181"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="147"/>
+        <location filename="../src/gui/window.cpp" line="184"/>
         <source>Pictures</source>
         <translation>Imágenes</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="148"/>
+        <location filename="../src/gui/window.cpp" line="185"/>
         <source>HMI folder</source>
         <translation>Carpeta HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="201"/>
+        <location filename="../src/gui/window.cpp" line="238"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1124,7 +1132,7 @@ Close that window first, then start the program again.</source>
 Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="204"/>
+        <location filename="../src/gui/window.cpp" line="241"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1133,41 +1141,41 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="226"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Espere mientras se preparan los archivos para la transferencia.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="268"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="274"/>
-        <location filename="../src/gui/window.cpp" line="358"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="275"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Error parsing xml file</source>
         <translation>Error al analizar el archivo XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
-        <location filename="../src/gui/window.cpp" line="324"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="361"/>
         <source>Upload HMI</source>
         <translation>Transferir HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>1 folder left to remove.</source>
         <translation>Queda 1 carpeta por eliminar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Queda %n carpeta por eliminar.</numerusform>
@@ -1175,32 +1183,32 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="349"/>
+        <location filename="../src/gui/window.cpp" line="386"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Espere mientras se eliminan los archivos temporales.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="359"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>No procede de un paquete firmado: no se envía al panel.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="400"/>
+        <location filename="../src/gui/window.cpp" line="437"/>
         <source>Signed with %1: %2</source>
         <translation>Firmado con %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="533"/>
         <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="547"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="203"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1 : n&apos;a pas été extrait entièrement : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="200"/>
+        <location filename="../src/core/binaryupload.cpp" line="206"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="88"/>
+        <location filename="../src/core/binaryupload.cpp" line="94"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Le fichier %1 est introuvable. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="98"/>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="104"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 se trouve hors du dossier du projet %2 ; seul un binaire de ce dossier est envoyé au pupitre. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="117"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Le dossier ou le nom du binaire contient des caractères qui ne peuvent pas être transmis sans risque au script de transfert :
@@ -45,87 +45,87 @@ Le traitement a été arrêté.</translation>
         <translation>Veuillez patienter pendant le transfert...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="41"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>Le dossier de la ligne %1 n&apos;existe plus. Le processus a été arrêté et n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="79"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>Le projet %1 ne provient pas d&apos;un paquet signé de ce démarrage ; cet ordinateur n&apos;envoie au panneau que de tels projets. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 est un lien, ou se trouve derrière un lien ; seul un fichier ordinaire du dossier du projet est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="146"/>
+        <location filename="../src/core/binaryupload.cpp" line="152"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Le fichier %1 n&apos;a pas pu être ouvert : %2. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 a plus d&apos;un nom sur le disque (un lien physique) : il peut donc s&apos;agir de n&apos;importe quel fichier de l&apos;ordinateur ; seul un fichier à nom unique est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="176"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 n&apos;est pas un binaire que contenaient les paquets du projet ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="188"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Le fichier %1 a changé depuis son extraction à %2 ; seul le binaire tel que son paquet le contenait est envoyé au panneau. Le processus a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="223"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Le transfert a été annulé avant le démarrage de connect.bat ; rien n&apos;a été envoyé au pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="243"/>
+        <location filename="../src/core/binaryupload.cpp" line="249"/>
         <source>connect.bat started.</source>
         <translation>connect.bat a démarré.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="264"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Le transfert a été annulé. Le pupitre contient peut-être une partie seulement du binaire : transférez de nouveau le projet avant d&apos;utiliser le pupitre.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="270"/>
+        <location filename="../src/core/binaryupload.cpp" line="276"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Le binaire a changé pendant que connect.bat l&apos;envoyait : le panneau contient peut-être maintenant un autre fichier que celui du projet. Transférez à nouveau le projet avant d&apos;utiliser le panneau.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="277"/>
+        <location filename="../src/core/binaryupload.cpp" line="283"/>
         <source>HMI uploaded successfully.</source>
         <translation>IHM transférée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="280"/>
+        <location filename="../src/core/binaryupload.cpp" line="286"/>
         <source>An error ocurred during the process.</source>
         <translation>Une erreur s&apos;est produite pendant le traitement.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <location filename="../src/core/binaryupload.cpp" line="338"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré : le dossier de la ligne %1 n&apos;existe plus.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="334"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Ce transfert n&apos;a pas été enregistré : le dossier de la ligne %1 n&apos;existe plus.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="340"/>
+        <location filename="../src/core/binaryupload.cpp" line="346"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Le début de ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="341"/>
+        <location filename="../src/core/binaryupload.cpp" line="347"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
@@ -494,47 +494,47 @@ Raison : %2</translation>
         <translation>pas un enregistrement de ce journal (ligne %1) : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <location filename="../src/core/historymodel.cpp" line="143"/>
         <source>In the log: %1</source>
         <translation>Dans le journal : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="183"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>Packages</source>
         <translation>Paquets</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="185"/>
+        <location filename="../src/core/historymodel.cpp" line="188"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="187"/>
+        <location filename="../src/core/historymodel.cpp" line="190"/>
         <source>Exit code</source>
         <translation>Code de sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="189"/>
+        <location filename="../src/core/historymodel.cpp" line="192"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <location filename="../src/core/historymodel.cpp" line="194"/>
         <source>Signed by</source>
         <translation>Signé par</translation>
     </message>
@@ -550,6 +550,14 @@ Raison : %2</translation>
         <location filename="../src/core/historyreading.cpp" line="16"/>
         <source>Reading the upload log: %1 %</source>
         <translation>Lecture du journal des transferts : %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <source>Details</source>
+        <translation>Détails</translation>
     </message>
 </context>
 <context>
@@ -990,22 +998,22 @@ Terminé : %2
         <translation>Annulé : rien n&apos;a été transféré.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="184"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="181"/>
         <source>Refused at Upload: %1</source>
         <translation>Refusé au transfert : %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="211"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="208"/>
         <source>There is no project %1 on the line.</source>
         <translation>Il n&apos;y a pas de projet %1 sur la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="224"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Le manifeste de %1 n&apos;a pas pu être lu. Le traitement a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>
@@ -1044,78 +1052,78 @@ Terminé : %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="61"/>
         <source>Label</source>
         <translation>Libellé</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="62"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="63"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="517"/>
         <source>Upload</source>
         <translation>Transférer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="520"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="145"/>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="182"/>
+        <location filename="../src/gui/window.cpp" line="610"/>
         <source>Input Vars</source>
         <translation>Variables d&apos;entrée</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="146"/>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="183"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Output Vars</source>
         <translation>Variables de sortie</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="130"/>
-        <location filename="../src/gui/window.cpp" line="206"/>
-        <location filename="../src/gui/window.cpp" line="235"/>
-        <location filename="../src/gui/window.cpp" line="267"/>
-        <location filename="../src/gui/window.cpp" line="338"/>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="243"/>
+        <location filename="../src/gui/window.cpp" line="272"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="375"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="142"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
         <source>HMI projects</source>
         <translation>Projets HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="143"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Les projets de la ligne ; choisissez-en un pour le voir et le transférer.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="144"/>
+        <location filename="../src/gui/window.cpp" line="181"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="147"/>
+        <location filename="../src/gui/window.cpp" line="184"/>
         <source>Pictures</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="148"/>
+        <location filename="../src/gui/window.cpp" line="185"/>
         <source>HMI folder</source>
         <translation>Dossier HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="201"/>
+        <location filename="../src/gui/window.cpp" line="238"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1124,7 +1132,7 @@ Close that window first, then start the program again.</source>
 Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="204"/>
+        <location filename="../src/gui/window.cpp" line="241"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1133,41 +1141,41 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="226"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Veuillez patienter pendant la préparation des fichiers à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="268"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="274"/>
-        <location filename="../src/gui/window.cpp" line="358"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="275"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Error parsing xml file</source>
         <translation>Erreur lors de l&apos;analyse du fichier XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
-        <location filename="../src/gui/window.cpp" line="324"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="361"/>
         <source>Upload HMI</source>
         <translation>Transfert de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>1 folder left to remove.</source>
         <translation>Encore 1 dossier à supprimer.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Encore %n dossier à supprimer.</numerusform>
@@ -1175,32 +1183,32 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="349"/>
+        <location filename="../src/gui/window.cpp" line="386"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Veuillez patienter pendant la suppression des fichiers temporaires.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="359"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Ne provient pas d&apos;un paquet signé : il n&apos;est pas envoyé au panneau.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="400"/>
+        <location filename="../src/gui/window.cpp" line="437"/>
         <source>Signed with %1: %2</source>
         <translation>Signé avec %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="533"/>
         <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="547"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>

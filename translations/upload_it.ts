@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="203"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: non è stato estratto completamente: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="200"/>
+        <location filename="../src/core/binaryupload.cpp" line="206"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="88"/>
+        <location filename="../src/core/binaryupload.cpp" line="94"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Il file %1 non è stato trovato. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="98"/>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="104"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 si trova fuori dalla cartella del progetto %2; al pannello viene inviato solo un binario al suo interno. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="117"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La cartella o il nome del binario contiene caratteri che non possono essere passati in modo sicuro allo script di caricamento:
@@ -45,87 +45,87 @@ Il processo è stato interrotto.</translation>
         <translation>Attendere, caricamento in corso...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="41"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>La cartella della linea %1 non esiste più. Il processo è stato interrotto e non è stato registrato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="79"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>Il progetto %1 non proviene da un pacchetto firmato di questo avvio; questo computer invia al pannello solo tali progetti. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è un collegamento, o si trova dietro uno; solo un file normale nella cartella del progetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="146"/>
+        <location filename="../src/core/binaryupload.cpp" line="152"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Impossibile aprire il file %1: %2. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 ha più di un nome sul disco (un collegamento fisico), quindi può essere qualsiasi file del computer; solo un file con un unico nome viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="176"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 non è un binario contenuto nei pacchetti del progetto; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="188"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è cambiato da quando è stato estratto alle %2; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="223"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Il caricamento è stato annullato prima dell&apos;avvio di connect.bat; al pannello non è stato inviato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="243"/>
+        <location filename="../src/core/binaryupload.cpp" line="249"/>
         <source>connect.bat started.</source>
         <translation>connect.bat avviato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="264"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Il caricamento è stato annullato. Il pannello potrebbe contenere solo una parte del binario: caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="270"/>
+        <location filename="../src/core/binaryupload.cpp" line="276"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Il binario è cambiato mentre connect.bat lo inviava: il pannello potrebbe ora contenere un file diverso da quello del progetto. Caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="277"/>
+        <location filename="../src/core/binaryupload.cpp" line="283"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI caricata correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="280"/>
+        <location filename="../src/core/binaryupload.cpp" line="286"/>
         <source>An error ocurred during the process.</source>
         <translation>Si è verificato un errore durante il processo.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <location filename="../src/core/binaryupload.cpp" line="338"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="334"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="340"/>
+        <location filename="../src/core/binaryupload.cpp" line="346"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato in %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="341"/>
+        <location filename="../src/core/binaryupload.cpp" line="347"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Questo caricamento non è stato registrato in %1: %2</translation>
     </message>
@@ -494,47 +494,47 @@ Motivo: %2</translation>
         <translation>non è un record di questo registro (riga %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <location filename="../src/core/historymodel.cpp" line="143"/>
         <source>In the log: %1</source>
         <translation>Nel registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>User</source>
         <translation>Utente</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Project</source>
         <translation>Progetto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="183"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>Packages</source>
         <translation>Pacchetti</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="185"/>
+        <location filename="../src/core/historymodel.cpp" line="188"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="187"/>
+        <location filename="../src/core/historymodel.cpp" line="190"/>
         <source>Exit code</source>
         <translation>Codice di uscita</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="189"/>
+        <location filename="../src/core/historymodel.cpp" line="192"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <location filename="../src/core/historymodel.cpp" line="194"/>
         <source>Signed by</source>
         <translation>Firmato da</translation>
     </message>
@@ -550,6 +550,14 @@ Motivo: %2</translation>
         <location filename="../src/core/historyreading.cpp" line="16"/>
         <source>Reading the upload log: %1 %</source>
         <translation>Lettura del registro dei caricamenti: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <source>Details</source>
+        <translation>Dettagli</translation>
     </message>
 </context>
 <context>
@@ -990,22 +998,22 @@ Terminato: %2
         <translation>Annullato: nulla è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="184"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="181"/>
         <source>Refused at Upload: %1</source>
         <translation>Rifiutato al caricamento: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="211"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="208"/>
         <source>There is no project %1 on the line.</source>
         <translation>Sulla linea non c&apos;è un progetto %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="224"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Non è stato possibile leggere il manifest di %1. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
@@ -1044,78 +1052,78 @@ Terminato: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="61"/>
         <source>Label</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="62"/>
         <source>Address</source>
         <translation>Indirizzo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="63"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="517"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="520"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="145"/>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="182"/>
+        <location filename="../src/gui/window.cpp" line="610"/>
         <source>Input Vars</source>
         <translation>Variabili di ingresso</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="146"/>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="183"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Output Vars</source>
         <translation>Variabili di uscita</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="130"/>
-        <location filename="../src/gui/window.cpp" line="206"/>
-        <location filename="../src/gui/window.cpp" line="235"/>
-        <location filename="../src/gui/window.cpp" line="267"/>
-        <location filename="../src/gui/window.cpp" line="338"/>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="243"/>
+        <location filename="../src/gui/window.cpp" line="272"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="375"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="142"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
         <source>HMI projects</source>
         <translation>Progetti HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="143"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>I progetti della linea; sceglierne uno per vederlo e caricarlo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="144"/>
+        <location filename="../src/gui/window.cpp" line="181"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="147"/>
+        <location filename="../src/gui/window.cpp" line="184"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="148"/>
+        <location filename="../src/gui/window.cpp" line="185"/>
         <source>HMI folder</source>
         <translation>Cartella HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="201"/>
+        <location filename="../src/gui/window.cpp" line="238"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1124,7 +1132,7 @@ Close that window first, then start the program again.</source>
 Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="204"/>
+        <location filename="../src/gui/window.cpp" line="241"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1133,41 +1141,41 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="226"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Attendere, preparazione dei file per il caricamento.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="268"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossibile leggere il file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="274"/>
-        <location filename="../src/gui/window.cpp" line="358"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="275"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Error parsing xml file</source>
         <translation>Errore nella lettura del file XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
-        <location filename="../src/gui/window.cpp" line="324"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="361"/>
         <source>Upload HMI</source>
         <translation>Carica HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>1 folder left to remove.</source>
         <translation>Ancora 1 cartella da rimuovere.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Ancora %n cartella da rimuovere.</numerusform>
@@ -1175,32 +1183,32 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="349"/>
+        <location filename="../src/gui/window.cpp" line="386"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Attendere, rimozione dei file temporanei.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="359"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Non proviene da un pacchetto firmato: non viene inviato al pannello.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="400"/>
+        <location filename="../src/gui/window.cpp" line="437"/>
         <source>Signed with %1: %2</source>
         <translation>Firmato con %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="533"/>
         <source>File Name</source>
         <translation>Nome file</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="547"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>

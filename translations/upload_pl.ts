@@ -4,12 +4,12 @@
 <context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="197"/>
+        <location filename="../src/core/binaryupload.cpp" line="203"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: nie został rozpakowany w całości: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="200"/>
+        <location filename="../src/core/binaryupload.cpp" line="206"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,18 +22,18 @@ The process was stopped.</source>
 Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="88"/>
+        <location filename="../src/core/binaryupload.cpp" line="94"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Nie znaleziono pliku %1. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="98"/>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="104"/>
+        <location filename="../src/core/binaryupload.cpp" line="162"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 leży poza folderem projektu %2; do panelu wysyłany jest tylko plik binarny z tego folderu. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="117"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>Folder lub nazwa pliku binarnego zawiera znaki, których nie można bezpiecznie przekazać do skryptu przesyłania:
@@ -45,87 +45,87 @@ Proces został zatrzymany.</translation>
         <translation>Proszę czekać, trwa przesyłanie...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="41"/>
+        <location filename="../src/core/binaryupload.cpp" line="40"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>Folder linii %1 już nie istnieje. Proces został zatrzymany i nie został zapisany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="79"/>
+        <location filename="../src/core/binaryupload.cpp" line="85"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>Projekt %1 nie pochodzi z podpisanego pakietu tego uruchomienia; ten komputer wysyła do panelu tylko takie projekty. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="141"/>
+        <location filename="../src/core/binaryupload.cpp" line="147"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 jest dowiązaniem lub leży za dowiązaniem; do panelu wysyłany jest tylko zwykły plik z folderu projektu. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="146"/>
+        <location filename="../src/core/binaryupload.cpp" line="152"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Nie można otworzyć pliku %1: %2. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="150"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 ma na dysku więcej niż jedną nazwę (dowiązanie twarde), więc może to być dowolny plik komputera; do panelu wysyłany jest tylko plik o jednej nazwie. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="176"/>
+        <location filename="../src/core/binaryupload.cpp" line="182"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 nie jest plikiem binarnym zawartym w pakietach projektu; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="188"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Plik %1 zmienił się od rozpakowania o %2; do panelu wysyłany jest tylko plik binarny taki, jaki zawierał jego pakiet. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="217"/>
+        <location filename="../src/core/binaryupload.cpp" line="223"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Przesyłanie anulowano przed uruchomieniem connect.bat; do panelu nic nie wysłano.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="243"/>
+        <location filename="../src/core/binaryupload.cpp" line="249"/>
         <source>connect.bat started.</source>
         <translation>Uruchomiono connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="264"/>
+        <location filename="../src/core/binaryupload.cpp" line="270"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Przesyłanie anulowano. Panel może teraz zawierać tylko część pliku binarnego: prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="270"/>
+        <location filename="../src/core/binaryupload.cpp" line="276"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Plik binarny zmienił się podczas wysyłania przez connect.bat: panel może teraz zawierać inny plik niż plik projektu. Prześlij projekt ponownie, zanim panel zostanie użyty.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="277"/>
+        <location filename="../src/core/binaryupload.cpp" line="283"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI przesłano pomyślnie.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="280"/>
+        <location filename="../src/core/binaryupload.cpp" line="286"/>
         <source>An error ocurred during the process.</source>
         <translation>Podczas procesu wystąpił błąd.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <location filename="../src/core/binaryupload.cpp" line="338"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Początek tego przesyłania nie został zapisany: folder linii %1 już nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="334"/>
+        <location filename="../src/core/binaryupload.cpp" line="340"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>To przesyłanie nie zostało zapisane: folder linii %1 już nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="340"/>
+        <location filename="../src/core/binaryupload.cpp" line="346"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>Początek tego przesyłania nie został zapisany w %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="341"/>
+        <location filename="../src/core/binaryupload.cpp" line="347"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>To przesyłanie nie zostało zapisane w %1: %2</translation>
     </message>
@@ -496,47 +496,47 @@ Przyczyna: %2</translation>
         <translation>to nie jest wpis tego dziennika (wiersz %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <location filename="../src/core/historymodel.cpp" line="143"/>
         <source>In the log: %1</source>
         <translation>W dzienniku: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="179"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>User</source>
         <translation>Użytkownik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="181"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="183"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>Packages</source>
         <translation>Pakiety</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="185"/>
+        <location filename="../src/core/historymodel.cpp" line="188"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="187"/>
+        <location filename="../src/core/historymodel.cpp" line="190"/>
         <source>Exit code</source>
         <translation>Kod wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="189"/>
+        <location filename="../src/core/historymodel.cpp" line="192"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="191"/>
+        <location filename="../src/core/historymodel.cpp" line="194"/>
         <source>Signed by</source>
         <translation>Podpisał</translation>
     </message>
@@ -552,6 +552,14 @@ Przyczyna: %2</translation>
         <location filename="../src/core/historyreading.cpp" line="16"/>
         <source>Reading the upload log: %1 %</source>
         <translation>Odczyt dziennika przesyłania: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardAccess</name>
+    <message>
+        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <source>Details</source>
+        <translation>Szczegóły</translation>
     </message>
 </context>
 <context>
@@ -996,22 +1004,22 @@ Zakończono: %2
         <translation>Anulowano: nic nie zostało przesłane.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="184"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="181"/>
         <source>Refused at Upload: %1</source>
         <translation>Odrzucony przy przesyłaniu: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="211"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="208"/>
         <source>There is no project %1 on the line.</source>
         <translation>Na linii nie ma projektu %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="224"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
         <source>The manifest of %1 could not be read. The process was stopped.</source>
         <translation>Nie można było odczytać manifestu %1. Proces został zatrzymany.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="288"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
@@ -1050,78 +1058,78 @@ Zakończono: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="51"/>
+        <location filename="../src/gui/window.cpp" line="61"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="52"/>
+        <location filename="../src/gui/window.cpp" line="62"/>
         <source>Address</source>
         <translation>Adres</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="53"/>
+        <location filename="../src/gui/window.cpp" line="63"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="480"/>
+        <location filename="../src/gui/window.cpp" line="517"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="485"/>
+        <location filename="../src/gui/window.cpp" line="520"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="145"/>
-        <location filename="../src/gui/window.cpp" line="581"/>
+        <location filename="../src/gui/window.cpp" line="182"/>
+        <location filename="../src/gui/window.cpp" line="610"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="146"/>
-        <location filename="../src/gui/window.cpp" line="582"/>
+        <location filename="../src/gui/window.cpp" line="183"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="130"/>
-        <location filename="../src/gui/window.cpp" line="206"/>
-        <location filename="../src/gui/window.cpp" line="235"/>
-        <location filename="../src/gui/window.cpp" line="267"/>
-        <location filename="../src/gui/window.cpp" line="338"/>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="243"/>
+        <location filename="../src/gui/window.cpp" line="272"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="375"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="142"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
         <source>HMI projects</source>
         <translation>Projekty HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="143"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Projekty linii; wybierz jeden, aby go zobaczyć i przesłać.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="144"/>
+        <location filename="../src/gui/window.cpp" line="181"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="147"/>
+        <location filename="../src/gui/window.cpp" line="184"/>
         <source>Pictures</source>
         <translation>Obrazy</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="148"/>
+        <location filename="../src/gui/window.cpp" line="185"/>
         <source>HMI folder</source>
         <translation>Folder HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="201"/>
+        <location filename="../src/gui/window.cpp" line="238"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1130,7 +1138,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="204"/>
+        <location filename="../src/gui/window.cpp" line="241"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1139,41 +1147,41 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="226"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="268"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="274"/>
-        <location filename="../src/gui/window.cpp" line="358"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="275"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
-        <location filename="../src/gui/window.cpp" line="324"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="361"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="346"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -1182,32 +1190,32 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="349"/>
+        <location filename="../src/gui/window.cpp" line="386"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="359"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nie pochodzi z podpisanego pakietu: nie jest wysyłany do panelu.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="400"/>
+        <location filename="../src/gui/window.cpp" line="437"/>
         <source>Signed with %1: %2</source>
         <translation>Podpisano kluczem %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="501"/>
+        <location filename="../src/gui/window.cpp" line="533"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="516"/>
+        <location filename="../src/gui/window.cpp" line="547"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>

@@ -131,6 +131,9 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     const UploadHistory::Entry &entry = entries.at(index.row());
     if (role == Qt::UserRole)
         return index.column() == Time ? QVariant(entry.line) : data(index, Qt::DisplayRole);
+    // A screen reader says the whole digest, not the shortened one shown.
+    if (role == Qt::AccessibleTextRole)
+        return index.column() == Sha256 && !entry.sha256.isEmpty() ? QVariant(entry.sha256) : QVariant();
     if (role == Qt::ToolTipRole) {
         if (index.column() == Sha256 && !entry.sha256.isEmpty())
             return entry.sha256;

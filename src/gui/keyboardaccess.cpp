@@ -1,6 +1,9 @@
 #include "keyboardaccess.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace KeyboardAccess {
@@ -22,6 +25,18 @@ void chain(const QList<QWidget *> &controls)
 {
     for (int i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls.at(i - 1), controls.at(i));
+}
+
+void detailsReachable(QMessageBox *box)
+{
+    if (box->detailedText().isEmpty())
+        return;
+    for (QTextEdit *details : box->findChildren<QTextEdit *>()) {
+        details->setFocusPolicy(Qt::StrongFocus);
+        details->setTabChangesFocus(true);
+        details->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        name(details, QCoreApplication::translate("KeyboardAccess", "Details"));
+    }
 }
 
 } // namespace KeyboardAccess

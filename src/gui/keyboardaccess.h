@@ -6,6 +6,7 @@
 
 QT_BEGIN_NAMESPACE
 class QAbstractItemView;
+class QMessageBox;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -20,6 +21,9 @@ void name(QWidget *widget, const QString &name, const QString &description = QSt
 void tabLeaves(QAbstractItemView *view);
 // Tab visits the controls in this order.
 void chain(const QList<QWidget *> &controls);
+// A box's details (behind "Show Details...") are reached with Tab and read
+// with the arrow keys, once shown; the toolkit leaves them to the mouse.
+void detailsReachable(QMessageBox *box);
 
 } // namespace KeyboardAccess
 

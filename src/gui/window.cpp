@@ -77,6 +77,7 @@ void showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title, 
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setDetailedText(details);
+    KeyboardAccess::detailsReachable(&box);
     QScopedPointer<InputGuard> guard(cause == AfterCancel ? new InputGuard(&box) : nullptr);
     box.exec();
     // The keyboard goes back to the window, as it was before the box.
