@@ -35,6 +35,8 @@ private slots:
     void waitingIsAnnounced();
     void dialogsAreNamed();
     void detailsAreReachedByTab();
+    void focusIsVisible_data();
+    void focusIsVisible();
     void largerTextIsNotCut_data();
     void largerTextIsNotCut();
 
@@ -243,6 +245,81 @@ void AccessibilityTest::detailsAreReachedByTab()
     QVERIFY(!recorder.messages().first().details.isEmpty());
     QVERIFY2(reached.contains(QStringLiteral("Details")), qPrintable(reached.join(", ")));
     QCOMPARE(detailsText, recorder.messages().first().details);
+}
+
+void AccessibilityTest::focusIsVisible_data()
+{
+    QTest::addColumn<bool>("highContrast");
+    QTest::newRow("the style's colours") << false;
+    QTest::newRow("high contrast, white on black") << true;
+}
+
+// Whatever has the focus, an empty table, the description or the picture
+// strip too, has a frame around it in the palette's text colour, which
+// moves on with Tab; under a high-contrast palette it is that palette's.
+void AccessibilityTest::focusIsVisible()
+{
+    QFETCH(bool, highContrast);
+    const QPalette before = QApplication::palette();
+    if (highContrast) {
+        // As Windows' "High Contrast Black" gives it.
+        QPalette contrast(Qt::white, Qt::black, Qt::white, Qt::white, Qt::gray, Qt::white, Qt::white, Qt::black,
+                          Qt::black);
+        contrast.setColor(QPalette::ButtonText, Qt::white);
+        contrast.setColor(QPalette::Highlight, QColor(0x00, 0xFF, 0xFF));
+        contrast.setColor(QPalette::HighlightedText, Qt::black);
+        QApplication::setPalette(contrast);
+    }
+    HmiFixture fixture;
+    addSampleLine(fixture);
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(startWindow(fixture));
+    QApplication::setActiveWindow(window.data());
+    QVERIFY(QTest::qWaitForWindowActive(window.data()));
+    const QColor text = window->palette().color(QPalette::WindowText);
+    const QColor background = window->palette().color(QPalette::Window);
+    QVERIFY(text != background);
+    // The pixel left of a control's middle: in its frame, or in the
+    // window's background around it.
+    const auto besides = [&](QWidget *control) {
+        const QImage shot = window->grab().toImage();
+        return shot.pixelColor(control->mapTo(window.data(), QPoint(-1, control->height() / 2)));
+    };
+    const QList<QWidget *> controls{WindowProbe::projectTable(*window), WindowProbe::descriptionView(*window),
+                                    WindowProbe::inputTable(*window), WindowProbe::outputTable(*window),
+                                    WindowProbe::imageList(*window)};
+    for (int i = 0; i < controls.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = controls.at(i);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(besides(focused), text);
+        // The others have none.
+        for (QWidget *other : controls) {
+            if (other != focused)
+                QVERIFY2(besides(other) != text, other->metaObject()->className());
+        }
+    }
+    // The path and the pictures' captions are written in the palette's
+    // text colours, so that they stay readable on its background.
+    const auto holds = [](const QImage &image, const QColor &colour) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(holds(WindowProbe::folderLabel(*window)->grab().toImage(), text));
+    clickProjectRow(*window, 0);
+    QListWidget *pictures = WindowProbe::imageList(*window);
+    QVERIFY(pictures->count() > 0);
+    const QRect item = pictures->visualItemRect(pictures->item(0));
+    const QRect caption(item.left(), item.top() + pictures->iconSize().height(), item.width(),
+                        item.height() - pictures->iconSize().height());
+    QVERIFY(holds(pictures->viewport()->grab(caption).toImage(), pictures->palette().color(QPalette::Text)));
+    QApplication::setPalette(before);
 }
 
 void AccessibilityTest::largerTextIsNotCut_data()

@@ -1,7 +1,9 @@
 #include "keyboardaccess.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusFrame>
 #include <QMessageBox>
 #include <QTextEdit>
 #include <QWidget>
@@ -37,6 +39,19 @@ void detailsReachable(QMessageBox *box)
         details->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         name(details, QCoreApplication::translate("KeyboardAccess", "Details"));
     }
+}
+
+void showFocus(QWidget *window)
+{
+    // The style paints it (CE_FocusFrame) with the palette's window text,
+    // so that a high-contrast theme's colours hold for it too.
+    QFocusFrame *frame = new QFocusFrame(window);
+    QObject::connect(qApp, &QApplication::focusChanged, frame, [window, frame](QWidget *, QWidget *now) {
+        if (now && now != window && window->isAncestorOf(now) && now->focusPolicy() != Qt::NoFocus)
+            frame->setWidget(now);
+        else if (!now || now->window() == window)
+            frame->setWidget(nullptr);
+    });
 }
 
 } // namespace KeyboardAccess

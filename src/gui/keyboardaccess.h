@@ -24,6 +24,10 @@ void chain(const QList<QWidget *> &controls);
 // A box's details (behind "Show Details...") are reached with Tab and read
 // with the arrow keys, once shown; the toolkit leaves them to the mouse.
 void detailsReachable(QMessageBox *box);
+// A frame in the palette's text colour around whichever of the window's
+// controls has the focus: the styles' own focus marks are faint, and show
+// nothing on an empty table or a text view.
+void showFocus(QWidget *window);
 
 } // namespace KeyboardAccess
 

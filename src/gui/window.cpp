@@ -194,6 +194,7 @@ void Window::setUpKeyboardAndReaders()
     closeButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
     KeyboardAccess::chain({projectTable, descriptionView, inputTable, outputTable, imageList, uploadButton,
                            closeButton});
+    KeyboardAccess::showFocus(this);
     projectTable->setFocus();
 }
 
