@@ -31,6 +31,7 @@ private slots:
     void controlsAreNamed_data();
     void controlsAreNamed();
     void tabGoesInReadingOrder();
+    void oneControlIsFocused();
     void uploadAndCloseHaveKeys();
     void waitingIsAnnounced();
     void dialogsAreNamed();
@@ -138,6 +139,49 @@ void AccessibilityTest::tabGoesInReadingOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+// A reader is told of one focused object at a time: the selected project's
+// cell while the list has the focus, and not beside Upload; back in the
+// list, the arrow keys go on from the selected project.
+void AccessibilityTest::oneControlIsFocused()
+{
+    HmiFixture fixture;
+    addSampleLine(fixture);
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(startWindow(fixture));
+    QApplication::setActiveWindow(window.data());
+    QVERIFY(QTest::qWaitForWindowActive(window.data()));
+    QTableWidget *projects = WindowProbe::projectTable(*window);
+    QCOMPARE(QApplication::focusWidget(), projects);
+    QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(projects)->tableInterface();
+    QVERIFY(cells);
+    const auto focusedCells = [&] {
+        QStringList focused;
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            if (cells->cellAt(row, 0)->state().focused)
+                focused.append(cells->cellAt(row, 0)->text(QAccessible::Name));
+        }
+        return focused;
+    };
+    // The list's current cell, the first, is the one focused object.
+    QCOMPARE(focusedCells(), QStringList{"Conveyor"});
+    QTest::keyClick(projects, Qt::Key_Space);
+    QCOMPARE(focusedCells(), QStringList{"Conveyor"});
+    QTest::keyClick(projects, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != projects);
+    QCOMPARE(focusedCells(), QStringList());
+    QVERIFY(cells->cellAt(0, 0)->state().selected);
+    // Alt+U's button and the others: the list's cell is not focused there.
+    WindowProbe::uploadButton(*window)->setFocus();
+    QVERIFY(QAccessible::queryAccessibleInterface(WindowProbe::uploadButton(*window))->state().focused);
+    QCOMPARE(focusedCells(), QStringList());
+    projects->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(focusedCells(), QStringList{"Conveyor"});
+    QTest::keyClick(projects, Qt::Key_Down);
+    QCOMPARE(projects->selectedItems().value(0) ? projects->selectedItems().value(0)->text() : QString(),
+             QStringLiteral("Press"));
+    QCOMPARE(focusedCells(), QStringList{"Press"});
 }
 
 // Alt+U and Alt+C, which a reader announces as the buttons' shortcuts; the

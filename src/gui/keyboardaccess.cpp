@@ -3,10 +3,55 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFocusFrame>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QTextEdit>
 #include <QWidget>
+
+namespace {
+
+// A view reports its current cell to a screen reader as focused, whatever
+// has the focus: the selected project would stay "focused" beside Upload.
+// The current cell is there only while the view has the focus in its
+// window; it comes back on the selected row, so that the arrow keys go on
+// from there.
+class CurrentWithFocus : public QObject
+{
+public:
+    explicit CurrentWithFocus(QAbstractItemView *view)
+        : QObject(view)
+        , view(view)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QItemSelectionModel *selection = view->selectionModel();
+        if (watched != view || !selection)
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            // Only where the focus goes on to another control: a box or a
+            // menu over the window leaves the focus where it is.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        } else if (event->type() == QEvent::FocusIn && !selection->currentIndex().isValid()) {
+            const QModelIndexList selected = selection->selectedIndexes();
+            if (!selected.isEmpty())
+                selection->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView *view;
+};
+
+} // namespace
 
 namespace KeyboardAccess {
 
@@ -21,6 +66,7 @@ void tabLeaves(QAbstractItemView *view)
 {
     view->setTabKeyNavigation(false);
     view->setFocusPolicy(Qt::StrongFocus);
+    view->installEventFilter(new CurrentWithFocus(view));
 }
 
 void chain(const QList<QWidget *> &controls)
