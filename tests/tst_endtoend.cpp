@@ -903,7 +903,8 @@ void EndToEndTest::readByAScreenReader()
     const QByteArray said = reader.readAll();
     QVERIFY2(reader.exitCode() == 0, said.constData());
     for (const char *line : {"projects: Conveyor, Press\n", "buttons: Upload, Close\n",
-                             "progress: connect.bat: ", "result: HMI uploaded successfully.\n",
+                             "progress: connect.bat: ", "announced: connect.bat: ",
+                             "result: HMI uploaded successfully.\n",
                              "exit: 0\n"})
         QVERIFY2(said.contains(line), said.constData());
     QVERIFY(QFileInfo::exists(appDir + "/delivered/conveyor.bin"));

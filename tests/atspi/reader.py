@@ -8,13 +8,15 @@
 #   projects: Conveyor, Press
 #   buttons: Upload, Close
 #   progress: connect.bat: waiting for the panel
+#   announced: connect.bat: waiting for the panel
 #   result: HMI uploaded successfully.
 #   exit: 0
 #
 # While the upload runs, it reads the waiting box's description, which is
 # how the program tells a reader how the work goes; once it has read a
 # line of the script there, it makes the file SEEN, for which the test's
-# script waits.
+# script waits. A reader speaks what it is told: the description's change
+# must come as an event ("announced"), not only be there when asked.
 #
 # Run inside its own D-Bus session (dbus-run-session). The accessibility
 # bus is started on demand once the program runs, as a desktop starts it
@@ -32,6 +34,30 @@ subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Sele
                stdout=subprocess.DEVNULL, timeout=120)
 
 import pyatspi  # noqa: E402 (it starts the accessibility bus)
+from gi.repository import GLib  # noqa: E402
+
+# The description changes the program announced, as a reader hears them.
+announced = []
+
+
+def heard(event):
+    try:
+        if event.source is not None and event.source.name == "Wait while we process the upload...":
+            announced.append(event.source.description)
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+
+
+def pause(seconds):
+    # Events come in while waiting: the main context is run meanwhile.
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.01)
 
 
 def until(find, what, seconds=120):
@@ -40,7 +66,7 @@ def until(find, what, seconds=120):
         found = find()
         if found:
             return found
-        time.sleep(0.2)
+        pause(0.2)
     print("not found: " + what, flush=True)
     upload.kill()
     sys.exit(1)
@@ -93,6 +119,9 @@ def read():
     told = until(lambda: waiting.description if "connect.bat:" in waiting.description else None,
                  "the script's line in the waiting box's description")
     print("progress: " + told, flush=True)
+    said = until(lambda: next((text for text in announced if "connect.bat:" in text), None),
+                 "the script's line announced as the waiting box's description changed")
+    print("announced: " + said, flush=True)
     open(seen, "w").close()
     box = until(lambda: next(iter(descendants(application(), None, "Upload HMI")), None), "the result box")
     texts = [label.name for label in descendants(box, pyatspi.ROLE_LABEL) if label.name]
