@@ -26,7 +26,8 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Translations::remove(); }
+    void initTestCase();
+    void cleanup();
 
     void controlsAreNamed_data();
     void controlsAreNamed();
@@ -42,8 +43,17 @@ private slots:
     void largerTextIsNotCut();
 
 private:
+    // What a test that fails part-way leaves is set back for the next one.
+    QPalette startPalette;
+    QFont startFont;
+
     static QString nameOf(QObject *object);
     static void addSampleLine(HmiFixture &fixture);
+    static Window *startWithKeyboard(HmiFixture &fixture);
+    static QString selectedProject(const QTableWidget *projects)
+    {
+        return projects->selectedItems().isEmpty() ? QString() : projects->selectedItems().first()->text();
+    }
 };
 
 QString AccessibilityTest::nameOf(QObject *object)
@@ -57,6 +67,28 @@ void AccessibilityTest::addSampleLine(HmiFixture &fixture)
     for (const char *project : {"Conveyor", "Press"})
         QVERIFY(QFile::copy(QStringLiteral(SAMPLE_LINE_DIR "/Hmi/") + project + ".hmi",
                             fixture.path(QString(project) + ".hmi")));
+}
+
+void AccessibilityTest::initTestCase()
+{
+    startPalette = QApplication::palette();
+    startFont = QApplication::font();
+}
+
+void AccessibilityTest::cleanup()
+{
+    Translations::remove();
+    QApplication::setPalette(startPalette);
+    QApplication::setFont(startFont);
+}
+
+// The window on the sample line, given the keyboard.
+Window *AccessibilityTest::startWithKeyboard(HmiFixture &fixture)
+{
+    addSampleLine(fixture);
+    Window *window = startWindow(fixture);
+    QApplication::setActiveWindow(window);
+    return window;
 }
 
 void AccessibilityTest::controlsAreNamed_data()
@@ -120,16 +152,14 @@ void AccessibilityTest::controlsAreNamed()
 void AccessibilityTest::tabGoesInReadingOrder()
 {
     HmiFixture fixture;
-    addSampleLine(fixture);
     MessageBoxRecorder recorder;
-    QScopedPointer<Window> window(startWindow(fixture));
-    QApplication::setActiveWindow(window.data());
+    QScopedPointer<Window> window(startWithKeyboard(fixture));
     QVERIFY(QTest::qWaitForWindowActive(window.data()));
     QTableWidget *projects = WindowProbe::projectTable(*window);
     QCOMPARE(QApplication::focusWidget(), projects);
     // The first project chosen with the keyboard: Upload becomes possible.
     QTest::keyClick(projects, Qt::Key_Space);
-    QCOMPARE(projects->selectedItems().value(0) ? projects->selectedItems().value(0)->text() : QString(),
+    QCOMPARE(selectedProject(projects),
              QStringLiteral("Conveyor"));
     const QList<QWidget *> order{WindowProbe::descriptionView(*window), WindowProbe::inputTable(*window),
                                  WindowProbe::outputTable(*window),     WindowProbe::imageList(*window),
@@ -147,10 +177,8 @@ void AccessibilityTest::tabGoesInReadingOrder()
 void AccessibilityTest::oneControlIsFocused()
 {
     HmiFixture fixture;
-    addSampleLine(fixture);
     MessageBoxRecorder recorder;
-    QScopedPointer<Window> window(startWindow(fixture));
-    QApplication::setActiveWindow(window.data());
+    QScopedPointer<Window> window(startWithKeyboard(fixture));
     QVERIFY(QTest::qWaitForWindowActive(window.data()));
     QTableWidget *projects = WindowProbe::projectTable(*window);
     QCOMPARE(QApplication::focusWidget(), projects);
@@ -179,7 +207,7 @@ void AccessibilityTest::oneControlIsFocused()
     projects->setFocus(Qt::BacktabFocusReason);
     QCOMPARE(focusedCells(), QStringList{"Conveyor"});
     QTest::keyClick(projects, Qt::Key_Down);
-    QCOMPARE(projects->selectedItems().value(0) ? projects->selectedItems().value(0)->text() : QString(),
+    QCOMPARE(selectedProject(projects),
              QStringLiteral("Press"));
     QCOMPARE(focusedCells(), QStringList{"Press"});
 }
@@ -304,7 +332,6 @@ void AccessibilityTest::focusIsVisible_data()
 void AccessibilityTest::focusIsVisible()
 {
     QFETCH(bool, highContrast);
-    const QPalette before = QApplication::palette();
     if (highContrast) {
         // As Windows' "High Contrast Black" gives it.
         QPalette contrast(Qt::white, Qt::black, Qt::white, Qt::white, Qt::gray, Qt::white, Qt::white, Qt::black,
@@ -315,10 +342,8 @@ void AccessibilityTest::focusIsVisible()
         QApplication::setPalette(contrast);
     }
     HmiFixture fixture;
-    addSampleLine(fixture);
     MessageBoxRecorder recorder;
-    QScopedPointer<Window> window(startWindow(fixture));
-    QApplication::setActiveWindow(window.data());
+    QScopedPointer<Window> window(startWithKeyboard(fixture));
     QVERIFY(QTest::qWaitForWindowActive(window.data()));
     const QColor text = window->palette().color(QPalette::WindowText);
     const QColor background = window->palette().color(QPalette::Window);
@@ -363,7 +388,6 @@ void AccessibilityTest::focusIsVisible()
     const QRect caption(item.left(), item.top() + pictures->iconSize().height(), item.width(),
                         item.height() - pictures->iconSize().height());
     QVERIFY(holds(pictures->viewport()->grab(caption).toImage(), pictures->palette().color(QPalette::Text)));
-    QApplication::setPalette(before);
 }
 
 void AccessibilityTest::largerTextIsNotCut_data()
@@ -389,7 +413,6 @@ void AccessibilityTest::largerTextIsNotCut()
     QFETCH(int, tableHeight);
     QFETCH(int, stripHeight);
     QCOMPARE(Translations::install(QLocale("de")), QStringLiteral("de"));
-    const QFont standard = QApplication::font();
     useStandardTextSize();
     HmiFixture fixture;
     addSampleLine(fixture);
@@ -419,7 +442,6 @@ void AccessibilityTest::largerTextIsNotCut()
     QVERIFY2(pictures->visualItemRect(pictures->item(0)).bottom() < pictures->viewport()->height(),
              qPrintable(QString::number(pictures->visualItemRect(pictures->item(0)).bottom())));
     QCOMPARE(pictures->minimumHeight(), stripHeight);
-    QApplication::setFont(standard);
 }
 
 QTEST_MAIN(AccessibilityTest)
