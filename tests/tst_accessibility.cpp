@@ -273,6 +273,8 @@ void AccessibilityTest::dialogsAreNamed()
     QCOMPARE(nameOf(history.table()), QStringLiteral("Uploads"));
     // The table has its model once the log is read.
     QTRY_VERIFY(history.table()->model() && history.table()->model()->rowCount() == 1);
+    // It opens with the focus in its table.
+    QCOMPARE(history.focusWidget(), history.table());
     const QModelIndex shortened = history.table()->model()->index(0, HistoryModel::Sha256);
     QVERIFY(shortened.data().toString().size() < digest.size());
     QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(history.table())->tableInterface();

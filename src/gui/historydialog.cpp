@@ -108,6 +108,8 @@ void HistoryDialog::createTable(UploadHistory &history)
     view->horizontalHeader()->setStretchLastSection(false);
     view->horizontalHeader()->setSectionResizeMode(HistoryModel::Result, QHeaderView::Stretch);
     view->show();
+    // The work starts in the table, the newest upload first.
+    view->setFocus();
     view->resizeColumnsToContents();
     view->setColumnWidth(HistoryModel::Result, qMin(view->columnWidth(HistoryModel::Result), 360));
     message->hide();
