@@ -617,6 +617,12 @@ void EndToEndTest::typicalRun()
     QElapsedTimer clicking;
     clicking.start();
     while (windows("Upload HMI").isEmpty() && windows("Select HMI").size() == 2 && clicking.elapsed() < 60000) {
+        // Where the box is now: it fits itself to each progress line, and
+        // a click at its first place can miss Cancel.
+        for (const QRect &rect : windows("Select HMI")) {
+            if (rect.size() != main.size())
+                waitingBox = rect;
+        }
         click(waitingBox, waitingBox.width() - cancelFromBottomRight.x(), waitingBox.height() - cancelFromBottomRight.y());
         QElapsedTimer sinceClick;
         sinceClick.start();
