@@ -887,14 +887,16 @@ void EndToEndTest::readByAScreenReader()
     QVERIFY(layOutApplication(appDir, false));
     QVERIFY(QFile::copy(SAMPLE_LINE_DIR "/Hmi/Press.hmi", appDir + "/Line4/Hmi/Press.hmi"));
     // The upload goes on once the reader has heard its first line (the
-    // file seen), saying it waits meanwhile, as a slow panel makes it.
+    // file seen), saying how long it has waited meanwhile, as a slow panel
+    // makes it: each line is new, so that the waiting box's description
+    // goes on changing for a reader whose listener came late.
     const QString seen = appDir + "/seen";
     QVERIFY(QFile::rename(appDir + "/connect.bat", appDir + "/connect-real.bat"));
     QFile script(appDir + "/connect.bat");
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\necho 'connect.bat: reaching panel 4-1'\n"
                  "i=0\nwhile [ ! -f '" + seen.toUtf8() + "' ] && [ $i -lt 120 ]; do\n"
-                 "  echo 'connect.bat: waiting for the panel'; sleep 1; i=$((i + 1))\ndone\n"
+                 "  echo \"connect.bat: waiting for the panel ($i s)\"; sleep 1; i=$((i + 1))\ndone\n"
                  "exec '" + appDir.toUtf8() + "/connect-real.bat' \"$@\"\n");
     script.close();
     QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));

@@ -7,8 +7,8 @@
 #
 #   projects: Conveyor, Press
 #   buttons: Upload, Close
-#   progress: connect.bat: waiting for the panel
-#   announced: connect.bat: waiting for the panel
+#   progress: connect.bat: waiting for the panel (2 s)
+#   announced: connect.bat: waiting for the panel (5 s)
 #   result: HMI uploaded successfully.
 #   exit: 0
 #
@@ -102,6 +102,11 @@ def cells(table):
 
 def read():
     app = until(application, "the program among the desktop's applications")
+    # Said again now that the program is on the desktop: its bridge asks
+    # which events are listened for as it comes up, and a listener told
+    # between that question and its watch for new ones goes unheard.
+    pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
     table = until(lambda: next((t for t in descendants(app, pyatspi.ROLE_TABLE, "HMI projects") if len(cells(t)) >= 2),
                                None), "the project list with its projects")
     print("projects: " + ", ".join(cells(table)), flush=True)
