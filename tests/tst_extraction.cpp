@@ -4,6 +4,7 @@
 #include "packagelisting.h"
 #include "packagestaging.h"
 #include "messageboxrecorder.h"
+#include "otheruser.h"
 #include "processcheck.h"
 #include "removetree.h"
 #include "windowprobe.h"
@@ -47,6 +48,7 @@ private slots:
     void packagesInNameOrder();
     void packageChangedWhileItIsExtracted_data();
     void packageChangedWhileItIsExtracted();
+    void stagingFolderSwappedBeforeTheExtraction();
     void startKilledPartWay_data();
     void startKilledPartWay();
     void onlyPackageFilesAreExtracted();
@@ -703,8 +705,9 @@ void ExtractionTest::packageChangedWhileItIsExtracted_data()
 // What is put in place is what the package held when it was listed. On
 // Windows the program holds the package from its listing to its
 // extraction's end: the move is refused, and the package is extracted as
-// listed. Linux cannot hold a file so: the package is then found changed
-// (or fails), and none of it is put in place.
+// listed. Linux cannot hold a file so: 7-Zip reads the file the program
+// holds open, the package is then found replaced, and none of it is put
+// in place.
 void ExtractionTest::packageChangedWhileItIsExtracted()
 {
     QFETCH(QString, change);
@@ -761,10 +764,7 @@ void ExtractionTest::packageChangedWhileItIsExtracted()
         return;
     }
 #endif
-    if (change == "cut")
-        told = "These packages could not be extracted completely; their projects may be missing or incomplete:\n\n"
-               "z.hmi: damaged or incomplete";
-    else if (change == "top-level file")
+    if (change == "cut" || change == "top-level file")
         told = "These packages were not extracted:\n\nz.hmi: it changed while it was extracted (the package file was "
                "replaced)";
     else
@@ -773,6 +773,48 @@ void ExtractionTest::packageChangedWhileItIsExtracted()
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
     QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text, told);
+}
+
+// Another local user, on a line every user may write, renames this
+// start's staging folder aside just before 7-Zip writes into it and puts
+// a folder of their own in its place, with a file planted where the
+// package's project will be. 7-Zip writes into the folder the program
+// made and holds (on Windows the rename is refused), and only the
+// package's own files are placed.
+void ExtractionTest::stagingFolderSwappedBeforeTheExtraction()
+{
+#ifndef Q_OS_WIN
+    if (!canRunAsAnotherUser())
+        QSKIP("needs root, to act as another user");
+#endif
+    HmiFixture fixture;
+    QTemporaryDir staging;
+    QVERIFY(QDir(staging.path()).mkpath("Z/bin"));
+    QFile manifest(staging.filePath("Z/manifest.xml"));
+    QVERIFY(manifest.open(QIODevice::WriteOnly));
+    manifest.write(HmiFixture::minimalManifest());
+    manifest.close();
+    QVERIFY(makePackage(fixture.path("z.hmi"), staging.path(), {"Z"}));
+    QVERIFY(QFile::setPermissions(fixture.hmiPath(), QFileDevice::Permissions(0x7777)));
+    const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
+    fixture.removeAppFile(real);
+    QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
+    fixture.installStandIn(archiverPath, {"[-bsp1] nobody: replace {staging} => " + fixture.path("aside"),
+                                          "[-bsp1] nobody: mkdir {staging}/0/Z",
+                                          "[-bsp1] nobody: copy " + fixture.path("z.hmi") + " {staging}/0/Z/planted.bin",
+                                          "run " + HmiFixture::appDir() + "/" + real});
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+#ifdef Q_OS_WIN
+    QVERIFY(!QFileInfo::exists(fixture.path("aside")));
+#else
+    QVERIFY(QFileInfo::exists(fixture.path("aside")));
+#endif
+    QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Z"}});
+    QCOMPARE(HmiFixture::entries(fixture.path("Z")), (QStringList{"bin", "manifest.xml"}));
 }
 
 void ExtractionTest::startKilledPartWay_data()
@@ -1127,7 +1169,7 @@ void ExtractionTest::oneListingRunIsTakenAsItEnded()
     QStringList steps{"record " + record};
     for (const QString &name : {QStringLiteral("a"), QStringLiteral("b")}) {
         fixture.addFile(name + ".hmi", "package");
-        steps << "[-ai@] say Listing archive: " + QDir::toNativeSeparators(fixture.path(name + ".hmi"))
+        steps << "[-ai@] say Listing archive: {listed:" + QString::number(name == "a" ? 0 : 1) + "}"
               << "[-ai@] say ----------" << "[-ai@] say Path = " + name + "/manifest.xml"
               << "[-ai@] say Size = 0" << "[-ai@] say";
     }

@@ -3,6 +3,7 @@
 #include "historymodel.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "otheruser.h"
 #include "removetree.h"
 #include "window.h"
 #include "windowprobe.h"
@@ -30,11 +31,14 @@ private slots:
     void projectNotFromASignedPackage();
     void packageReplacedAfterItsCheck_data();
     void packageReplacedAfterItsCheck();
+    void hmiFolderSwappedWhileSevenZipOpensIt_data();
+    void hmiFolderSwappedWhileSevenZipOpensIt();
 
 private:
     static QByteArray signedFile(const QString &name);
     static QString keyIdOf(const QString &publicKey);
     void trust(const QStringList &keys);
+    static bool makeUnsignedLookalike(const QString &package);
     QString keysFolder() const { return HmiFixture::appDir() + "/trusted-keys"; }
 };
 
@@ -54,6 +58,22 @@ QByteArray SignaturesTest::signedFile(const QString &name)
 QString SignaturesTest::keyIdOf(const QString &publicKey)
 {
     return QString::fromLatin1(signedFile(publicKey).split('\n').value(0).split(' ').last().trimmed());
+}
+
+// A package with the signed one's project, manifest and names, but
+// another binary, that nobody signed.
+bool SignaturesTest::makeUnsignedLookalike(const QString &package)
+{
+    QTemporaryDir staging;
+    if (!QDir(staging.path()).mkpath("Signed/bin"))
+        return false;
+    for (const auto &file : {qMakePair(QString("manifest.xml"), signedFile("Signed/manifest.xml")),
+                             qMakePair(QString("bin/conveyor.bin"), QByteArray("not what was signed"))}) {
+        QFile written(staging.filePath("Signed/" + file.first));
+        if (!written.open(QIODevice::WriteOnly) || written.write(file.second) != file.second.size())
+            return false;
+    }
+    return makePackage(package, staging.path(), {"Signed"});
 }
 
 void SignaturesTest::trust(const QStringList &keys)
@@ -227,16 +247,8 @@ void SignaturesTest::packageReplacedAfterItsCheck()
     trust({"trusted.pub"});
     fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
     fixture->addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
-    QTemporaryDir staging;
-    QVERIFY(QDir(staging.path()).mkpath("Signed/bin"));
-    for (const auto &file : {qMakePair(QString("manifest.xml"), signedFile("Signed/manifest.xml")),
-                             qMakePair(QString("bin/conveyor.bin"), QByteArray("not what was signed"))}) {
-        QFile written(staging.filePath("Signed/" + file.first));
-        QVERIFY(written.open(QIODevice::WriteOnly));
-        written.write(file.second);
-    }
     const QString other = fixture->linePath() + "/other.hmi";
-    QVERIFY(makePackage(other, staging.path(), {"Signed"}));
+    QVERIFY(makeUnsignedLookalike(other));
     const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
     fixture->removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
@@ -260,6 +272,61 @@ void SignaturesTest::packageReplacedAfterItsCheck()
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>());
     QVERIFY(!QFileInfo::exists(fixture->path("Signed")));
 #endif
+}
+
+void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt_data()
+{
+    QTest::addColumn<QString>("when"); // the run of 7-Zip before which the HMI folder is swapped
+    QTest::newRow("before its listing") << "-slt";
+    QTest::newRow("before its extraction") << "-bsp1";
+}
+
+// Another local user, on a line every user may write (as the installer
+// makes it), renames the HMI folder aside just before 7-Zip opens the
+// signed package, puts a folder in its place that holds an unsigned
+// package of the same name, and puts the real one back once 7-Zip has
+// run. 7-Zip reads the package the program checked: on Windows the
+// rename is refused (the program holds the folder); on Linux 7-Zip is
+// handed the package and the staging folder through the program's open
+// descriptors.
+void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt()
+{
+    QFETCH(QString, when);
+#ifndef Q_OS_WIN
+    if (!canRunAsAnotherUser())
+        QSKIP("needs root, to act as another user");
+#endif
+    trust({"trusted.pub"});
+    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
+    fixture->addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
+    const QString unsigned_ = fixture->linePath() + "/unsigned.hmi";
+    QVERIFY(makeUnsignedLookalike(unsigned_));
+    QVERIFY(QFile::setPermissions(fixture->linePath(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(QFile::setPermissions(fixture->hmiPath(), QFileDevice::Permissions(0x7777)));
+    const QString hmi = fixture->hmiPath();
+    const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
+    fixture->removeAppFile(real);
+    QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
+    const QString on = "[" + when + "] ";
+    fixture->installStandIn(archiverPath, {on + "nobody: replace " + hmi + " => " + hmi + ".aside",
+                                           on + "nobody: mkdir " + hmi,
+                                           on + "nobody: copy " + unsigned_ + " " + hmi + "/Signed.hmi",
+                                           "run-on " + HmiFixture::appDir() + "/" + real,
+                                           on + "nobody: replace " + hmi + " => " + hmi + ".other",
+                                           on + "nobody: replace " + hmi + ".aside => " + hmi});
+    window = startWindow(*fixture);
+
+#ifdef Q_OS_WIN
+    QVERIFY(!QFileInfo::exists(hmi + ".aside"));
+#else
+    QVERIFY(QFileInfo::exists(hmi + ".other/Signed.hmi"));
+#endif
+    QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).text));
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
+    QFile binary(fixture->path("Signed/bin/conveyor.bin"));
+    QVERIFY(binary.open(QIODevice::ReadOnly));
+    QCOMPARE(binary.readAll(), signedFile("Signed/bin/conveyor.bin"));
+    removeTree(hmi + ".other");
 }
 
 QTEST_MAIN(SignaturesTest)

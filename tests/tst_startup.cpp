@@ -102,8 +102,15 @@ void StartupTest::hmiFolderFromCommandLine()
 
     const QStringList run = recordedRuns(record).at(1);
     QCOMPARE(run.size(), 6);
+#ifdef Q_OS_WIN
     QCOMPARE(run.at(2), hmiPath + "/p.hmi");
     QCOMPARE(run.at(3), "-o" + QDir::toNativeSeparators(hmiPath + "/" + stagingFolder));
+#else
+    // Handed over through the program's holds, which give the folder's
+    // path as the system has it.
+    QCOMPARE(run.at(2), QDir::cleanPath(hmiPath + "/p.hmi"));
+    QCOMPARE(run.at(3), "-o" + QDir::cleanPath(hmiPath) + "/" + stagingFolder);
+#endif
     QCOMPARE(run.at(4), QStringLiteral("-bsp1"));
     QCOMPARE(run.at(5), QStringLiteral("-spd"));
 }

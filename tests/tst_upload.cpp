@@ -1,6 +1,7 @@
 #include "batcharguments.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "otheruser.h"
 #include "processcheck.h"
 #include "csvreader.h"
 #include "fileholder.h"
@@ -77,6 +78,7 @@ private slots:
     void binaryAsItsPackageHeldIt_data();
     void binaryAsItsPackageHeldIt();
     void binaryReplacedDuringTheUpload();
+    void projectFolderSwappedDuringTheUpload();
     void lineThatWentAway_data();
     void lineThatWentAway();
     void projectNotExtractedWhole_data();
@@ -777,13 +779,19 @@ void UploadTest::missingBinary()
 void UploadTest::absoluteBinaryFile()
 {
     // Tested as it stands, whatever the folder says; the script gets both.
+    // On Linux it gets the folder held with the binary and the binary's
+    // name, which no rename of a folder on the way redirects.
     installRecordingStandIn(0);
     const QString binary = fixture->addFile("Panel/firmware/panel.bin", "binary");
     const QString project = fixture->addProject("Panel", manifest("bin/", binary.toUtf8()));
     start();
     clickRow(0);
     pressUpload();
+#ifdef Q_OS_WIN
     QCOMPARE(recordedRuns(record), (QList<QStringList>{{QDir::toNativeSeparators(project + "/bin/"), binary}}));
+#else
+    QCOMPARE(recordedRuns(record), (QList<QStringList>{{project + "/firmware", "panel.bin"}}));
+#endif
     QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
 }
 
@@ -1064,6 +1072,44 @@ void UploadTest::binaryReplacedDuringTheUpload()
 #endif
 }
 
+// Another local user renames the project's folder aside while connect.bat
+// runs and puts a folder with another binary in its place, on a line that
+// every user may write (as the installer makes it). What the script reads
+// is still the binary the checks held: on Windows the rename is refused,
+// as the folders on the way to the held binary are held too; on Linux the
+// script reads it through the folder the program holds.
+void UploadTest::projectFolderSwappedDuringTheUpload()
+{
+#ifndef Q_OS_WIN
+    if (!canRunAsAnotherUser())
+        QSKIP("needs root, to act as another user");
+#endif
+    const QString delivered = fixture->linePath() + "/delivered.bin";
+    const QString other = fixture->addFile("../other.bin", "another binary");
+    const QString project = startOnPanel();
+    QVERIFY(QFile::setPermissions(fixture->hmiPath(), QFileDevice::Permissions(0x7777)));
+    fixture->installStandIn("connect.bat", {"nobody: replace " + project + " => " + project + ".aside",
+                                            "nobody: mkdir " + project + "/bin",
+                                            "nobody: copy " + other + " " + project + "/bin/panel.bin",
+                                            "deliver " + delivered, "exit 0"});
+    clickRow(0);
+    pressUpload();
+
+#ifdef Q_OS_WIN
+    QVERIFY(!QFileInfo::exists(project + ".aside"));
+#else
+    QVERIFY(QFileInfo::exists(project + ".aside"));
+#endif
+    QFile copy(delivered);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("binary"));
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text, QStringLiteral("HMI uploaded successfully."));
+    const QStringList logged = lastLogRecord();
+    QCOMPARE(logged.value(8), QString::fromLatin1(QCryptographicHash::hash("binary", QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(logged.value(9), QStringLiteral("uploaded"));
+}
+
 void UploadTest::lineThatWentAway_data()
 {
     QTest::addColumn<bool>("emptyInItsPlace"); // a folder left where the line was, as a mount point is
@@ -1250,8 +1296,14 @@ void UploadTest::argumentsArriveVerbatim()
         QCOMPARE(recorder->boxes().first().icon, QMessageBox::Critical);
         QVERIFY(recorder->boxes().first().text.contains("cannot be passed to the upload script safely"));
     } else {
+#ifdef Q_OS_WIN
         QCOMPARE(recordedRuns(record),
                  (QList<QStringList>{{QDir::toNativeSeparators(project + "/" + folder), file}}));
+#else
+        // Through the folder held with the binary, whose path the system
+        // gives cleaned.
+        QCOMPARE(recordedRuns(record), (QList<QStringList>{{QDir::cleanPath(project + "/" + folder), file}}));
+#endif
         QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
     }
     QVERIFY(!QFile::exists(QDir::current().filePath("injected")));

@@ -4,6 +4,7 @@
 #include "console.h"
 #include "consolewait.h"
 #include "extractionreport.h"
+#include "folderhold.h"
 #include "folderremovaljob.h"
 #include "packageextraction.h"
 
@@ -89,6 +90,14 @@ int UnattendedRun::run()
     document.insert(QStringLiteral("line"), line.name());
 
     const LineLock &lock = session.takeLock();
+    if (lock.state() == LineLock::Refused) {
+        say(tr("The line %1 cannot be opened.\n\n%2")
+                .arg(QDir::toNativeSeparators(line.hmiFolder()), lock.explanation()));
+        document.insert(QStringLiteral("result"), QStringLiteral("line refused"));
+        finishDocument(CommandLine::Refused);
+        ConsoleWait::workDone();
+        return CommandLine::Refused;
+    }
     if (lock.isHeldElsewhere()) {
         say(lock.state() == LineLock::HeldElsewhere
                 ? tr("The line %1 is in use by another program.").arg(QDir::toNativeSeparators(line.hmiFolder()))
@@ -275,15 +284,15 @@ void UnattendedRun::cleanUp()
         say(gone);
         return;
     }
-    const QDir dir(session.line().hmiFolder());
+    const QDir dir(session.line().heldHmiFolder());
     for (const QString &folder : session.foldersToRemove()) {
         // A removal stopped half-way helps nobody: it runs on through a cancel.
         FolderRemovalJob removal(dir.filePath(folder));
         ConsoleWait::run(removal, ConsoleWait::NotCancellable);
         if (!removal.result().succeeded()) {
-            notRemoved.append(QDir::toNativeSeparators(dir.filePath(folder)));
+            notRemoved.append(QDir::toNativeSeparators(QDir(session.line().hmiFolder()).filePath(folder)));
             Console::err(tr("Can't delete temporary files"));
-            Console::err(removal.result().report());
+            Console::err(FolderHold::shown(removal.result().report()));
         }
     }
     session.releaseLock();

@@ -88,8 +88,11 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
     }
 
     // Only an existing file is a binary; an empty name would name the folder.
+    // Everything is read through the HMI folder the start holds; the
+    // texts name the paths as the user knows them.
     const QString binaryPath = QDir(project.binaryDir).absoluteFilePath(project.binaryFile);
-    if (!QFileInfo(binaryPath).isFile()) {
+    const QString heldBinary = folders.throughHold(binaryPath);
+    if (!QFileInfo(heldBinary).isFile()) {
         return {QStringLiteral("the binary was not found"),
                 tr("The file %1 was not found. The process was stopped.").arg(project.binaryFile)};
     }
@@ -97,9 +100,9 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
     // The manifest comes with the package and may name any file of the
     // computer ("/etc/hostname", "../../.."), also through a link: only a
     // file inside the project's own folder goes to the panel.
-    const QString resolved = QFileInfo(binaryPath).canonicalFilePath();
+    const QString resolved = QFileInfo(heldBinary).canonicalFilePath();
     const QString projectFolder = folders.projectFolder(project.name);
-    if (!liesInside(resolved, QFileInfo(projectFolder).canonicalFilePath())) {
+    if (!liesInside(resolved, QFileInfo(folders.throughHold(projectFolder)).canonicalFilePath())) {
         return {QStringLiteral("the binary lies outside its project's folder"),
                 tr("The file %1 lies outside the project's folder %2; only a binary inside it "
                    "is sent to the panel. The process was stopped.")
@@ -129,14 +132,16 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
 // the disk (hard links) may be any file of the computer.
 BinaryUpload::Refusal BinaryUpload::hold(const Project &project, const QString &binaryPath, Transfer *transfer) const
 {
-    const QString projectFolder = folders.projectFolder(project.name);
-    QString relative = LineFolders::insideFolder(projectFolder, binaryPath);
+    const QString shownFolder = folders.projectFolder(project.name);
+    const QString projectFolder = folders.throughHold(shownFolder);
+    const QString heldBinary = folders.throughHold(binaryPath);
+    QString relative = LineFolders::insideFolder(projectFolder, heldBinary);
     // Named by another spelling of the folder (an absolute name through a
     // link above the line): the way from the folder as the system has it.
     if (relative.isEmpty()) {
         relative = LineFolders::insideFolder(QFileInfo(projectFolder).canonicalFilePath(),
-                                             QFileInfo(QFileInfo(binaryPath).absolutePath()).canonicalFilePath()
-                                                 + QLatin1Char('/') + QFileInfo(binaryPath).fileName());
+                                             QFileInfo(QFileInfo(heldBinary).absolutePath()).canonicalFilePath()
+                                                 + QLatin1Char('/') + QFileInfo(heldBinary).fileName());
     }
     const QString shown = QDir::toNativeSeparators(binaryPath);
     transfer->binary.reset(new FileHold);
@@ -161,10 +166,16 @@ BinaryUpload::Refusal BinaryUpload::hold(const Project &project, const QString &
         return {QStringLiteral("the binary lies outside its project's folder"),
                 tr("The file %1 lies outside the project's folder %2; only a binary inside it "
                    "is sent to the panel. The process was stopped.")
-                    .arg(QDir::toNativeSeparators(binary.finalPath()), QDir::toNativeSeparators(projectFolder))};
+                    .arg(QDir::toNativeSeparators(binary.finalPath()), QDir::toNativeSeparators(shownFolder))};
     }
-    transfer->projectFolder = projectFolder;
     transfer->relativePath = relative;
+#ifndef Q_OS_WIN
+    // The script reads the binary through the folder held with it, under
+    // the binary's own name: a project folder that another user renames
+    // and replaces meanwhile changes nothing of what it reads. (Windows
+    // renames no folder held on the way.)
+    transfer->arguments = QStringList{binary.heldFolderPath(), QFileInfo(relative).fileName()};
+#endif
     return {};
 }
 
@@ -289,13 +300,15 @@ BinaryUpload::Outcome BinaryUpload::ended(const ProgramRun &run, bool swapped, c
     return outcome;
 }
 
-// Whether the binary is still, at its name, the file held when the digest
-// was taken, unchanged. Windows holds it so that neither can happen; Linux
+// Whether the binary is still, at its name in the folder held with it
+// (the one the script read it from), the file held when the digest was
+// taken, unchanged. Windows holds it so that neither can happen; Linux
 // can only tell afterwards.
 bool BinaryUpload::changedDuring(const Transfer &transfer, const FileHold::Identity &before)
 {
     FileHold now;
-    return transfer.binary->identity() != before || !now.open(transfer.projectFolder, transfer.relativePath)
+    return transfer.binary->identity() != before
+           || !now.open(transfer.binary->heldFolderPath(), QFileInfo(transfer.relativePath).fileName())
            || now.identity() != before;
 }
 

@@ -115,7 +115,6 @@ private:
     struct Transfer
     {
         std::unique_ptr<FileHold> binary;
-        QString projectFolder;
         QString relativePath;
         QString program;
         QStringList arguments;

@@ -1,5 +1,7 @@
 #include "filehold.h"
 
+#include "folderhold.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +40,10 @@ namespace {
 
 HANDLE openHeld(const QString &path, bool folder, FileHold::Sharing sharing)
 {
+    // A folder on the way is held against rename and removal only: others
+    // (and the program) may still work inside it.
     const DWORD share = sharing == FileHold::WithAll ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
+                        : folder                     ? FILE_SHARE_READ | FILE_SHARE_WRITE
                                                      : FILE_SHARE_READ;
     return CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
                        share, nullptr, OPEN_EXISTING,
@@ -82,6 +87,8 @@ bool FileHold::open(const QString &folder, const QString &relative, Sharing how)
     }
     if (GetFileType(file) != FILE_TYPE_DISK)
         return fail(NotAFile, tr("it is no plain file"));
+    namedPath = path;
+    namedFolder = QFileInfo(path).path();
     return true;
 }
 
@@ -93,6 +100,18 @@ void FileHold::close()
     for (void *folder : qAsConst(folders))
         CloseHandle(folder);
     folders.clear();
+    namedPath.clear();
+    namedFolder.clear();
+}
+
+QString FileHold::heldPath() const
+{
+    return namedPath;
+}
+
+QString FileHold::heldFolderPath() const
+{
+    return namedFolder;
 }
 
 bool FileHold::isOpen() const
@@ -176,7 +195,10 @@ bool FileHold::open(const QString &folder, const QString &relative, Sharing how)
     // Linux holds no file against change: every open shares everything.
     sharing = how;
     const QStringList steps = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    int at = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // A folder held by the program is reached through its descriptor's
+    // link, on purpose.
+    int at = ::open(QFile::encodeName(folder).constData(),
+                    O_RDONLY | O_DIRECTORY | O_CLOEXEC | (FolderHold::isHeldPath(folder) ? 0 : O_NOFOLLOW));
     for (int i = 0; at >= 0 && i < steps.size(); ++i) {
         const bool last = i == steps.size() - 1;
         // Without blocking: a named pipe in the file's place would wait
@@ -184,7 +206,11 @@ bool FileHold::open(const QString &folder, const QString &relative, Sharing how)
         const int next = ::openat(at, QFile::encodeName(steps.at(i)).constData(),
                                   O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (last ? O_NONBLOCK : O_DIRECTORY));
         const int error = errno;
-        ::close(at);
+        // The file's own folder stays open with it.
+        if (last && next >= 0)
+            this->folder = at;
+        else
+            ::close(at);
         at = next;
         errno = error;
     }
@@ -194,6 +220,8 @@ bool FileHold::open(const QString &folder, const QString &relative, Sharing how)
                     error == ELOOP ? tr("it is a link") : QString::fromLocal8Bit(std::strerror(error)));
     }
     file = at;
+    namedPath = folder + QLatin1Char('/') + steps.join(QLatin1Char('/'));
+    namedFolder = QFileInfo(namedPath).path();
     struct stat info;
     if (::fstat(file, &info) != 0)
         return fail(Unreadable, QString::fromLocal8Bit(std::strerror(errno)));
@@ -205,9 +233,36 @@ bool FileHold::open(const QString &folder, const QString &relative, Sharing how)
 
 void FileHold::close()
 {
-    if (file >= 0)
+    if (file >= 0) {
+        FolderHold::forget(FolderHold::descriptorPath(file));
         ::close(file);
+    }
+    if (folder >= 0) {
+        FolderHold::forget(FolderHold::descriptorPath(folder));
+        ::close(folder);
+    }
     file = -1;
+    folder = -1;
+    namedPath.clear();
+    namedFolder.clear();
+}
+
+QString FileHold::heldPath() const
+{
+    if (file < 0)
+        return QString();
+    const QString held = FolderHold::descriptorPath(file);
+    FolderHold::name(held, FolderHold::shown(namedPath));
+    return held;
+}
+
+QString FileHold::heldFolderPath() const
+{
+    if (folder < 0)
+        return QString();
+    const QString held = FolderHold::descriptorPath(folder);
+    FolderHold::name(held, FolderHold::shown(namedFolder));
+    return held;
 }
 
 bool FileHold::isOpen() const

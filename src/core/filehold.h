@@ -65,6 +65,13 @@ public:
     int linkCount() const;
     // The path the system gives the open file itself, with "/".
     QString finalPath() const;
+    // Paths through the hold, for the programs the program starts: the
+    // file's, and the folder's that holds it. On Linux the open
+    // descriptors' own ("/proc/<pid>/fd/<n>"), which no rename of a folder
+    // on the way redirects; on Windows the paths as opened, whose folders
+    // are held so that nobody renames them.
+    QString heldPath() const;
+    QString heldFolderPath() const;
     Identity identity() const;
 
     // Which folder lies at a path now (links followed): the same folder
@@ -85,7 +92,10 @@ private:
     QVector<void *> folders;
 #else
     int file = -1;
+    int folder = -1;
 #endif
+    QString namedPath;
+    QString namedFolder;
     Problem openProblem = NoProblem;
     QString openError;
 };

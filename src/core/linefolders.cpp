@@ -1,6 +1,7 @@
 #include "linefolders.h"
 
 #include "filehold.h"
+#include "folderhold.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +54,47 @@ bool LineFolders::isStillThere() const
     const FileHold::Identity hmi = FileHold::folderIdentity(hmiFolder());
     return line.size == 0 && hmi.size == 0 && line.device == lineFolder[0] && line.index == lineFolder[1]
            && hmi.device == hmiFolderId[0] && hmi.index == hmiFolderId[1];
+}
+
+bool LineFolders::hold(QString *error)
+{
+    std::shared_ptr<FolderHold> hmi(new FolderHold);
+    if (!hmi->open(hmiPath)) {
+        if (hmi->problem() == FolderHold::Link) {
+            *error = QCoreApplication::translate("LineFolders",
+                                                 "%1 is a link to %2; a line's HMI folder must be a folder of its own.")
+                         .arg(QDir::toNativeSeparators(hmiPath),
+                              QDir::toNativeSeparators(QFileInfo(hmiPath).symLinkTarget()));
+        } else {
+            *error = QCoreApplication::translate("LineFolders", "%1 cannot be opened: %2")
+                         .arg(QDir::toNativeSeparators(hmiPath), hmi->errorString());
+        }
+        return false;
+    }
+#ifdef Q_OS_WIN
+    // Windows renames no folder that is held, but would rename the line's
+    // folder above it: that is held as well.
+    lineHold.reset(new FolderHold);
+    lineHold->open(folder());
+#endif
+    hmiHold = hmi;
+    return true;
+}
+
+QString LineFolders::heldHmiFolder() const
+{
+    return hmiHold ? hmiHold->path() : hmiPath;
+}
+
+QString LineFolders::throughHold(const QString &path) const
+{
+    if (!hmiHold || hmiHold->path() == hmiPath)
+        return path;
+    if (path == hmiPath)
+        return hmiHold->path();
+    if (path.startsWith(hmiPath + QLatin1Char('/')))
+        return hmiHold->path() + path.mid(hmiPath.size());
+    return path;
 }
 
 QString LineFolders::folder() const

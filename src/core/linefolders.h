@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class FolderHold;
+
 // Where a line's files lie: the line's folder, its HMI folder "<line>/Hmi"
 // with the project folders, and the upload log "upload-log.csv" beside the
 // HMI folder. A line is named as the program was started with it; its
@@ -33,8 +37,19 @@ public:
     void remember();
     bool isStillThere() const;
 
-    QString folder() const;
+    // Holds the HMI folder (on Windows the line's folder too) for the
+    // rest of the start, so that the work on the line goes through the
+    // folders opened, whatever another user renames; false, and why, where
+    // it cannot be held: a link in its place is never followed.
+    bool hold(QString *error);
+    bool isHeld() const { return bool(hmiHold); }
+    // The HMI folder as named, and through the hold (as named where it is
+    // not held); a path in the HMI folder given the same way.
     QString hmiFolder() const { return hmiPath; }
+    QString heldHmiFolder() const;
+    QString throughHold(const QString &path) const;
+
+    QString folder() const;
     QString projectFolder(const QString &project) const;
     QString uploadLog() const;
 
@@ -57,6 +72,8 @@ private:
     quint64 lineFolder[2] = {0, 0};
     quint64 hmiFolderId[2] = {0, 0};
     bool remembered = false;
+    std::shared_ptr<FolderHold> hmiHold;
+    std::shared_ptr<FolderHold> lineHold;
 };
 
 #endif // LINEFOLDERS_H

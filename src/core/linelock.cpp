@@ -59,6 +59,14 @@ LineLock::LineLock(const QString &hmiPath)
 
 LineLock::~LineLock() = default;
 
+LineLock *LineLock::refused(const QString &why)
+{
+    LineLock *lock = new LineLock;
+    lock->lockState = Refused;
+    lock->why = why;
+    return lock;
+}
+
 // QLockFile finds a lock stale when its process is gone, but takes it over
 // only when it may write its file: not another user's. Such a file, and
 // anything else in the lock's place, is removed here when no program of

@@ -30,10 +30,13 @@ public:
     enum State {
         Held,       // this program holds the line, or there is nothing to hold
         HeldElsewhere, // another program that runs holds it
-        LeftBehind  // a lock that no program holds is in the way and stays
+        LeftBehind, // a lock that no program holds is in the way and stays
+        Refused     // the HMI folder cannot be worked in (a link in its place)
     };
 
     explicit LineLock(const QString &hmiPath);
+    // No lock taken, for the reason given.
+    static LineLock *refused(const QString &why);
     ~LineLock();
 
     State state() const { return lockState; }
@@ -52,6 +55,7 @@ public:
     static void setTakeOverPause(const std::function<void()> &pause);
 
 private:
+    LineLock() = default;
     void takeOverLeftBehind(const QString &path);
 
     QScopedPointer<QLockFile> lock;

@@ -6,10 +6,20 @@
 
 #include <QFileInfo>
 
+// The HMI folder is held before anything in it is touched: a link in its
+// place is refused, not followed, and nothing another user renames
+// afterwards changes the folder this start works in.
 LineLock &LineSession::takeLock()
 {
-    if (!lineLock)
-        lineLock.reset(new LineLock(folders.hmiFolder()));
+    if (lineLock)
+        return *lineLock;
+    QString error;
+    const QFileInfo hmi(folders.hmiFolder());
+    if ((hmi.exists() || hmi.isSymLink()) && !folders.hold(&error)) {
+        lineLock.reset(LineLock::refused(error));
+        return *lineLock;
+    }
+    lineLock.reset(new LineLock(folders.hmiFolder()));
     return *lineLock;
 }
 
@@ -26,11 +36,11 @@ void LineSession::abandonLock()
 // on all cores, with the result of one package after another.
 std::unique_ptr<PackageExtraction> LineSession::extraction()
 {
-    const QDir dir(folders.hmiFolder());
+    const QDir dir(folders.heldHmiFolder());
     const QStringList packages = dir.entryList(QStringList() << QStringLiteral("*.hmi"),
                                                QDir::Files | QDir::NoSymLinks, QDir::NoSort);
     std::unique_ptr<PackageExtraction> extraction(
-        new PackageExtraction(LineFolders::archiver(), folders.hmiFolder(), packages));
+        new PackageExtraction(LineFolders::archiver(), folders.heldHmiFolder(), packages));
     extraction->setLimits(runLimits);
     const PackageSignature::Trust trust = PackageSignature::trustedKeys();
     signaturesOn = trust.required;
@@ -57,7 +67,7 @@ bool LineSession::containsManifest(const QDir &dir)
 
 QStringList LineSession::projects() const
 {
-    const QDir hmiDir(folders.hmiFolder());
+    const QDir hmiDir(folders.heldHmiFolder());
     QStringList projects;
     for (const QString &folder : subFolders(hmiDir)) {
         if (containsManifest(QDir(hmiDir.absoluteFilePath(folder))))
@@ -69,7 +79,7 @@ QStringList LineSession::projects() const
 LineSession::ManifestState LineSession::readManifest(const QString &name, HmiProject *manifest,
                                                      QString *error) const
 {
-    QFile file(QDir(folders.projectFolder(name)).filePath(QStringLiteral("manifest.xml")));
+    QFile file(QDir(folders.throughHold(folders.projectFolder(name))).filePath(QStringLiteral("manifest.xml")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (error)
             *error = file.errorString();
@@ -99,8 +109,8 @@ BinaryUpload::Project LineSession::project(const QString &name, const QString &b
 
 QStringList LineSession::foldersToRemove() const
 {
-    QStringList removed = subFolders(QDir(folders.hmiFolder()));
-    for (const QString &staging : PackageStaging::leftovers(folders.hmiFolder()))
+    QStringList removed = subFolders(QDir(folders.heldHmiFolder()));
+    for (const QString &staging : PackageStaging::leftovers(folders.heldHmiFolder()))
         removed.append(QFileInfo(staging).fileName());
     return removed;
 }

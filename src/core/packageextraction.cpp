@@ -1,6 +1,7 @@
 #include "packageextraction.h"
 
 #include "filehold.h"
+#include "folderhold.h"
 #include "folderremoval.h"
 #include "packagestaging.h"
 #include "packagesignature.h"
@@ -15,6 +16,10 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 // 7-Zip reads "*" and "?" in the package names it is given as wildcards
@@ -23,6 +28,29 @@ namespace {
 QString noWildcards()
 {
     return QStringLiteral("-spd");
+}
+
+// 7-Zip's "*" in "-o": the package's name without its last extension, or
+// with "~" after it where it has none (a held package's descriptor).
+QString archiveFolderName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name + QLatin1Char('~');
+}
+
+// Every package is held open from its check to its extraction's end: a
+// line of many packages needs more descriptors than Linux gives a
+// program at first, and may have as many as the system allows it.
+void allowManyHolds()
+{
+#ifndef Q_OS_WIN
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+#endif
 }
 
 } // namespace
@@ -159,16 +187,18 @@ void PackageExtraction::startListings()
 // those without a good one are not extracted.
 void PackageExtraction::checkSignatures()
 {
-    QStringList names;
+    QList<QPair<QString, FileHold *>> held;
     for (const auto &package : packages)
-        names.append(package->name);
+        held.append({package->name, package->hold.get()});
     const QString hmi = hmiPath;
     const PackageSignature::Trust trusted = trust;
-    signing.reset(new ThreadJob<QList<PackageSignature::Check>>([names, hmi, trusted] {
-        const std::function<PackageSignature::Check(const QString &)> check = [&](const QString &name) {
-            return PackageSignature::check(hmi, name, trusted);
-        };
-        return QtConcurrent::blockingMapped<QList<PackageSignature::Check>>(names, check);
+    // Each package read through its hold, as 7-Zip reads it after.
+    signing.reset(new ThreadJob<QList<PackageSignature::Check>>([held, hmi, trusted] {
+        const std::function<PackageSignature::Check(const QPair<QString, FileHold *> &)> check =
+            [&](const QPair<QString, FileHold *> &package) {
+                return PackageSignature::check(hmi, package.first, trusted, package.second);
+            };
+        return QtConcurrent::blockingMapped<QList<PackageSignature::Check>>(held, check);
     }));
     connect(signing.get(), &Job::finished, this, [this] {
         const QList<PackageSignature::Check> results = signing->result();
@@ -187,19 +217,26 @@ void PackageExtraction::checkSignatures()
     signing->start();
 }
 
-// Each package as it is before it is listed. Windows holds it so until its
-// extraction has ended (7-Zip may still read it); Linux cannot hold a file
-// against change and takes its identity only, to compare once it is
+// Each package is opened once, before its signature is read or it is
+// listed, and held to its extraction's end: the signature's check, the
+// listing and the extraction read the file opened, through the hold
+// (FileHold::heldPath), whatever another user renames or puts in its
+// place meanwhile. Windows also holds it against change; on Linux, where
+// it may be written to in place, its identity is compared once it is
 // extracted.
 void PackageExtraction::holdPackages()
 {
+    allowManyHolds();
     for (const auto &package : packages) {
         package->hold.reset(new FileHold);
-        if (package->hold->open(hmiPath, package->name))
-            package->identity = package->hold->identity();
-#ifndef Q_OS_WIN
-        package->hold.reset();
-#endif
+        if (!package->hold->open(hmiPath, package->name)) {
+            // One that cannot be opened is listed by its name, for its
+            // own reason.
+            package->hold.reset();
+            continue;
+        }
+        package->identity = package->hold->identity();
+        package->path = package->hold->heldPath();
     }
 }
 
@@ -210,8 +247,10 @@ void PackageExtraction::finishIfDone()
 {
     if (isFinished() || !isDone())
         return;
-    if (!stagingRoot.isEmpty())
-        QDir().rmdir(stagingRoot);
+    if (stagingHold) {
+        stagingHold.reset();
+        QDir().rmdir(stagingFolder);
+    }
     finish();
 }
 
@@ -467,8 +506,7 @@ bool PackageExtraction::isBatchable(int index) const
 void PackageExtraction::startBatch(const QList<int> &members)
 {
     QString error;
-    if (stagingRoot.isEmpty())
-        stagingRoot = PackageStaging::make(hmiPath, &error);
+    makeStaging(&error);
     QStringList paths;
     for (int index : members)
         paths.append(QDir::toNativeSeparators(packages[index]->path));
@@ -486,8 +524,7 @@ void PackageExtraction::startBatch(const QList<int> &members)
         Package &package = *packages[index];
         package.stage = Package::Extracting;
         package.batch = int(batches.size());
-        // 7-Zip names each package's folder after the package, without .hmi.
-        package.staging = stagingRoot + QLatin1Char('/') + package.name.left(package.name.size() - 4);
+        package.staging = stagingRoot + QLatin1Char('/') + archiveFolderName(package.path);
     }
     batch->job.reset(new ProgramJob(archiver,
                                     {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-an"), noWildcards(),
@@ -549,6 +586,27 @@ void PackageExtraction::batchEnded(int number)
     finishIfDone();
 }
 
+// This start's staging folder, made with the first extraction, held and
+// reached through the hold from then on: 7-Zip writes into the folder
+// made, and only the program's account may write there.
+bool PackageExtraction::makeStaging(QString *error)
+{
+    if (stagingHold)
+        return true;
+    const QString made = PackageStaging::make(hmiPath, error);
+    if (made.isEmpty())
+        return false;
+    std::unique_ptr<FolderHold> hold(new FolderHold);
+    if (!hold->open(made) || !hold->isPrivate()) {
+        *error = PackageStaging::tr("the staging folder was changed by someone else as it was made");
+        return false;
+    }
+    stagingFolder = made;
+    stagingHold = std::move(hold);
+    stagingRoot = stagingHold->path();
+    return true;
+}
+
 void PackageExtraction::startListing(int index)
 {
     Package &package = *packages[index];
@@ -573,9 +631,7 @@ void PackageExtraction::startExtraction(int index)
     // package that 7-Zip makes (on its own thread of work, not the
     // window's): the HMI folder itself changes only as projects land.
     QString error;
-    if (stagingRoot.isEmpty())
-        stagingRoot = PackageStaging::make(hmiPath, &error);
-    if (stagingRoot.isEmpty()) {
+    if (!makeStaging(&error)) {
         package.failure = error;
         package.stage = Package::Done;
         package.hold.reset();
@@ -692,11 +748,13 @@ void PackageExtraction::runEnded(int index)
     finishIfDone();
 }
 
-// The package file is still the one that was listed.
+// The package file is still the one that was listed: the file held has
+// not been written to, and it is still the file at its name.
 bool PackageExtraction::isAsListed(const Package &package) const
 {
     FileHold now;
-    return package.identity.size >= 0 && now.open(hmiPath, package.name) && now.identity() == package.identity;
+    return package.identity.size >= 0 && (!package.hold || package.hold->identity() == package.identity)
+           && now.open(hmiPath, package.name) && now.identity() == package.identity;
 }
 
 // On another thread, as it reads what 7-Zip made: the package compared

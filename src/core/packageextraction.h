@@ -28,6 +28,8 @@
 // the disk's free space. Each is extracted into a staging folder of its own
 // and put in place only once what 7-Zip made matches its listing
 // (PackageStaging): a package lands whole or not at all.
+class FolderHold;
+
 class PackageExtraction : public Job
 {
     Q_OBJECT
@@ -101,6 +103,7 @@ private:
     bool isBatchable(int index) const;
     void startBatch(const QList<int> &members);
     void batchEnded(int number);
+    bool makeStaging(QString *error);
     void startListing(int index);
     void startExtraction(int index);
     void cleared(int index);
@@ -138,8 +141,11 @@ private:
     std::unique_ptr<ThreadJob<QList<PackageSignature::Check>>> signing;
     // The packages the one listing run lists, by index.
     QList<int> combinedMembers;
-    // This start's staging folder, made with the first extraction.
+    // This start's staging folder, made with the first extraction: its
+    // path through the hold, and as made.
     QString stagingRoot;
+    QString stagingFolder;
+    std::unique_ptr<FolderHold> stagingHold;
     // Staging folders a killed start left, being removed.
     std::unique_ptr<Job> cleanup;
     // The project folders the packages of this start placed, by landingKey.

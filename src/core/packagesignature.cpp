@@ -36,7 +36,8 @@ PackageSignature::Trust PackageSignature::trustedKeys(const QString &folder)
     return trust;
 }
 
-PackageSignature::Check PackageSignature::check(const QString &hmiPath, const QString &package, const Trust &trust)
+PackageSignature::Check PackageSignature::check(const QString &hmiPath, const QString &package, const Trust &trust,
+                                                FileHold *held)
 {
     Check check;
     FileHold signatureFile;
@@ -67,9 +68,14 @@ PackageSignature::Check PackageSignature::check(const QString &hmiPath, const QS
     }
 
     // The package's one pass: its BLAKE2b-512.
-    FileHold packageFile;
-    if (!packageFile.open(hmiPath, package, FileHold::WithAll)) {
-        check.refusal = tr("it cannot be read (%1)").arg(packageFile.errorString());
+    FileHold opened;
+    if (!held && !opened.open(hmiPath, package, FileHold::WithAll)) {
+        check.refusal = tr("it cannot be read (%1)").arg(opened.errorString());
+        return check;
+    }
+    FileHold &packageFile = held ? *held : opened;
+    if (!packageFile.rewind()) {
+        check.refusal = tr("it cannot be read (%1)").arg(qt_error_string());
         return check;
     }
     Minisign::Hash hash;

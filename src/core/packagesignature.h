@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+class FileHold;
+
 // Packages signed with minisign, where the line PC trusts a key: the
 // public key files (".pub", as "minisign -G" writes them) in the folder
 // "trusted-keys" beside the program. With none there, nothing is checked
@@ -36,8 +38,11 @@ public:
     };
 
     // Reads the package once for its BLAKE2b-512 and checks the signature
-    // beside it with the trusted keys. Neither file is read through a link.
-    static Check check(const QString &hmiPath, const QString &package, const Trust &trust);
+    // beside it with the trusted keys. Neither file is read through a link;
+    // the package is read from its hold where it is held (as 7-Zip reads
+    // it after), else opened by its name.
+    static Check check(const QString &hmiPath, const QString &package, const Trust &trust,
+                       FileHold *held = nullptr);
 
     // The longest signature file minisign writes, with room to spare.
     static const int maximumSignatureSize = 4096;

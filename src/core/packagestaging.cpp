@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -59,6 +60,11 @@ void hide(const QString &path)
     const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
     SetFileAttributesW(native.c_str(), GetFileAttributesW(native.c_str()) | FILE_ATTRIBUTE_HIDDEN);
 }
+
+bool makeFolder(const QString &path)
+{
+    return QDir().mkdir(path);
+}
 #else
 bool moveOnce(const QString &from, const QString &to, QString *error, bool *passing)
 {
@@ -72,6 +78,13 @@ bool moveOnce(const QString &from, const QString &to, QString *error, bool *pass
 // A name that starts with a dot is hidden already.
 void hide(const QString &)
 {
+}
+
+// Only the program's account may enter it: nobody else can change what
+// 7-Zip wrote before it is compared and placed.
+bool makeFolder(const QString &path)
+{
+    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0;
 }
 #endif
 
@@ -114,7 +127,7 @@ QString PackageStaging::make(const QString &hmiPath, QString *error)
                                  QRandomGenerator::global()->generate());
         if (dir.exists(name))
             continue;
-        if (dir.mkdir(name)) {
+        if (makeFolder(dir.filePath(name))) {
             hide(dir.filePath(name));
             return dir.filePath(name);
         }

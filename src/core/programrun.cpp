@@ -1,6 +1,7 @@
 #include "programrun.h"
 
 #include "batcharguments.h"
+#include "folderhold.h"
 #include "processtree.h"
 
 #include <QFileInfo>
@@ -336,7 +337,9 @@ QString ProgramRun::report() const
             lines.prepend(line);
     }
 
-    QString text = tr("Started: %1\nEnded: %2\n").arg(commandText(runProgram, runArguments), endingText());
+    // Paths through the program's holds as the user knows them.
+    QString text = tr("Started: %1\nEnded: %2\n").arg(FolderHold::shown(commandText(runProgram, runArguments)),
+                                                    endingText());
     if (!lines.isEmpty())
         text += tr("Last output:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     return text;

@@ -3,6 +3,7 @@
 #include "binaryupload.h"
 #include "elidinglabel.h"
 #include "extractionreport.h"
+#include "folderhold.h"
 #include "folderremovaljob.h"
 #include "historydialog.h"
 #include "inputguard.h"
@@ -279,14 +280,9 @@ void Window::find()
 {
     projectTable->setRowCount(0);
     hmiDir = QDir(hmiPath);
-
-    const QStringList folders = LineSession::subFolders(hmiDir);
-    QStringList projects;
-    for (int i = 0; i < folders.size(); ++i) {
-        if (containsManifest(QDir(hmiDir.absoluteFilePath(folders.at(i)))))
-            projects.append(folders.at(i));
-    }
-    fillProjectList(projects);
+    // Listed through the folder the start holds, whatever now lies at its
+    // name.
+    fillProjectList(session.projects());
 }
 
 void Window::parseXML(int row, int column)
@@ -296,7 +292,7 @@ void Window::parseXML(int row, int column)
     if (!item)
         return;
     const QString name = item->text();
-    const QDir projectDir(session.line().projectFolder(name));
+    const QDir projectDir(session.line().throughHold(session.line().projectFolder(name)));
 
     HmiProject project;
     QString error;
@@ -377,7 +373,9 @@ void Window::closeApplication()
         close();
         return;
     }
-    const QDir dir(hmiPath);
+    // Through the folder the start holds: a folder another user put at its
+    // name is not this start's.
+    const QDir dir(session.line().heldHmiFolder());
     const QStringList folders = session.foldersToRemove();
     const auto foldersLeft = [&](int left) {
         // English says "1 folder"; other languages have their own plurals.
@@ -394,7 +392,7 @@ void Window::closeApplication()
         waitBox.showProgress(foldersLeft(folders.size() - i - 1));
         if (!removal.result().succeeded()) {
             showMessage(this, QMessageBox::Information, tr("Error"),
-                        tr("Can't delete temporary files"), removal.result().report());
+                        tr("Can't delete temporary files"), FolderHold::shown(removal.result().report()));
         }
     }
 

@@ -5,7 +5,10 @@
 // step per line:
 //
 //   record <file>        append a line "@@run@@", then each argument on a
-//                        line of its own (UTF-8)
+//                        line of its own (UTF-8); a path through one of the
+//                        program's open descriptors ("/proc/<pid>/fd/<n>")
+//                        as the path that descriptor has
+//   record-raw <file>    the same with the arguments as given
 //   pid <file>           write the process id
 //   sleep <ms>
 //   print <bytes>        write that many bytes to standard output and as
@@ -13,7 +16,9 @@
 //   say <text>           write the text and a line break to standard output
 //
 // In every step, {name} stands for the base name of the package (the
-// argument ending in .hmi, else the third).
+// argument ending in .hmi, else the third), and {listed:<i>} for the i-th
+// line of a list file "-ai@<list>" as the program wrote it, and {staging}
+// for the folder that holds the "-o" folder.
 //   every <ms> <n> <text>
 //                        n times: write the text, a blank and the count,
 //                        and a line break, then sleep ms
@@ -54,6 +59,8 @@
 //                        Exits with 3 when the file cannot be held.
 //   run <program>        run the program with the stand-in's arguments, its
 //                        output passed on, and exit with its exit code
+//   run-on <program>     the same, then go on with the next steps; without
+//                        an exit step, exit with the program's exit code
 //   copy <from> <to>     copy a file (paths without blanks)
 //   replace <from> => <to>
 //                        move a file over another, as "mv" does, and say
@@ -63,7 +70,12 @@
 //                        them) to <to>
 //   keep-list <file>     copy the list file that an argument -ai@<list>
 //                        names to <file>, as 7-Zip reads the packages
-//                        to list from it
+//                        to list from it (paths through the program's
+//                        descriptors as "record" writes them)
+//   mkdir <path>         make a folder and those above it
+//   nobody: <step>       run the step as another local user would: on
+//                        Linux, where tests run as root, as the user nobody
+//                        (setpriv); elsewhere as this user
 //   crash                end by a crash
 //   exit <code>
 //
@@ -81,6 +93,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QThread>
 
@@ -164,6 +178,29 @@ QStringList batchArguments()
 }
 #endif
 
+// The arguments with the paths through the program's open descriptors
+// ("/proc/<pid>/fd/<n>", also after "-o" or "-ai@") written as the paths
+// those descriptors have now.
+QStringList throughHolds(const QStringList &arguments)
+{
+#ifdef Q_OS_WIN
+    return arguments;
+#else
+    static const QRegularExpression held(QStringLiteral("/proc/\\d+/fd/\\d+"));
+    QStringList resolved;
+    for (QString argument : arguments) {
+        const QRegularExpressionMatch match = held.match(argument);
+        if (match.hasMatch()) {
+            const QString target = QFile::symLinkTarget(match.captured());
+            if (!target.isEmpty())
+                argument.replace(match.capturedStart(), match.capturedLength(), target);
+        }
+        resolved.append(argument);
+    }
+    return resolved;
+#endif
+}
+
 // Holds a file as another program using it does, until release() is
 // called; whether it could.
 class FileHold
@@ -232,6 +269,34 @@ void startChild(unsigned long ms, const QString &file)
 #endif
 }
 
+// Runs one step as another local user would: on Linux, where the test runs
+// as root, as the user nobody; elsewhere (Wine knows one user) as this
+// one. What it says goes to this run's output.
+void asAnotherUser(const QString &step, const QStringList &arguments)
+{
+    QTemporaryFile steps(QDir::temp().filePath(QStringLiteral("standin-step-XXXXXX")));
+    steps.setAutoRemove(true);
+    if (!steps.open())
+        return;
+    steps.write(step.toUtf8() + '\n');
+    steps.close();
+    QFile::setPermissions(steps.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    QString program = QCoreApplication::applicationFilePath();
+    QStringList given = QStringList{QStringLiteral("--steps"), steps.fileName()} + arguments;
+#ifndef Q_OS_WIN
+    if (::geteuid() == 0) {
+        given = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                            QStringLiteral("--clear-groups"), program}
+                + given;
+        program = QStringLiteral("setpriv");
+    }
+#endif
+    run.start(program, given);
+    run.waitForFinished(60000);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -242,18 +307,28 @@ int main(int argc, char **argv)
         return runChild(arguments.value(2).toULong(), arguments.value(3));
 
     const QFileInfo self(QCoreApplication::applicationFilePath());
-    QFile steps(self.absolutePath() + QLatin1Char('/') + self.completeBaseName()
-                + QStringLiteral(".standin"));
+    QString stepsPath = self.absolutePath() + QLatin1Char('/') + self.completeBaseName() + QStringLiteral(".standin");
+    QStringList raw = arguments.mid(1);
+    // A step of another user's ("nobody: ..."): its own steps file.
+    if (raw.value(0) == QLatin1String("--steps")) {
+        stepsPath = raw.value(1);
+        raw = raw.mid(2);
+    }
+    QFile steps(stepsPath);
     if (!steps.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::fprintf(stderr, "stand-in: no steps in %s\n", qPrintable(steps.fileName()));
         return 120;
     }
 
-    QStringList given = arguments.mid(1);
 #ifdef Q_OS_WIN
-    if (given.value(0) == QLatin1String("--batch-arguments"))
-        given = batchArguments();
+    if (raw.value(0) == QLatin1String("--batch-arguments"))
+        raw = batchArguments();
 #endif
+    // What the program hands over through its holds (on Linux its open
+    // descriptors, "/proc/<pid>/fd/<n>") is read, recorded and matched
+    // as the files and folders it stands for; "run" and "deliver" use
+    // the arguments as given, as a real program would.
+    const QStringList given = throughHolds(raw);
     QString outputFolder;
     for (const QString &argument : given) {
         if (argument.startsWith(QLatin1String("-o")))
@@ -266,7 +341,16 @@ int main(int argc, char **argv)
             packageArgument = argument;
     }
     const QString packageName = QFileInfo(packageArgument).completeBaseName();
+    // The packages of a list file "-ai@<list>", as given.
+    QStringList listed;
+    for (const QString &argument : raw) {
+        QFile list(argument.mid(4));
+        if (argument.startsWith(QLatin1String("-ai@")) && list.open(QIODevice::ReadOnly))
+            listed = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 
+    // What "run-on" ended with, the exit code without an exit step.
+    int ended = 0;
     QTextStream in(&steps);
     in.setCodec("UTF-8");
     while (!in.atEnd()) {
@@ -284,12 +368,19 @@ int main(int argc, char **argv)
         if (!wanted)
             continue;
         line.replace(QLatin1String("{name}"), packageName);
+        line.replace(QLatin1String("{staging}"), QFileInfo(outputFolder).path());
+        for (int i = 0; i < listed.size(); ++i)
+            line.replace(QStringLiteral("{listed:%1}").arg(i), listed.at(i));
+        if (line.startsWith(QLatin1String("nobody: "))) {
+            asAnotherUser(line.mid(8), raw);
+            continue;
+        }
         const QString step = line.section(QLatin1Char(' '), 0, 0);
         const QString rest = line.section(QLatin1Char(' '), 1);
 
-        if (step == QLatin1String("record")) {
+        if (step == QLatin1String("record") || step == QLatin1String("record-raw")) {
             QByteArray data("@@run@@\n");
-            for (const QString &argument : given)
+            for (const QString &argument : step == QLatin1String("record") ? given : raw)
                 data += argument.toUtf8() + '\n';
             appendTo(rest, data);
         } else if (step == QLatin1String("pid")) {
@@ -406,7 +497,7 @@ int main(int argc, char **argv)
                 }
             }
             hold.release();
-        } else if (step == QLatin1String("run")) {
+        } else if (step == QLatin1String("run") || step == QLatin1String("run-on")) {
             QProcess program;
             program.setProcessChannelMode(QProcess::ForwardedChannels);
             program.setStandardInputFile(QProcess::nullDevice());
@@ -414,16 +505,19 @@ int main(int argc, char **argv)
             // error"); the stand-in stands for one program that starts
             // nothing, so its own start of the real one is tried again, as
             // the program tries its starts again.
-            program.start(rest, given);
+            program.start(rest, raw);
             bool started = program.waitForStarted();
             for (int wait = 250; !started && wait <= 1000; wait *= 2) {
                 QThread::msleep(wait);
-                program.start(rest, given);
+                program.start(rest, raw);
                 started = program.waitForStarted();
             }
-            if (!started || !program.waitForFinished(-1))
-                return 121;
-            return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 122;
+            const int code = !started || !program.waitForFinished(-1)           ? 121
+                             : program.exitStatus() == QProcess::NormalExit ? program.exitCode()
+                                                                            : 122;
+            if (step == QLatin1String("run"))
+                return code;
+            ended = code;
         } else if (step == QLatin1String("replace")) {
             const QString from = rest.section(QStringLiteral(" => "), 0, 0);
             const QString to = rest.section(QStringLiteral(" => "), 1);
@@ -441,15 +535,22 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         } else if (step == QLatin1String("deliver")) {
             QFile::remove(rest);
-            QFile::copy(QDir(given.value(0)).filePath(given.value(1)), rest);
+            QFile::copy(QDir(raw.value(0)).filePath(raw.value(1)), rest);
+        } else if (step == QLatin1String("mkdir")) {
+            QDir().mkpath(rest);
         } else if (step == QLatin1String("copy")) {
             QFile::copy(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
         } else if (step == QLatin1String("keep-list")) {
             for (const QString &argument : given) {
                 if (argument.startsWith(QLatin1String("-ai@"))) {
                     QFile list(argument.mid(4));
-                    if (list.open(QIODevice::ReadOnly))
-                        appendTo(rest, list.readAll());
+                    if (list.open(QIODevice::ReadOnly)) {
+                        QByteArray names;
+                        for (const QString &name : throughHolds(QString::fromUtf8(list.readAll()).split('\n')))
+                            names += name.toUtf8() + '\n';
+                        names.chop(1);
+                        appendTo(rest, names);
+                    }
                 }
             }
         } else if (step == QLatin1String("crash")) {
@@ -458,5 +559,5 @@ int main(int argc, char **argv)
             return rest.toInt();
         }
     }
-    return 0;
+    return ended;
 }
