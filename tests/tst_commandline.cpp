@@ -175,6 +175,9 @@ void CommandLineTest::listsTheProjects()
     QCOMPARE(conveyor.value("sha256").toString(),
              QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
     QVERIFY(conveyor.value("refused").isNull());
+    // No keys trusted: nothing is checked.
+    QCOMPARE(QJsonDocument::fromJson(ended.out).object().value("signatures").toObject(),
+             (QJsonObject{{"required", false}, {"keys", QJsonArray()}, {"problem", QJsonValue()}}));
     const QJsonObject hand = projects.at(1).toObject();
     QCOMPARE(hand.value("name").toString(), QStringLiteral("Hand"));
     QCOMPARE(hand.value("refused").toString(), QStringLiteral("the binary was not found"));
@@ -213,6 +216,11 @@ void CommandLineTest::failuresHaveTheirExitCodes_data()
     QTest::newRow("a script cut off") << upload << "script silent" << 5 << "An error ocurred during the process."
                                       << "cut off after 10 seconds without any output" << true;
     QTest::newRow("the line in use") << upload << "locked" << 1 << "is in use by another program." << "" << true;
+#ifndef Q_OS_WIN
+    // Wine makes no links of its own folders.
+    QTest::newRow("the HMI folder a link") << upload << "hmi link" << 3
+                                           << "a line's HMI folder must be a folder of its own." << "" << true;
+#endif
 }
 
 // Each failure ends with its own exit code and says why in a line; what
@@ -248,6 +256,11 @@ void CommandLineTest::failuresHaveTheirExitCodes()
         line.installStandIn("connect.bat", {"say delivering", "exit 7"});
     } else if (fixture == "script silent") {
         line.installStandIn("connect.bat", {"sleep 60000"});
+    } else if (fixture == "hmi link") {
+        // A link in the HMI folder's place (a share mounted by a link)
+        // is never followed.
+        QVERIFY(QDir(line.linePath()).rename("Hmi", "Elsewhere"));
+        QVERIFY(QFile::link(line.linePath() + "/Elsewhere", line.hmiPath()));
     }
     const QStringList before = HmiFixture::entries(line.hmiPath());
     if (fixture == "locked") {

@@ -258,6 +258,13 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     QVERIFY(write(work.filePath("keys/site.pub"), "untrusted comment: minisign public key 1\nRWQ\n", QIODevice::WriteOnly));
     QCOMPARE(msiexec({"/i", windowsPath(package), "TRUSTEDKEYSOURCE=" + windowsPath(work.filePath("keys"))}), 0);
     QCOMPARE(digest(installed + "/trusted-keys/site.pub"), digest(work.filePath("keys/site.pub")));
+    // The marker of a key source given, which names it: where the source
+    // holds no key (missing, unreadable), the program refuses every
+    // package on it.
+    QFile marker(installed + "/trusted-keys/key-source.ini");
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    QVERIFY2(marker.readAll().contains(windowsPath(work.filePath("keys")).toUtf8()), "the marker names no source");
+    marker.close();
     QCOMPARE(digest(installed + "/upload.exe"), digest(app + "/upload.exe"));
     // The console twin for the command line comes with it.
     QCOMPARE(digest(installed + "/upload.com"), digest(app + "/upload.com"));

@@ -4,6 +4,7 @@
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
 #include "otheruser.h"
+#include "packagesignature.h"
 #include "removetree.h"
 #include "window.h"
 #include "windowprobe.h"
@@ -31,6 +32,10 @@ private slots:
     void projectNotFromASignedPackage();
     void packageReplacedAfterItsCheck_data();
     void packageReplacedAfterItsCheck();
+    void trustFailsClosed_data();
+    void trustFailsClosed();
+    void unreadableKeysFolderFailsClosed();
+    void keysProbe();
     void hmiFolderSwappedWhileSevenZipOpensIt_data();
     void hmiFolderSwappedWhileSevenZipOpensIt();
 
@@ -272,6 +277,122 @@ void SignaturesTest::packageReplacedAfterItsCheck()
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>());
     QVERIFY(!QFileInfo::exists(fixture->path("Signed")));
 #endif
+}
+
+void SignaturesTest::trustFailsClosed_data()
+{
+    QTest::addColumn<QString>("keys");    // what lies in trusted-keys beside trusted.pub
+    QTest::addColumn<QString>("problem"); // why no package is taken; empty: the keys are whole
+
+    QTest::newRow("two whole keys") << "other.pub" << "";
+    QTest::newRow("a link to a key that is not there (a share offline)")
+        << "link" << "trusted-keys/Eng.pub cannot be read: it is a link";
+    QTest::newRow("a folder named as a key") << "folder" << "trusted-keys/Eng.pub cannot be read: it is a folder";
+    QTest::newRow("a key with a junk line after it")
+        << "junk line" << "trusted-keys/Eng.pub is not exactly a minisign public key";
+    QTest::newRow("only the key's base64 line")
+        << "base64 only" << "trusted-keys/Eng.pub is not exactly a minisign public key";
+    QTest::newRow("a damaged key file") << "garbage" << "trusted-keys/Eng.pub is not exactly a minisign public key";
+    QTest::newRow("another file") << "readme" << "trusted-keys/README.txt is no public key file (.pub)";
+    QTest::newRow("the installer's marker beside the keys it brought") << "marker and keys" << "";
+    QTest::newRow("the installer's marker of a key source without keys")
+        << "marker"
+        << "trusted-keys/key-source.ini: the installer found no key it could read in the key source it was given";
+}
+
+// A site that turned signatures on stays so, whatever happens to its keys:
+// an entry of the keys folder that is not exactly a minisign public key in
+// a plain file refuses every package, the signed ones too, with a reason
+// that names it, and the window says so.
+void SignaturesTest::trustFailsClosed()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, problem);
+    trust({"trusted.pub"});
+    const QByteArray key = signedFile("other.pub");
+    const QString eng = keysFolder() + "/Eng.pub";
+    if (keys == "other.pub" || keys == "marker and keys")
+        trust({"other.pub"});
+    if (keys.startsWith("marker"))
+        QVERIFY(QFile(keysFolder() + "/key-source.ini").open(QIODevice::WriteOnly));
+    if (keys == "marker")
+        QVERIFY(QFile::remove(keysFolder() + "/trusted.pub"));
+    else if (keys == "link")
+        QVERIFY(QFile::link(fixture->linePath() + "/offline/Eng.pub", eng));
+    else if (keys == "folder")
+        QVERIFY(QDir().mkpath(eng));
+    else if (keys == "readme")
+        QVERIFY(QFile(keysFolder() + "/README.txt").open(QIODevice::WriteOnly));
+    else if (!keys.startsWith("marker") && keys != "other.pub") {
+        QFile file(eng);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(keys == "junk line"     ? key + "junk\n"
+                   : keys == "base64 only" ? key.split('\n').value(1) + "\n"
+                                           : QByteArray("\x01garbage\n"));
+    }
+    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
+    fixture->addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
+    QTemporaryDir staging;
+    QVERIFY(QDir(staging.path()).mkpath("Unsigned"));
+    QVERIFY(QFile(staging.filePath("Unsigned/manifest.xml")).open(QIODevice::WriteOnly));
+    QVERIFY(makePackage(fixture->path("Unsigned.hmi"), staging.path(), {"Unsigned"}));
+    window = startWindow(*fixture);
+
+    QLabel *status = WindowProbe::trustLabel(*window);
+    QVERIFY(status->isVisibleTo(window));
+    QCOMPARE(recorder->messages().size(), 1);
+    if (problem.isEmpty()) {
+        QCOMPARE(status->text(), QStringLiteral("Signed packages are required: signed with other.pub, trusted.pub."));
+        QCOMPARE(recorder->messages().first().text,
+                 QStringLiteral("These packages were not extracted:\n\nUnsigned.hmi: not signed"));
+        QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
+        return;
+    }
+    const QString reason = problem + ": no package is extracted until it is mended";
+    QCOMPARE(status->text(), "Signed packages are required, and none is taken: " + reason + ".");
+    QCOMPARE(recorder->messages().first().text,
+             "These packages were not extracted:\n\nSigned.hmi: " + reason + "\nUnsigned.hmi: " + reason);
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>());
+    QVERIFY(!QFileInfo::exists(fixture->path("Signed")));
+}
+
+// A keys folder the program's account cannot read (rights set by a site,
+// or a share that refuses the account) refuses every package too. Linux:
+// the program runs as another user, who may not read the folder.
+void SignaturesTest::unreadableKeysFolderFailsClosed()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Wine gives every folder to its one user");
+#else
+    if (!canRunAsAnotherUser())
+        QSKIP("needs root, to start the program as another user");
+    trust({"trusted.pub"});
+    QVERIFY(QFile::setPermissions(keysFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ExeOwner));
+    QTemporaryDir home;
+    QVERIFY(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
+    QByteArray said;
+    QVERIFY2(runTestAsAnotherUser("keysProbe", {{"UPLOAD_TEST_KEYS_PROBE", home.filePath("said.txt")}}, home.path(),
+                                  &said),
+             said.constData());
+    QFile result(home.filePath("said.txt"));
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(result.readAll()),
+             QStringLiteral("Signed packages are required, and none is taken: trusted-keys cannot be read: no package "
+                            "is extracted until it is mended."));
+#endif
+}
+
+// Started by unreadableKeysFolderFailsClosed as another user: writes what
+// the program says of the keys it trusts.
+void SignaturesTest::keysProbe()
+{
+    const QString said = qEnvironmentVariable("UPLOAD_TEST_KEYS_PROBE");
+    if (said.isEmpty())
+        QSKIP("unreadableKeysFolderFailsClosed starts this as another user");
+    QFile file(said);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(PackageSignature::statusText(PackageSignature::trustedKeys()).toUtf8());
 }
 
 void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt_data()

@@ -7,6 +7,7 @@
 #include "folderhold.h"
 #include "folderremovaljob.h"
 #include "packageextraction.h"
+#include "packagesignature.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -129,6 +130,9 @@ int UnattendedRun::work()
 void UnattendedRun::extract()
 {
     const std::unique_ptr<PackageExtraction> extraction = session.extraction();
+    const QString trust = PackageSignature::statusText(session.trust());
+    if (!trust.isEmpty())
+        say(trust);
     ConsoleWait::run(*extraction);
     session.extracted(*extraction);
     for (const QString &finding : extraction->failures() + extraction->refusals())
@@ -313,6 +317,12 @@ void UnattendedRun::finishDocument(int exitCode)
     if (!request.json)
         return;
     document.insert(QStringLiteral("refusedPackages"), refusedPackages);
+    // Whether packages must be signed here, and by which keys.
+    const PackageSignature::Trust &trust = session.trust();
+    document.insert(QStringLiteral("signatures"),
+                    QJsonObject{{QStringLiteral("required"), trust.required},
+                                {QStringLiteral("keys"), QJsonArray::fromStringList(trust.keyFiles())},
+                                {QStringLiteral("problem"), textValue(trust.problem)}});
     document.insert(QStringLiteral("notRemoved"), notRemoved);
     // The command line's own exit code, beside the script's.
     document.insert(QStringLiteral("exit"), exitCode);

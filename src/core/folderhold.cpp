@@ -172,8 +172,13 @@ bool FolderHold::open(const QString &path)
     const int opened = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (opened < 0) {
         const int error = errno;
-        return fail(error == ENOENT ? Missing : error == ELOOP ? Link : error == ENOTDIR ? NotAFolder : Unreadable,
-                    error == ELOOP ? tr("it is a link") : QString::fromLocal8Bit(std::strerror(error)));
+        // With O_DIRECTORY a link in the folder's place says ENOTDIR.
+        struct stat info;
+        const bool link = ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+        if (link || error == ELOOP)
+            return fail(Link, tr("it is a link"));
+        return fail(error == ENOENT ? Missing : error == ENOTDIR ? NotAFolder : Unreadable,
+                    QString::fromLocal8Bit(std::strerror(error)));
     }
     folder = opened;
     heldPath = descriptorPath(folder);

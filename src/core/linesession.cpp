@@ -42,9 +42,8 @@ std::unique_ptr<PackageExtraction> LineSession::extraction()
     std::unique_ptr<PackageExtraction> extraction(
         new PackageExtraction(LineFolders::archiver(), folders.heldHmiFolder(), packages));
     extraction->setLimits(runLimits);
-    const PackageSignature::Trust trust = PackageSignature::trustedKeys();
-    signaturesOn = trust.required;
-    extraction->setTrust(trust);
+    trustedKeys = PackageSignature::trustedKeys();
+    extraction->setTrust(trustedKeys);
     extraction->setDiskSpace(measureDisk);
     return extraction;
 }
@@ -103,7 +102,7 @@ BinaryUpload::Project LineSession::project(const QString &name, const QString &b
             extractedPackages.extractedInPartInto(name),
             extractedPackages.madeThisStart(name),
             extractedPackages.binaryOf(name),
-            signaturesOn,
+            trustedKeys.required,
             extractedPackages.signedByOf(name)};
 }
 

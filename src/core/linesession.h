@@ -7,6 +7,7 @@
 #include "linefolders.h"
 #include "linelock.h"
 #include "packagechecks.h"
+#include "packagesignature.h"
 #include "programrun.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,9 @@ public:
     std::unique_ptr<PackageExtraction> extraction();
     void extracted(const PackageExtraction &extraction);
     const PackageChecks &packages() const { return extractedPackages; }
-    bool signaturesRequired() const { return signaturesOn; }
+    // The keys this computer trusts, as the extraction read them.
+    const PackageSignature::Trust &trust() const { return trustedKeys; }
+    bool signaturesRequired() const { return trustedKeys.required; }
 
     // The direct sub-folders of a folder, in name order ignoring case;
     // links, hidden and system folders are passed over.
@@ -86,7 +89,7 @@ private:
     RunLimits runLimits;
     std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
     PackageChecks extractedPackages;
-    bool signaturesOn = false;
+    PackageSignature::Trust trustedKeys;
 };
 
 #endif // LINESESSION_H

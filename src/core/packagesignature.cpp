@@ -4,6 +4,7 @@
 #include "linefolders.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,20 +19,91 @@ QByteArray readSmallFile(FileHold &file, int limit)
 
 } // namespace
 
+QString PackageSignature::installerMarker()
+{
+    return QStringLiteral("key-source.ini");
+}
+
+QString PackageSignature::statusText(const Trust &trust)
+{
+    if (!trust.required)
+        return QString();
+    if (!trust.problem.isEmpty())
+        return tr("Signed packages are required, and none is taken: %1.").arg(trust.problem);
+    return tr("Signed packages are required: signed with %1.").arg(trust.keyFiles().join(QStringLiteral(", ")));
+}
+
+QStringList PackageSignature::Trust::keyFiles() const
+{
+    QStringList names;
+    for (const Minisign::PublicKey &key : keys)
+        names.append(key.name);
+    return names;
+}
+
+namespace {
+
+// "trusted-keys/Eng.pub", as the reasons name an entry of the folder.
+QString entryName(const QString &name)
+{
+    return QStringLiteral("trusted-keys/") + name;
+}
+
+QString notMended(const QString &what)
+{
+    return PackageSignature::tr("%1: no package is extracted until it is mended").arg(what);
+}
+
+} // namespace
+
 PackageSignature::Trust PackageSignature::trustedKeys(const QString &folder)
 {
     Trust trust;
-    const QDir dir(folder.isEmpty() ? LineFolders::trustedKeysFolder() : folder);
-    const QStringList names = dir.entryList({QStringLiteral("*.pub")}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QString path = folder.isEmpty() ? LineFolders::trustedKeysFolder() : folder;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return trust;
+    trust.required = true;
+    if (info.isSymLink() || !info.isDir()) {
+        trust.problem = notMended(tr("trusted-keys is not a folder of its own"));
+        return trust;
+    }
+    const QDir dir(path);
+    if (!info.isReadable() || !info.isExecutable()) {
+        trust.problem = notMended(tr("trusted-keys cannot be read"));
+        return trust;
+    }
+    const QStringList names
+        = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // The installer makes the folder, empty where no keys were given.
     trust.required = !names.isEmpty();
     for (const QString &name : names) {
-        FileHold file;
-        if (!file.open(dir.absolutePath(), name, FileHold::WithAll))
+        if (name == installerMarker())
             continue;
+        FileHold file;
+        if (!name.endsWith(QLatin1String(".pub"))) {
+            trust.problem = notMended(tr("%1 is no public key file (.pub)").arg(entryName(name)));
+            return trust;
+        }
+        if (!file.open(dir.absolutePath(), name, FileHold::WithAll)) {
+            trust.problem = notMended(tr("%1 cannot be read: %2").arg(entryName(name), file.errorString()));
+            return trust;
+        }
+        const QByteArray text = readSmallFile(file, maximumSignatureSize);
         QString error;
-        const Minisign::PublicKey key = Minisign::readPublicKey(readSmallFile(file, maximumSignatureSize), name, &error);
-        if (error.isEmpty())
-            trust.keys.append(key);
+        const Minisign::PublicKey key = text.size() > maximumSignatureSize
+                                            ? Minisign::PublicKey()
+                                            : Minisign::readPublicKey(text, name, &error);
+        if (key.key.isEmpty()) {
+            trust.problem = notMended(tr("%1 is not exactly a minisign public key").arg(entryName(name)));
+            return trust;
+        }
+        trust.keys.append(key);
+    }
+    // The installer was given a key source and brought no key from it.
+    if (names.contains(installerMarker()) && trust.keys.isEmpty()) {
+        trust.problem = notMended(
+            tr("%1: the installer found no key it could read in the key source it was given").arg(entryName(installerMarker())));
     }
     return trust;
 }
@@ -40,6 +112,10 @@ PackageSignature::Check PackageSignature::check(const QString &hmiPath, const QS
                                                 FileHold *held)
 {
     Check check;
+    if (!trust.problem.isEmpty()) {
+        check.refusal = trust.problem;
+        return check;
+    }
     FileHold signatureFile;
     if (!signatureFile.open(hmiPath, package + QStringLiteral(".minisig"), FileHold::WithAll)) {
         check.refusal = signatureFile.problem() == FileHold::Missing ? tr("not signed")

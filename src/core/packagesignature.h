@@ -11,9 +11,14 @@ class FileHold;
 
 // Packages signed with minisign, where the line PC trusts a key: the
 // public key files (".pub", as "minisign -G" writes them) in the folder
-// "trusted-keys" beside the program. With none there, nothing is checked
-// and nothing changes. With one or more, a package is extracted only with
-// a signature "<package>.minisig" beside it that a trusted key verifies.
+// "trusted-keys" beside the program. Without that folder, or with it
+// empty, nothing is checked and nothing changes. With anything in it, a
+// package is extracted only with a signature "<package>.minisig" beside it
+// that a trusted key verifies; and trust that a site turned on only fails
+// closed: an entry there that is not exactly a minisign public key in a
+// plain file (a link, a folder, a file that cannot be read, a key on a
+// share that is offline, a marker the installer left where it found no
+// key) refuses every package, naming that entry.
 class PackageSignature
 {
     Q_DECLARE_TR_FUNCTIONS(PackageSignature)
@@ -21,15 +26,29 @@ class PackageSignature
 public:
     struct Trust
     {
-        // Key files lie in the folder: every package must be signed.
+        // Something lies in the folder: every package must be signed.
         bool required = false;
         QList<Minisign::PublicKey> keys;
+        // Why no package can be taken while the folder is as it is
+        // ("trusted-keys/Eng.pub cannot be read: ..."); empty where its
+        // keys are whole.
+        QString problem;
+        // The key files, for the user: "Eng.pub", "Plant.pub".
+        QStringList keyFiles() const;
     };
 
     // The trusted keys of the folder (the application folder's
-    // "trusted-keys" by default). A key file that cannot be read still
-    // requires signatures, and verifies none.
+    // "trusted-keys" by default).
     static Trust trustedKeys(const QString &folder = QString());
+
+    // For the user, where packages must be signed: by which keys, or why
+    // none is taken; empty where nothing is checked.
+    static QString statusText(const Trust &trust);
+
+    // The file the installer leaves in the folder where it was given a key
+    // source (TRUSTEDKEYSOURCE): with no key beside it, the source held
+    // none it could read.
+    static QString installerMarker();
 
     struct Check
     {

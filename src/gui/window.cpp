@@ -9,6 +9,7 @@
 #include "inputguard.h"
 #include "keyboardaccess.h"
 #include "packageextraction.h"
+#include "packagesignature.h"
 #include "pictureloading.h"
 #include "programrun.h"
 #include "textsize.h"
@@ -121,6 +122,11 @@ Window::Window(QWidget *parent)
 
     // A long path is shown with its middle left out, whole in the tooltip.
     folderLabel = new ElidingLabel;
+    // Shown only where packages must be signed: by which keys.
+    trustLabel = new QLabel;
+    trustLabel->setWordWrap(true);
+    trustLabel->setTextFormat(Qt::PlainText);
+    trustLabel->hide();
     createButtons();
     createProjectTable();
     createHistoryAction();
@@ -225,6 +231,8 @@ void Window::setHmiPath(QString path)
         return;
     }
     extractPackages();
+    trustLabel->setText(visibleText(PackageSignature::statusText(session.trust())));
+    trustLabel->setVisible(session.signaturesRequired());
     find();
     // After the waiting box, the keyboard is the window's again, in the
     // project list.
@@ -599,6 +607,7 @@ QLayout *Window::createUpperLayout()
     upperLayout->addWidget(projectTable, 0, 0);
     upperLayout->addWidget(descriptionView, 0, 1);
     upperLayout->addWidget(signatureLabel, 1, 0, 1, 2);
+    upperLayout->addWidget(trustLabel, 2, 0, 1, 2);
     return upperLayout;
 }
 

@@ -79,6 +79,7 @@ private:
     static QGroupBox *createVariableBox(const QString &title, QTableWidget *table);
 
     QLabel *folderLabel;
+    QLabel *trustLabel;
     QPushButton *uploadButton;
     QPushButton *closeButton;
     QTableWidget *projectTable = nullptr;

@@ -23,6 +23,7 @@ public:
     static QListWidget *imageList(Window &w) { return w.imageList; }
     static QTextEdit *descriptionView(Window &w) { return w.descriptionView; }
     static QLabel *signatureLabel(Window &w) { return w.signatureLabel; }
+    static QLabel *trustLabel(Window &w) { return w.trustLabel; }
     static QString hmiPath(Window &w) { return w.hmiPath; }
     static QString argumentName(Window &w) { return w.argumentName; }
     static QString binaryDir(Window &w) { return w.binaryDir; }
