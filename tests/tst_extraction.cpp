@@ -862,7 +862,6 @@ void ExtractionTest::startKilledPartWay()
     QTRY_VERIFY_WITH_TIMEOUT(processIdIn(pid) > 0, 60000);
     upload.kill();
     QVERIFY(upload.waitForFinished(30000));
-    killProcess(processIdIn(pid));
     QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(processIdIn(pid)), 30000);
     QVERIFY(!QFileInfo::exists(hmi + "/Big"));
     QCOMPARE(PackageStaging::leftovers(hmi).size(), 1);

@@ -94,6 +94,7 @@ private slots:
     void runAfterOneEndedPartWay();
     void scriptGetsWhatTheLogRecords();
     void uploadEndedWithTheProgram();
+    void toolOfAKilledStartEndsBeforeTheNext();
     void uploadProbe();
     void shippedScriptChecksTheCopy_data();
     void shippedScriptChecksTheCopy();
@@ -1509,7 +1510,7 @@ void UploadTest::uploadEndedWithTheProgram()
             QTRY_VERIFY_WITH_TIMEOUT(processIdIn(scriptPid) > 0, 60000);
             probe.kill();
             QVERIFY(probe.waitForFinished(30000));
-            killProcess(processIdIn(scriptPid));
+            // The script ends with the program, by itself.
             QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(processIdIn(scriptPid)), 10000);
         } else {
             QVERIFY(probe.waitForFinished(120000));
@@ -1545,6 +1546,47 @@ void UploadTest::uploadEndedWithTheProgram()
     QCOMPARE(records.at(2).at(9), QStringLiteral("started"));
     QCOMPARE(records.at(3).at(9), QStringLiteral("uploaded"));
     QCOMPARE(records.at(3).at(0), records.at(2).at(0));
+}
+
+// The program killed while connect.bat works, after the script started a
+// transfer tool that outlives it: the script ends with the program, and
+// the tool (on Windows with the program too; on Linux, where nothing tells
+// it, by the next start on the line, before that start works there) never
+// delivers an older binary after a newer upload.
+void UploadTest::toolOfAKilledStartEndsBeforeTheNext()
+{
+    HmiFixture killedLine("Killed");
+    const QString scriptPid = killedLine.linePath() + "/script.pid";
+    const QString tool = killedLine.linePath() + "/tool";
+    killedLine.addProject("Panel", manifest("bin", "panel.bin"));
+    killedLine.addFile("Panel/bin/panel.bin", "binary");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("UPLOAD_TEST_PROBE_LINE", killedLine.line());
+    environment.insert("UPLOAD_TEST_PROBE", "1");
+    installRecordingStandIn(0, {"child 8000 " + tool, "await " + tool + ".pid", "pid " + scriptPid, "sleep 60000"});
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.start(QCoreApplication::applicationFilePath(), {"uploadProbe"});
+    QVERIFY(killed.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(processIdIn(scriptPid) > 0, 60000);
+    const qint64 toolPid = processIdIn(tool + ".pid");
+    QVERIFY(toolPid > 0);
+    killed.kill();
+    QVERIFY(killed.waitForFinished(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(processIdIn(scriptPid)), 10000);
+#ifdef Q_OS_WIN
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(toolPid), 10000);
+#endif
+
+    installRecordingStandIn(0);
+    QProcess next;
+    next.setProcessEnvironment(environment);
+    next.setProcessChannelMode(QProcess::MergedChannels);
+    next.start(QCoreApplication::applicationFilePath(), {"uploadProbe"});
+    QVERIFY(next.waitForFinished(120000));
+    QVERIFY2(next.exitStatus() == QProcess::NormalExit && next.exitCode() == 0, next.readAll().constData());
+    QVERIFY(!isProcessRunning(toolPid));
+    QVERIFY(!QFileInfo::exists(tool));
 }
 
 // Started by uploadEndedWithTheProgram: the window on its line, the one

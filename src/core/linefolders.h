@@ -43,6 +43,7 @@ public:
     // it cannot be held: a link in its place is never followed.
     bool hold(QString *error);
     bool isHeld() const { return bool(hmiHold); }
+    const FolderHold *hmiFolderHold() const { return hmiHold.get(); }
     // The HMI folder as named, and through the hold (as named where it is
     // not held); a path in the HMI folder given the same way.
     QString hmiFolder() const { return hmiPath; }

@@ -1,8 +1,10 @@
 #include "linesession.h"
 
+#include "lineclaim.h"
 #include "packageextraction.h"
 #include "packagesignature.h"
 #include "packagestaging.h"
+#include "processtree.h"
 
 #include <QFileInfo>
 
@@ -20,7 +22,20 @@ LineLock &LineSession::takeLock()
         return *lineLock;
     }
     lineLock.reset(new LineLock(folders.hmiFolder()));
+    // What a killed start left running on the line ends first; the
+    // programs this start runs share its claim.
+    if (lineLock->state() == LineLock::Held && folders.isHeld()) {
+        const QString claimed = LineClaim::take(*folders.hmiFolderHold());
+        if (!claimed.isEmpty())
+            lineLock.reset(LineLock::refused(claimed));
+    }
     return *lineLock;
+}
+
+// Whatever the programs of this start left running ends with it.
+LineSession::~LineSession()
+{
+    ProcessTree::endLeftovers();
 }
 
 void LineSession::abandonLock()

@@ -30,6 +30,7 @@ class LineSession
 
 public:
     LineSession() = default;
+    ~LineSession();
 
     void setLine(const LineFolders &line) { folders = line; }
     const LineFolders &line() const { return folders; }
