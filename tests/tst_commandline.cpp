@@ -216,8 +216,16 @@ void CommandLineTest::failuresHaveTheirExitCodes_data()
     QTest::newRow("a script cut off") << upload << "script silent" << 5 << "An error ocurred during the process."
                                       << "cut off after 10 seconds without any output" << true;
     QTest::newRow("the line in use") << upload << "locked" << 1 << "is in use by another program." << "" << true;
+    // No record, no upload.
+    QTest::newRow("its start cannot be recorded") << upload << "log a folder" << 3
+                                                  << "The upload was not started: no upload goes to the panel "
+                                                     "without its record."
+                                                  << "" << true;
 #ifndef Q_OS_WIN
     // Wine makes no links of its own folders.
+    QTest::newRow("the project folder a link") << upload << "project link" << 3
+                                               << "The project folder Conveyor is a link"
+                                               << "not started: the project folder is a link" << true;
     QTest::newRow("the HMI folder a link") << upload << "hmi link" << 3
                                            << "a line's HMI folder must be a folder of its own." << "" << true;
 #endif
@@ -237,7 +245,7 @@ void CommandLineTest::failuresHaveTheirExitCodes()
     QScopedPointer<LineLock> lock;
     if (fixture == "damaged package") {
         line.addFile("Conveyor.hmi", "no package at all");
-    } else if (!fixture.isEmpty()) {
+    } else if (!fixture.isEmpty() && fixture != "project link") {
         addSamplePackage(line, "Conveyor");
     }
     if (fixture == "binary missing") {
@@ -256,6 +264,14 @@ void CommandLineTest::failuresHaveTheirExitCodes()
         line.installStandIn("connect.bat", {"say delivering", "exit 7"});
     } else if (fixture == "script silent") {
         line.installStandIn("connect.bat", {"sleep 60000"});
+    } else if (fixture == "project link") {
+        // Another user's link in a project's place, to a project of
+        // theirs: never taken for the project.
+        line.addFile("../theirs/Conveyor/manifest.xml", HmiFixture::minimalManifest());
+        QVERIFY(QFile::link(line.linePath() + "/theirs/Conveyor", line.path("Conveyor")));
+    } else if (fixture == "log a folder") {
+        line.installStandIn("connect.bat", {"record " + line.linePath() + "/record.txt", "exit 0"});
+        QVERIFY(QDir().mkpath(line.linePath() + "/upload-log.csv"));
     } else if (fixture == "hmi link") {
         // A link in the HMI folder's place (a share mounted by a link)
         // is never followed.
@@ -281,6 +297,8 @@ void CommandLineTest::failuresHaveTheirExitCodes()
         if (!result.isEmpty())
             QCOMPARE(document.value("result").toString(), result);
     }
+    if (fixture == "log a folder")
+        QVERIFY(!QFileInfo::exists(line.linePath() + "/record.txt"));
     // Nothing extracted stays, and no lock of its own.
     lock.reset();
     QCOMPARE(HmiFixture::entries(line.hmiPath()), before);

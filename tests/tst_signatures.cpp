@@ -30,6 +30,7 @@ private slots:
     void packagesAsSigned();
     void signedByShownAndRecorded();
     void projectNotFromASignedPackage();
+    void controlCharactersOfATrustedCommentShownVisibly();
     void packageReplacedAfterItsCheck_data();
     void packageReplacedAfterItsCheck();
     void trustFailsClosed_data();
@@ -205,6 +206,31 @@ void SignaturesTest::signedByShownAndRecorded()
     QTRY_VERIFY_WITH_TIMEOUT(history.isFilled(), 30000);
     QCOMPARE(history.table()->model()->index(0, HistoryModel::SignedBy).data().toString(),
              QStringLiteral("trusted.pub: released 2026-12-14, line 4 conveyor"));
+}
+
+// A trusted comment is the signer's own text: an escape sequence, a bell
+// or a backspace in it reaches neither the window nor the upload log as
+// such, but as visible symbols.
+void SignaturesTest::controlCharactersOfATrustedCommentShownVisibly()
+{
+    trust({"trusted.pub"});
+    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
+    fixture->addFile("Signed.hmi.minisig", signedFile("controls.minisig"));
+    fixture->installStandIn("connect.bat", recordingSteps(fixture->linePath() + "/record.txt"));
+    start();
+    clickRow(0);
+    const QString shown = QString::fromUtf8("red\u241b[31m bell\u2407 back\u2408");
+    QCOMPARE(WindowProbe::signatureLabel(*window)->text(), "Signed with trusted.pub: " + shown);
+    pressUpload();
+    QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+    QFile log(fixture->linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray bytes = log.readAll();
+    QVERIFY(!bytes.contains('\x1b') && !bytes.contains('\x07') && !bytes.contains('\x08'));
+    QString error;
+    const QList<QStringList> records = readCsv(bytes, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(records.last().value(13), "trusted.pub: " + shown);
 }
 
 // Where packages must be signed, a project folder that no signed package of

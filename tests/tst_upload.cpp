@@ -24,6 +24,7 @@
 #include <windows.h>
 #else
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -682,10 +683,13 @@ void UploadTest::logThatCannotBeWritten_data()
     // of theirs, or to make one.
     QTest::newRow("a link to another file") << "link";
     QTest::newRow("a link to no file") << "dangling link";
+#ifndef Q_OS_WIN
+    QTest::newRow("a named pipe in its place") << "pipe";
+#endif
 }
 
-// The log never stops an upload: the upload succeeds, and its box says in
-// one more line that it was not recorded, and why.
+// No record, no upload: where the record of its start cannot be written,
+// the script is not started, and the box says why.
 void UploadTest::logThatCannotBeWritten()
 {
     QFETCH(QString, how);
@@ -693,6 +697,10 @@ void UploadTest::logThatCannotBeWritten()
     QScopedPointer<FileHolder> holder;
     if (how == "folder") {
         QVERIFY(QDir().mkpath(path));
+#ifndef Q_OS_WIN
+    } else if (how == "pipe") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
+#endif
     } else if (how == "held") {
         QFile log(path);
         QVERIFY(log.open(QIODevice::WriteOnly));
@@ -718,14 +726,15 @@ void UploadTest::logThatCannotBeWritten()
     clickRow(0);
     pressUpload();
 
-    QCOMPARE(recordedRuns(record).size(), 1);
+    QVERIFY(!QFile::exists(record));
     const QList<ShownBox> messages = recorder->messages();
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages.first().icon, QMessageBox::Information);
-    const QString told = "HMI uploaded successfully.\n\nThis upload was not recorded in "
-                         + QDir::toNativeSeparators(path) + ": ";
-    QVERIFY2(messages.first().text.startsWith(told), qPrintable(messages.first().text));
-    const QString reason = messages.first().text.mid(told.size());
+    QCOMPARE(messages.first().icon, QMessageBox::Critical);
+    const QString told = "The start of this upload was not recorded in " + QDir::toNativeSeparators(path) + ": ";
+    const QString stopped = "\n\nThe upload was not started: no upload goes to the panel without its record.";
+    QVERIFY2(messages.first().text.startsWith(told) && messages.first().text.endsWith(stopped),
+             qPrintable(messages.first().text));
+    const QString reason = messages.first().text.mid(told.size()).chopped(stopped.size());
     QVERIFY2(!reason.isEmpty() && !reason.contains('\n'), qPrintable(reason));
     if (how.endsWith("link")) {
         QCOMPARE(reason, QStringLiteral("it is a link, which is never followed"));

@@ -10,6 +10,7 @@
 #include "packagesignature.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -214,6 +215,19 @@ QString UnattendedRun::foundProject() const
 int UnattendedRun::upload()
 {
     const QString name = foundProject();
+    // A project folder turned into a link (by another user, before this
+    // upload) is refused on the record, as the window refuses it.
+    if (name.isEmpty() && !request.project.isEmpty()
+        && QFileInfo(QDir(session.line().heldHmiFolder()).filePath(request.project)).isSymLink()) {
+        BinaryUpload upload(session.line());
+        upload.setOperator(request.operatorName);
+        const QString notRecorded
+            = upload.refuse(session.project(request.project, QString(), QString()), QStringLiteral("the project folder is a link"));
+        say(tr("The project folder %1 is a link; only a folder of its own is sent to the panel. The process was stopped.")
+                .arg(request.project)
+            + (notRecorded.isEmpty() ? QString() : QStringLiteral("\n\n") + notRecorded));
+        return uploadOutcome({BinaryUpload::Outcome::Refused, QString(), QString()}, upload.lastRecord());
+    }
     if (name.isEmpty()) {
         // Its package may be among those refused (said above): then the
         // project is.

@@ -3,6 +3,7 @@
 #include "batcharguments.h"
 #include "digestjob.h"
 #include "packagelisting.h"
+#include "visibletext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +25,10 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
 {
     record.project = project.name;
     record.packages = project.packages;
-    record.signedBy = project.signedBy;
+    // The trusted comment is the signer's text: its control characters
+    // (an escape sequence for a terminal, a backspace) go into the log
+    // visibly, as names do.
+    record.signedBy = visibleText(project.signedBy);
     // Those extracted in part made the folder too.
     for (const PackageChecks::PartExtraction &part : project.extractedInPart) {
         if (!record.packages.contains(part.package))
@@ -243,11 +247,20 @@ BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer 
     // The attempt is in the log before anything is sent: an upload cut
     // short by the program's end (killed, crashed, the power gone) leaves
     // this record without its result, and the panel may hold part of the
-    // binary.
-    QString startNotRecorded;
+    // binary. No record, no upload: where it cannot be written (a named
+    // pipe or a link in the log's place, a full or read-only disk), the
+    // script is not started.
     if (QFileInfo(transfer.program).isFile()) {
         record.result = QStringLiteral("started");
-        startNotRecorded = recordUpload(Started);
+        const QString startNotRecorded = recordUpload(Started);
+        if (!startNotRecorded.isEmpty()) {
+            record.result = QStringLiteral("not started: its start could not be recorded");
+            Outcome outcome;
+            outcome.kind = Outcome::Refused;
+            outcome.text = startNotRecorded + QStringLiteral("\n\n")
+                           + tr("The upload was not started: no upload goes to the panel without its record.");
+            return outcome;
+        }
     }
 
     // What the script says it does goes to the waiting box. It gets what
@@ -265,10 +278,7 @@ BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer 
     const bool swapped = changedDuring(transfer, before);
     if (swapped)
         record.result = QStringLiteral("failed: the binary changed during the upload");
-    QString notRecorded = recordUpload();
-    if (notRecorded.isEmpty())
-        notRecorded = startNotRecorded;
-    return ended(run, swapped, notRecorded);
+    return ended(run, swapped, recordUpload());
 }
 
 // What the user is told once the script has ended.
