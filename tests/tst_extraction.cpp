@@ -779,8 +779,7 @@ void ExtractionTest::packageChangedWhileItIsExtracted()
 // start's staging folder aside just before 7-Zip writes into it and puts
 // a folder of their own in its place, with a file planted where the
 // package's project will be. 7-Zip writes into the folder the program
-// made and holds (on Windows the rename is refused), and only the
-// package's own files are placed.
+// made and holds, and only the package's own files are placed.
 void ExtractionTest::stagingFolderSwappedBeforeTheExtraction()
 {
 #ifndef Q_OS_WIN
@@ -808,13 +807,21 @@ void ExtractionTest::stagingFolderSwappedBeforeTheExtraction()
     Window window;
     window.setHmiPath(fixture.hmiPath());
 #ifdef Q_OS_WIN
+    // The rename is refused, but the staging folder has the line's rights,
+    // which let every user write there: the file planted inside is found
+    // by the compare with the listing, and nothing of the package placed.
     QVERIFY(!QFileInfo::exists(fixture.path("aside")));
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text,
+             QStringLiteral("These packages were not extracted:\n\nz.hmi: it changed while it was extracted "
+                            "(Z/planted.bin is not in its listing)"));
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
 #else
     QVERIFY(QFileInfo::exists(fixture.path("aside")));
-#endif
     QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Z"}});
     QCOMPARE(HmiFixture::entries(fixture.path("Z")), (QStringList{"bin", "manifest.xml"}));
+#endif
 }
 
 void ExtractionTest::startKilledPartWay_data()

@@ -311,8 +311,14 @@ void SignaturesTest::trustFailsClosed_data()
     QTest::addColumn<QString>("problem"); // why no package is taken; empty: the keys are whole
 
     QTest::newRow("two whole keys") << "other.pub" << "";
+#ifdef Q_OS_WIN
+    // Qt's link on Windows is a shortcut: a plain file, and no key.
+    QTest::newRow("a shortcut to a key that is not there (a share offline)")
+        << "link" << "trusted-keys/Eng.pub is not exactly a minisign public key";
+#else
     QTest::newRow("a link to a key that is not there (a share offline)")
         << "link" << "trusted-keys/Eng.pub cannot be read: it is a link";
+#endif
     QTest::newRow("a folder named as a key") << "folder" << "trusted-keys/Eng.pub cannot be read: it is a folder";
     QTest::newRow("a key with a junk line after it")
         << "junk line" << "trusted-keys/Eng.pub is not exactly a minisign public key";

@@ -1139,6 +1139,16 @@ void UploadTest::lineThatWentAway()
     clickRow(0);
     const QString away = fixture->linePath() + "-away";
     removeTree(away);
+#ifdef Q_OS_WIN
+    // Windows renames no folder the program holds: the line's folder
+    // cannot be moved away under the running program. (A share that
+    // vanishes still goes away, which Wine cannot show.)
+    Q_UNUSED(emptyInItsPlace);
+    QVERIFY(!QDir().rename(fixture->linePath(), away));
+    pressUpload();
+    QCOMPARE(recorder->messages().last().text, QStringLiteral("HMI uploaded successfully."));
+    return;
+#endif
     QVERIFY(QDir().rename(fixture->linePath(), away));
     if (emptyInItsPlace)
         QVERIFY(QDir().mkpath(fixture->linePath()));

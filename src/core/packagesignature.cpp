@@ -85,6 +85,11 @@ PackageSignature::Trust PackageSignature::trustedKeys(const QString &folder)
             trust.problem = notMended(tr("%1 is no public key file (.pub)").arg(entryName(name)));
             return trust;
         }
+        // (Windows would only say "access denied" of a folder.)
+        if (QFileInfo(dir.filePath(name)).isDir() && !QFileInfo(dir.filePath(name)).isSymLink()) {
+            trust.problem = notMended(tr("%1 cannot be read: %2").arg(entryName(name), FileHold::tr("it is a folder")));
+            return trust;
+        }
         if (!file.open(dir.absolutePath(), name, FileHold::WithAll)) {
             trust.problem = notMended(tr("%1 cannot be read: %2").arg(entryName(name), file.errorString()));
             return trust;
