@@ -58,6 +58,11 @@
 //   replace <from> => <to>
 //                        move a file over another, as "mv" does, and say
 //                        "replaced", or "not replaced" and why
+//   overwrite <from> => <to>
+//                        write the bytes of a file into another in its
+//                        place, the same file on its disk, as a program
+//                        saving it does; say "overwritten", or "not
+//                        overwritten" and why
 //   deliver <to>         copy the file that the first two arguments name
 //                        (a folder and a file name, as connect.bat gets
 //                        them) to <to>
@@ -437,6 +442,18 @@ int main(int argc, char **argv)
             const QString error = moved ? QString() : qt_error_string(errno);
 #endif
             std::fputs(qPrintable(moved ? QStringLiteral("replaced\n") : QStringLiteral("not replaced: ") + error + '\n'),
+                       stdout);
+            std::fflush(stdout);
+        } else if (step == QLatin1String("overwrite")) {
+            QFile from(rest.section(QStringLiteral(" => "), 0, 0));
+            QFile to(rest.section(QStringLiteral(" => "), 1));
+            // Read and written, not truncated first: the same file throughout.
+            const bool written = from.open(QIODevice::ReadOnly) && to.open(QIODevice::ReadWrite);
+            const QByteArray bytes = written ? from.readAll() : QByteArray();
+            const bool overwritten = written && to.write(bytes) == bytes.size() && to.resize(bytes.size());
+            const QString error = from.error() != QFile::NoError ? from.errorString() : to.errorString();
+            std::fputs(qPrintable(overwritten ? QStringLiteral("overwritten\n")
+                                              : QStringLiteral("not overwritten: ") + error + '\n'),
                        stdout);
             std::fflush(stdout);
         } else if (step == QLatin1String("deliver")) {
