@@ -254,12 +254,16 @@ void ArchiverTest::smallPackagesShareRuns()
         fixture.addFile(QString("p%1.hmi").arg(i, 2, 10, QChar('0')), package(name, "binary " + name));
         projects.append(QString::fromLatin1(name));
     }
+    QStringList before;
     if (among == "alike") {
         fixture.addFile("Alike.hmi", package("Lower", "binary Lower"));
         fixture.addFile("Alike.HMI", package("Upper", "binary Upper"));
         projects << "Lower" << "Upper";
+        // Each batch's run ends two seconds after its extraction, so that
+        // batches side by side have all extracted before one is settled.
+        const QString real = HmiFixture::appDir() + "/" + QFileInfo(archiverPath).path() + "/7z-real.exe";
+        before << "[-ai@][-bsp1] call " + real << "[-ai@][-bsp1] sleep 2000" << "[-ai@][-bsp1] exit";
     }
-    QStringList before;
     const QString replacement = fixture.linePath() + "/replacement.hmi";
     if (among == "replaced") {
         QFile file(replacement);

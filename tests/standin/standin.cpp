@@ -54,6 +54,7 @@
 //                        Exits with 3 when the file cannot be held.
 //   run <program>        run the program with the stand-in's arguments, its
 //                        output passed on, and exit with its exit code
+//   call <program>       the same, and go on with the next step
 //   copy <from> <to>     copy a file (paths without blanks)
 //   replace <from> => <to>
 //                        move a file over another, as "mv" does, and say
@@ -70,7 +71,7 @@
 //                        names to <file>, as 7-Zip reads the packages
 //                        to list from it
 //   crash                end by a crash
-//   exit <code>
+//   exit <code>          (without a code: the last called program's)
 //
 // A step written as "[text] step" runs only when one of the arguments
 // contains the text; "[a][b] step" only when both are found. Without an exit step the stand-in exits with 0.
@@ -216,6 +217,29 @@ private:
 #endif
 };
 
+// Runs a program with the stand-in's arguments, its output passed on; its
+// exit code, or 121 where it could not be started and 122 where it crashed.
+int runToItsEnd(const QString &path, const QStringList &arguments)
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setStandardInputFile(QProcess::nullDevice());
+    // Wine on a busy machine now and then fails a start ("Internal
+    // error"); the stand-in stands for one program that starts
+    // nothing, so its own start of the real one is tried again, as
+    // the program tries its starts again.
+    program.start(path, arguments);
+    bool started = program.waitForStarted();
+    for (int wait = 250; !started && wait <= 1000; wait *= 2) {
+        QThread::msleep(wait);
+        program.start(path, arguments);
+        started = program.waitForStarted();
+    }
+    if (!started || !program.waitForFinished(-1))
+        return 121;
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 122;
+}
+
 int runChild(unsigned long ms, const QString &file)
 {
     appendTo(file + QStringLiteral(".pid"), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
@@ -272,6 +296,8 @@ int main(int argc, char **argv)
     }
     const QString packageName = QFileInfo(packageArgument).completeBaseName();
 
+    // The exit code of the last program called.
+    int called = 0;
     QTextStream in(&steps);
     in.setCodec("UTF-8");
     while (!in.atEnd()) {
@@ -412,23 +438,9 @@ int main(int argc, char **argv)
             }
             hold.release();
         } else if (step == QLatin1String("run")) {
-            QProcess program;
-            program.setProcessChannelMode(QProcess::ForwardedChannels);
-            program.setStandardInputFile(QProcess::nullDevice());
-            // Wine on a busy machine now and then fails a start ("Internal
-            // error"); the stand-in stands for one program that starts
-            // nothing, so its own start of the real one is tried again, as
-            // the program tries its starts again.
-            program.start(rest, given);
-            bool started = program.waitForStarted();
-            for (int wait = 250; !started && wait <= 1000; wait *= 2) {
-                QThread::msleep(wait);
-                program.start(rest, given);
-                started = program.waitForStarted();
-            }
-            if (!started || !program.waitForFinished(-1))
-                return 121;
-            return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 122;
+            return runToItsEnd(rest, given);
+        } else if (step == QLatin1String("call")) {
+            called = runToItsEnd(rest, given);
         } else if (step == QLatin1String("replace")) {
             const QString from = rest.section(QStringLiteral(" => "), 0, 0);
             const QString to = rest.section(QStringLiteral(" => "), 1);
@@ -472,7 +484,7 @@ int main(int argc, char **argv)
         } else if (step == QLatin1String("crash")) {
             crash();
         } else if (step == QLatin1String("exit")) {
-            return rest.toInt();
+            return rest.isEmpty() ? called : rest.toInt();
         }
     }
     return 0;
