@@ -176,21 +176,31 @@ void AccessibilityTest::tabGoesInReadingOrder()
 }
 
 // The chain is the order Tab takes, whatever order the controls were made
-// in (the window's happen to be made in its reading order).
+// in (the window's happen to be made in its reading order). They are made
+// so that each link of the chain shows: without it, Tab would go on to the
+// control outside the chain.
 void AccessibilityTest::tabChainWhateverTheOrderOfMaking()
 {
     QWidget window;
-    QLineEdit *last = new QLineEdit(&window);
-    QPushButton *middle = new QPushButton(QStringLiteral("Middle"), &window);
-    QLineEdit *first = new QLineEdit(&window);
-    KeyboardAccess::chain({first, middle, last});
+    const auto make = [&window](const char *name) {
+        QLineEdit *control = new QLineEdit(&window);
+        control->setObjectName(QString::fromLatin1(name));
+        return control;
+    };
+    QLineEdit *b = make("b");
+    QLineEdit *a = make("a");
+    make("outside the chain");
+    QLineEdit *d = make("d");
+    QLineEdit *c = make("c");
+    QLineEdit *e = make("e");
+    KeyboardAccess::chain({a, b, c, d, e});
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    first->setFocus(Qt::TabFocusReason);
-    for (QWidget *next : {static_cast<QWidget *>(middle), static_cast<QWidget *>(last)}) {
+    a->setFocus(Qt::TabFocusReason);
+    for (QLineEdit *next : {b, c, d, e}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next->objectName());
     }
 }
 
