@@ -1,6 +1,7 @@
 #include "historydialog.h"
 #include "historymodel.h"
 #include "hmifixture.h"
+#include "keyboardaccess.h"
 #include "linechooser.h"
 #include "messageboxrecorder.h"
 #include "translations.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QMessageBox>
@@ -32,7 +34,9 @@ private slots:
     void controlsAreNamed_data();
     void controlsAreNamed();
     void tabGoesInReadingOrder();
+    void tabChainWhateverTheOrderOfMaking();
     void oneControlIsFocused();
+    void currentCellKeptAfterABox();
     void uploadAndCloseHaveKeys();
     void waitingIsAnnounced();
     void dialogsAreNamed();
@@ -171,6 +175,35 @@ void AccessibilityTest::tabGoesInReadingOrder()
     }
 }
 
+// The chain is the order Tab takes, whatever order the controls were made
+// in (the window's happen to be made in its reading order). They are made
+// so that each link of the chain shows: without it, Tab would go on to the
+// control outside the chain.
+void AccessibilityTest::tabChainWhateverTheOrderOfMaking()
+{
+    QWidget window;
+    const auto make = [&window](const char *name) {
+        QLineEdit *control = new QLineEdit(&window);
+        control->setObjectName(QString::fromLatin1(name));
+        return control;
+    };
+    QLineEdit *b = make("b");
+    QLineEdit *a = make("a");
+    make("outside the chain");
+    QLineEdit *d = make("d");
+    QLineEdit *c = make("c");
+    QLineEdit *e = make("e");
+    KeyboardAccess::chain({a, b, c, d, e});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    a->setFocus(Qt::TabFocusReason);
+    for (QLineEdit *next : {b, c, d, e}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next->objectName());
+    }
+}
+
 // A reader is told of one focused object at a time: the selected project's
 // cell while the list has the focus, and not beside Upload; back in the
 // list, the arrow keys go on from the selected project.
@@ -210,6 +243,34 @@ void AccessibilityTest::oneControlIsFocused()
     QCOMPARE(selectedProject(projects),
              QStringLiteral("Press"));
     QCOMPARE(focusedCells(), QStringList{"Press"});
+}
+
+// A box over the window (here Upload's, from Alt+U) leaves the focus and
+// a table's current cell where they were: the arrow keys go on from the
+// column they were in, not from the row's first. The project list has one
+// column; the variables have three.
+void AccessibilityTest::currentCellKeptAfterABox()
+{
+    HmiFixture fixture;
+    fixture.installStandIn("connect.bat", {"exit 0"});
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(startWithKeyboard(fixture));
+    QVERIFY(QTest::qWaitForWindowActive(window.data()));
+    QTest::keyClick(WindowProbe::projectTable(*window), Qt::Key_Space);
+    QTableWidget *inputs = WindowProbe::inputTable(*window);
+    QVERIFY(inputs->rowCount() >= 2);
+    inputs->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(inputs, key);
+    QCOMPARE(inputs->currentIndex(), inputs->model()->index(0, 2));
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_U, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.messages().size(), 1, 60000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), inputs);
+    QCOMPARE(inputs->currentIndex(), inputs->model()->index(0, 2));
+    QTest::keyClick(inputs, Qt::Key_Down);
+    QCOMPARE(inputs->currentIndex(), inputs->model()->index(1, 2));
 }
 
 // Alt+U and Alt+C, which a reader announces as the buttons' shortcuts; the

@@ -2,6 +2,8 @@
 #include "packagestaging.h"
 #include "messageboxrecorder.h"
 #include "otheruser.h"
+#include "packageextraction.h"
+#include "processcheck.h"
 #include "diskspace.h"
 #include "packagelisting.h"
 #include "tarwriter.h"
@@ -105,6 +107,9 @@ private slots:
     void manyPackagesEachWithItsReason();
     void smallPackagesShareRuns_data();
     void smallPackagesShareRuns();
+    void whichPackagesShareRuns_data();
+    void whichPackagesShareRuns();
+    void cancelledWhileBatchesRun();
     void packageAddedDuringTheListing();
     void overwritesWithoutAsking();
     void samefolderInTwoPackages();
@@ -206,51 +211,104 @@ void ArchiverTest::manyPackagesEachWithItsReason()
 
 void ArchiverTest::smallPackagesShareRuns_data()
 {
-    QTest::addColumn<bool>("oneFails"); // a package that lists well but fails to extract, among them
-    QTest::newRow("all extract well") << false;
-    QTest::newRow("one fails to extract") << true;
+    QTest::addColumn<QString>("among"); // what lies among the 40 small packages p00 to p39
+    QTest::newRow("all extract well") << "";
+    // It lists well but fails to extract.
+    QTest::newRow("one fails to extract") << "fails";
+    // Another user moves a package of the same names and sizes, other
+    // bytes, over p05.hmi between its listing and its batch's run.
+    QTest::newRow("one replaced before its batch runs") << "replaced";
+    // Alike.hmi and Alike.HMI: 7-Zip's "*" names both folders Alike. They
+    // come first in name order, so that batches run side by side follow.
+    QTest::newRow("two named alike but for the case of .hmi") << "alike";
 }
 
 // Many small packages, listed all in one run, are extracted several in one
 // 7-Zip run each, each into a folder of its own: every project lands as
 // its package holds it. A batch that fails tells not which of its packages
 // failed: each is extracted again alone, and only the one at fault is
-// reported, with its own reason.
+// reported, with its own reason. A package replaced after its listing is
+// found so in a batch as alone.
 void ArchiverTest::smallPackagesShareRuns()
 {
-    QFETCH(bool, oneFails);
+    QFETCH(QString, among);
+#ifdef Q_OS_WIN
+    if (among == "alike")
+        QSKIP("Windows holds no two files whose names differ only in case");
+#endif
     HmiFixture fixture;
     const QString record = fixture.linePath() + "/record.txt";
     const int count = 40;
-    for (int i = 0; i < count; ++i) {
+    const auto package = [&](const QByteArray &name, const QByteArray &binary) {
         TarWriter tar;
-        const QByteArray name = "P" + QByteArray::number(i);
         tar.addFile(name + "/manifest.xml", HmiFixture::minimalManifest());
-        tar.addFile(name + "/bin/panel.bin", "binary " + name);
+        tar.addFile(name + "/bin/panel.bin", binary);
         // 7-Zip refuses a link with ".." in it, even one that stays inside.
-        if (oneFails && i == 17)
+        if (among == "fails" && name == "P17")
             tar.addSymLink(name + "/bin/manifest-link", "../manifest.xml");
-        fixture.addFile(QString("p%1.hmi").arg(i, 2, 10, QChar('0')), tar.finish());
+        return tar.finish();
+    };
+    QStringList projects;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "P" + QByteArray::number(i);
+        fixture.addFile(QString("p%1.hmi").arg(i, 2, 10, QChar('0')), package(name, "binary " + name));
+        projects.append(QString::fromLatin1(name));
     }
-    recordRealArchiver(fixture, record);
+    QStringList before;
+    if (among == "alike") {
+        fixture.addFile("Alike.hmi", package("Lower", "binary Lower"));
+        fixture.addFile("Alike.HMI", package("Upper", "binary Upper"));
+        projects << "Lower" << "Upper";
+        // Each batch's run ends two seconds after its extraction, so that
+        // batches side by side have all extracted before one is settled.
+        const QString real = HmiFixture::appDir() + "/" + QFileInfo(archiverPath).path() + "/7z-real.exe";
+        before << "[-ai@][-bsp1] call " + real << "[-ai@][-bsp1] sleep 2000" << "[-ai@][-bsp1] exit";
+    }
+    const QString replacement = fixture.linePath() + "/replacement.hmi";
+    if (among == "replaced") {
+        QFile file(replacement);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(package("P5", "binary Q5"));
+        file.close();
+        before << "[-ai@][-bsp1] replace " + replacement + " => " + fixture.path("p05.hmi");
+    }
+    recordRealArchiver(fixture, record, before);
 
     MessageBoxRecorder recorder;
     Window window;
     window.setHmiPath(fixture.hmiPath());
 
-    QCOMPARE(WindowProbe::projectTable(window)->rowCount(), oneFails ? count - 1 : count);
-    for (int i = 0; i < count; ++i) {
-        if (oneFails && i == 17)
-            continue;
-        QCOMPARE(readFile(fixture.path(QString("P%1/bin/panel.bin").arg(i))), "binary P" + QByteArray::number(i));
-    }
-    if (oneFails) {
+    QString refused;
+#ifndef Q_OS_WIN
+    // Windows holds each package from its listing to its extraction's end:
+    // the move is refused there.
+    if (among == "replaced")
+        refused = "P5";
+#endif
+    if (among == "fails")
+        refused = "P17";
+    projects.removeAll(refused);
+    projects.sort();
+    QStringList listed;
+    for (const QStringList &row : tableRows(WindowProbe::projectTable(window)))
+        listed.append(row.value(0));
+    listed.sort();
+    QCOMPARE(listed, projects);
+    for (const QString &project : qAsConst(projects))
+        QCOMPARE(readFile(fixture.path(project + "/bin/panel.bin")), "binary " + project.toLatin1());
+    if (among == "fails") {
         QCOMPARE(recorder.messages().size(), 1);
         QCOMPARE(recorder.messages().first().text,
                  QStringLiteral("These packages could not be extracted completely; their projects may be missing or "
                                 "incomplete:\n\np17.hmi: damaged or incomplete"));
+    } else if (!refused.isEmpty()) {
+        QCOMPARE(recorder.messages().size(), 1);
+        QCOMPARE(recorder.messages().first().text,
+                 QStringLiteral("These packages were not extracted:\n\np05.hmi: it changed while it was extracted (the "
+                                "package file was replaced)"));
+        QVERIFY(!QFileInfo::exists(fixture.path("P5")));
     } else {
-        QVERIFY(recorder.messages().isEmpty());
+        QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
     }
     // One listing of all, then fewer runs than packages; where a batch
     // failed, its packages alone.
@@ -262,10 +320,108 @@ void ArchiverTest::smallPackagesShareRuns()
     QCOMPARE(kinds.value("all"), 1);
     QCOMPARE(kinds.value("alone"), 0);
     QVERIFY2(kinds.value("batch") >= 1, qPrintable(runKinds(record)));
-    if (oneFails)
+    if (among == "fails")
         QVERIFY2(kinds.value("extract") >= 2, qPrintable(runKinds(record)));
     QVERIFY2(kinds.value("batch") + kinds.value("extract") < count, qPrintable(runKinds(record)));
     QVERIFY(PackageStaging::leftovers(fixture.hmiPath()).isEmpty());
+}
+
+void ArchiverTest::whichPackagesShareRuns_data()
+{
+    QTest::addColumn<int>("small");   // packages of a few bytes
+    QTest::addColumn<bool>("large");  // and one of 2 MiB unpacked, named last
+    QTest::addColumn<QString>("runs"); // the archiver's runs, as runKinds counts them
+    QTest::newRow("16 ready: one batch") << 16 << false << "all 1, batch 1";
+    QTest::newRow("15 ready: each alone") << 15 << false << "all 1, extract 15";
+    QTest::newRow("beside them one of 2 MiB: alone") << 16 << true << "all 1, batch 1, extract 1";
+}
+
+// Which packages go several in one 7-Zip run: only where at least 16 are
+// ready (a few go side by side, each alone), and only small ones (a large
+// one is worth a run of its own). One run at a time, on any machine, so
+// that how many are enough does not hang on its cores.
+void ArchiverTest::whichPackagesShareRuns()
+{
+    QFETCH(int, small);
+    QFETCH(bool, large);
+    QFETCH(QString, runs);
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    QStringList names;
+    for (int i = 0; i < small; ++i) {
+        names.append(QString("p%1.hmi").arg(i, 2, 10, QChar('0')));
+        fixture.addFile(names.last(), projectPackage("P" + QByteArray::number(i)));
+    }
+    if (large) {
+        TarWriter tar;
+        tar.addFile("Large/manifest.xml", HmiFixture::minimalManifest());
+        tar.addFile("Large/bin/panel.bin", QByteArray(2 * 1024 * 1024, 'l'));
+        names.append("q-large.hmi");
+        fixture.addFile(names.last(), tar.finish());
+    }
+    recordRealArchiver(fixture, record);
+    PackageExtraction extraction(HmiFixture::appDir() + "/" + archiverPath, fixture.hmiPath(), names);
+    extraction.setParallelRuns(1);
+    extraction.start();
+    QTRY_VERIFY_WITH_TIMEOUT(extraction.isFinished(), 5 * 60000);
+
+    QCOMPARE(extraction.failures(), QStringList());
+    QCOMPARE(extraction.refusals(), QStringList());
+    QCOMPARE(runKinds(record), runs);
+    for (int i = 0; i < small; ++i)
+        QVERIFY(QFileInfo::exists(fixture.path(QString("P%1/manifest.xml").arg(i))));
+    if (large)
+        QCOMPARE(QFileInfo(fixture.path("Large/bin/panel.bin")).size(), qint64(2 * 1024 * 1024));
+}
+
+// Cancel while small packages are extracted in batches: each batch's run
+// is ended at once, none of its projects lands after the cancel, and the
+// box says which packages were ended part-way.
+void ArchiverTest::cancelledWhileBatchesRun()
+{
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    const QString pids = fixture.linePath() + "/pids.txt";
+    const int count = 40;
+    for (int i = 0; i < count; ++i)
+        fixture.addFile(QString("p%1.hmi").arg(i, 2, 10, QChar('0')), projectPackage("P" + QByteArray::number(i)));
+    // Every extraction, in a batch or alone, takes a minute, saying that
+    // it works all along.
+    recordRealArchiver(fixture, record, {"[-bsp1] pid " + pids, "[-bsp1] every 500 120 working"});
+
+    MessageBoxRecorder recorder;
+    QTimer cancelWhenBatched;
+    bool cancelled = false;
+    QElapsedTimer sinceCancel;
+    connect(&cancelWhenBatched, &QTimer::timeout, this, [&] {
+        QMessageBox *box = recorder.visibleWaitingBox();
+        if (cancelled || !box || !QRegularExpression("extracting \\d+ packages").match(box->informativeText()).hasMatch())
+            return;
+        cancelled = true;
+        sinceCancel.start();
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    cancelWhenBatched.start(20);
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+
+    QVERIFY(cancelled);
+    // Ended at once, not when the runs would have ended.
+    QVERIFY2(sinceCancel.elapsed() < 30000, qPrintable(QString::number(sinceCancel.elapsed())));
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
+    QCOMPARE(recorder.messages().size(), 1);
+    const QString text = recorder.messages().first().text;
+    QVERIFY2(text.startsWith("These packages could not be extracted completely; their projects may be missing or "
+                             "incomplete:\n\np00.hmi: ended part-way by the cancel\n"),
+             qPrintable(text));
+    QVERIFY2(QRegularExpression("batch [1-9]").match(runKinds(record)).hasMatch(), qPrintable(runKinds(record)));
+    // No 7-Zip run is left, and nothing of one stays in the HMI folder.
+    QFile started(pids);
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    for (const QByteArray &pid : started.readAll().trimmed().split('\n'))
+        QVERIFY2(!isProcessRunning(pid.toLongLong()), pid.constData());
+    for (int i = 0; i < count; ++i)
+        QVERIFY(!QFileInfo::exists(fixture.path(QString("P%1").arg(i))));
 }
 
 // A package laid into the HMI folder while the packages are listed was not

@@ -2,6 +2,7 @@
 #include "folderremoval.h"
 #include "hmifixture.h"
 #include "otheruser.h"
+#include "packagestaging.h"
 #include "messageboxrecorder.h"
 #include "removetree.h"
 #include "windowprobe.h"
@@ -103,6 +104,7 @@ private slots:
     void cleanup();
 
     void removesEveryFolderAndKeepsTheRest();
+    void stagingFolderMadeAfterTheStart();
     void linksInsideAreRemovedNotFollowed();
     void folderThatCannotBeRemoved();
     void readOnlyEntriesAreRemoved_data();
@@ -176,6 +178,25 @@ void CleanupTest::removesEveryFolderAndKeepsTheRest()
     // How many folders are left, from the two at the start to none.
     QCOMPARE(boxes.first().progress.value(0), QStringLiteral("2 folders left to remove."));
     QCOMPARE(boxes.first().progress.constLast(), QStringLiteral("0 folders left to remove."));
+    QVERIFY(!window->isVisible());
+}
+
+// A staging folder that appears after the start (another start's, killed
+// part-way; one whose removal failed) is hidden and may hold a whole
+// package's space: Close removes it too, and keeps the other hidden
+// folders.
+void CleanupTest::stagingFolderMadeAfterTheStart()
+{
+    fixture->addProject("Panel");
+    fixture->addFile(".keep/kept.txt", "x");
+    start();
+    const QString staging = PackageStaging::prefix() + "4242-1";
+    fixture->addFile(staging + "/0/Panel/bin/panel.bin", QByteArray(100000, 'b'));
+
+    pressClose();
+
+    QCOMPARE(HmiFixture::entries(fixture->hmiPath()), (QStringList{".keep", ".keep/kept.txt"}));
+    QVERIFY(recorder->messages().isEmpty());
     QVERIFY(!window->isVisible());
 }
 

@@ -152,16 +152,21 @@ void CommandLineTest::uploadsAsTheButtonDoes()
 }
 
 // The projects, each with its packages, the description's first line, its
-// binary and why Upload would refuse it; nothing recorded, nothing left.
+// binary and why Upload would refuse it, and the packages refused; nothing
+// recorded, nothing left.
 void CommandLineTest::listsTheProjects()
 {
     HmiFixture fixture;
     addSamplePackage(fixture, "Conveyor");
+    fixture.addFile("Broken.hmi", "no package at all");
     // A project put in by hand whose binary is missing.
     fixture.addProject("Hand");
     const Ended ended = runProgram({"--line", "Line4", "--list", "--json"});
     QVERIFY2(ended.exitCode == 0, ended.err.constData());
-    const QJsonArray projects = QJsonDocument::fromJson(ended.out).object().value("projects").toArray();
+    const QJsonObject document = QJsonDocument::fromJson(ended.out).object();
+    QCOMPARE(document.value("refusedPackages").toArray(),
+             (QJsonArray{QJsonObject{{"package", "Broken.hmi"}, {"reason", "damaged or incomplete"}}}));
+    const QJsonArray projects = document.value("projects").toArray();
     QCOMPARE(projects.size(), 2);
     const QJsonObject conveyor = projects.at(0).toObject();
     QCOMPARE(conveyor.value("name").toString(), QStringLiteral("Conveyor"));
@@ -183,7 +188,7 @@ void CommandLineTest::listsTheProjects()
     QCOMPARE(hand.value("refused").toString(), QStringLiteral("the binary was not found"));
     QVERIFY(!QFileInfo::exists(fixture.linePath() + "/upload-log.csv"));
     // The folder put in by hand is removed as Close removes it.
-    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), QStringList{"Conveyor.hmi"});
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), (QStringList{"Broken.hmi", "Conveyor.hmi"}));
 }
 
 void CommandLineTest::failuresHaveTheirExitCodes_data()
@@ -206,6 +211,10 @@ void CommandLineTest::failuresHaveTheirExitCodes_data()
                                      << 2 << "There is no project Belt on the line." << "" << false;
     QTest::newRow("neither --list nor --upload") << QStringList{"--line", "Line4"} << "" << 2
                                                  << "upload: Give either --list or --upload." << "" << false;
+    // Refused before anything is extracted: the archiver records no run.
+    QTest::newRow("--upload without --project") << QStringList{"--line", "Line4", "--upload"} << "archiver records" << 2
+                                                << "upload: Give the project to upload with --project NAME." << ""
+                                                << true;
     QTest::newRow("a refused project") << upload << "binary missing" << 3
                                        << "The file conveyor.bin was not found. The process was stopped."
                                        << "not started: the binary was not found" << true;
@@ -277,6 +286,8 @@ void CommandLineTest::failuresHaveTheirExitCodes()
         // is never followed.
         QVERIFY(QDir(line.linePath()).rename("Hmi", "Elsewhere"));
         QVERIFY(QFile::link(line.linePath() + "/Elsewhere", line.hmiPath()));
+    } else if (fixture == "archiver records") {
+        line.installStandIn(archiverPath, recordingSteps(line.linePath() + "/archiver.txt"));
     }
     const QStringList before = HmiFixture::entries(line.hmiPath());
     if (fixture == "locked") {
@@ -285,6 +296,8 @@ void CommandLineTest::failuresHaveTheirExitCodes()
     }
     const Ended ended = runProgram(json ? arguments + QStringList{"--json"} : arguments);
     QCOMPARE(ended.exitCode, exitCode);
+    if (fixture == "archiver records")
+        QVERIFY(!QFileInfo::exists(line.linePath() + "/archiver.txt"));
     QVERIFY2(ended.out.contains(said.toUtf8()) || ended.err.contains(said.toUtf8()),
              (ended.out + "\n---\n" + ended.err).constData());
     const QList<QStringList> records = logRecords(line);

@@ -651,10 +651,9 @@ void ExtractionTest::runsAtATimeFollowTheCores()
     // the program allows, and as many where there are enough packages.
     // Each extraction waits until as many as may run at once have come
     // (however slowly the machine starts them), so that they overlap;
-    // two packages more than that show a run past the limit.
-    const int expected = PackageExtraction::defaultParallelRuns();
-    QVERIFY(expected >= 1 && expected <= QThread::idealThreadCount());
-    QVERIFY(expected <= PackageExtraction::maxParallelRuns);
+    // two packages more than that show a run past the limit. As many as
+    // the machine has cores, at most 16 (docs/benchmarks.md).
+    const int expected = qBound(1, QThread::idealThreadCount(), 16);
     const int count = expected + 2;
     HmiFixture fixture;
     const QString stamps = fixture.linePath() + "/stamps.txt";
@@ -700,6 +699,8 @@ void ExtractionTest::packageChangedWhileItIsExtracted_data()
     QTest::newRow("replaced by another project's package, cut short") << "cut";
     // 7-Zip writes what the listing did not name (the package read anew).
     QTest::newRow("extracted other than listed") << "other than listed";
+    // Its binary is 9 bytes as listed; 7-Zip writes 4.
+    QTest::newRow("extracted shorter than listed") << "shorter";
 }
 
 // What is put in place is what the package held when it was listed. On
@@ -719,7 +720,9 @@ void ExtractionTest::packageChangedWhileItIsExtracted()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
-    write("z/Z/manifest.xml", HmiFixture::minimalManifest());
+    // On one line, as the stand-in writes it.
+    const QByteArray manifest = HmiFixture::minimalManifest().simplified();
+    write("z/Z/manifest.xml", manifest);
     write("z/Z/bin/panel.bin", "as listed");
     QVERIFY(makePackage(fixture.path("z.hmi"), staging.filePath("z"), {"Z"}));
     const QString other = fixture.linePath() + "/other.hmi";
@@ -741,6 +744,9 @@ void ExtractionTest::packageChangedWhileItIsExtracted()
     QStringList steps;
     if (change == "other than listed")
         steps << "[-bsp1] write evil.txt evil";
+    else if (change == "shorter")
+        steps << "[-bsp1] write Z/manifest.xml " + QString::fromUtf8(manifest) << "[-bsp1] write Z/bin/panel.bin part"
+              << "[-bsp1] exit 0";
     else
         steps << "[-bsp1] replace " + other + " => " + fixture.path("z.hmi");
     steps << "run " + HmiFixture::appDir() + "/" + real;
@@ -754,7 +760,7 @@ void ExtractionTest::packageChangedWhileItIsExtracted()
     QVERIFY(PackageStaging::leftovers(fixture.hmiPath()).isEmpty());
     QString told;
 #ifdef Q_OS_WIN
-    if (change != "other than listed") {
+    if (change != "other than listed" && change != "shorter") {
         QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Z"}});
         QVERIFY(recorder.messages().isEmpty());
         QVERIFY(QFileInfo::exists(other));
@@ -767,6 +773,9 @@ void ExtractionTest::packageChangedWhileItIsExtracted()
     if (change == "cut" || change == "top-level file")
         told = "These packages were not extracted:\n\nz.hmi: it changed while it was extracted (the package file was "
                "replaced)";
+    else if (change == "shorter")
+        told = "These packages were not extracted:\n\nz.hmi: it changed while it was extracted (Z/bin/panel.bin holds "
+               "4 bytes, its listing says 9)";
     else
         told = "These packages were not extracted:\n\nz.hmi: it changed while it was extracted (evil.txt is not in "
                "its listing)";

@@ -82,6 +82,8 @@ private slots:
     void cleanup() { tearDownSession(); }
 
     void readsEachKindOfRecord();
+    void logsBegunByEarlierVersions_data();
+    void logsBegunByEarlierVersions();
     void manyRecords();
     void dialogFromTheWindow_data();
     void dialogFromTheWindow();
@@ -150,6 +152,43 @@ void HistoryTest::readsEachKindOfRecord()
     QCOMPARE(entries.first().sha256, QString::fromLatin1(digestA));
     QCOMPARE(entries.last().exitCode, QStringLiteral("3"));
     QCOMPARE(entries.last().packages, QStringLiteral("Press.hmi"));
+}
+
+void HistoryTest::logsBegunByEarlierVersions_data()
+{
+    QTest::addColumn<QByteArray>("columns"); // after Version, in the header and each record
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<QString>("signedBy");   // as the history reads it
+    QTest::newRow("before signatures") << QByteArray() << QByteArray() << "";
+    QTest::newRow("with Signed by only") << QByteArray(",Signed by") << QByteArray(",trusted.pub: line 4")
+                                         << "trusted.pub: line 4";
+    QTest::newRow("with Signed by and Operator") << QByteArray(",Signed by,Operator")
+                                                 << QByteArray(",trusted.pub: line 4,mes-7") << "trusted.pub: line 4";
+}
+
+// A log begun by an earlier version keeps its header, and later versions
+// add records under it: each such header is the log's, and its records
+// read as records.
+void HistoryTest::logsBegunByEarlierVersions()
+{
+    QFETCH(QByteArray, columns);
+    QFETCH(QByteArray, fields);
+    QFETCH(QString, signedBy);
+    const QByteArray withFields = [&] {
+        QByteArray line = record("2026-12-14T09:41:07+01:00", "anna", "Conveyor", "uploaded", "0", digestA);
+        return line.left(line.size() - 2) + fields + "\r\n";
+    }();
+    writeFile(logPath(), "\xEF\xBB\xBF" + UploadLog::olderHeaderLine().toUtf8() + columns + "\r\n"
+                             + record("2026-12-14T09:41:07+01:00", "anna", "Conveyor", "started", "", digestA)
+                             + withFields);
+    const UploadHistory history(logPath());
+    QCOMPARE(history.state(), UploadHistory::Read);
+    QCOMPARE(history.entries().size(), 1);
+    const UploadHistory::Entry entry = history.entries().first();
+    QCOMPARE(entry.kind, UploadHistory::Entry::Whole);
+    QCOMPARE(entry.line, qint64(3));
+    QCOMPARE(HistoryModel::resultText(entry), QStringLiteral("uploaded"));
+    QCOMPARE(entry.signedBy, signedBy);
 }
 
 // 100,000 uploads: each read, paired with its start, none lost.

@@ -31,6 +31,8 @@ private slots:
     void signedByShownAndRecorded();
     void projectNotFromASignedPackage();
     void controlCharactersOfATrustedCommentShownVisibly();
+    void damagedKeyFile_data();
+    void damagedKeyFile();
     void packageReplacedAfterItsCheck_data();
     void packageReplacedAfterItsCheck();
     void trustFailsClosed_data();
@@ -66,15 +68,17 @@ QString SignaturesTest::keyIdOf(const QString &publicKey)
     return QString::fromLatin1(signedFile(publicKey).split('\n').value(0).split(' ').last().trimmed());
 }
 
-// A package with the signed one's project, manifest and names, but
-// another binary, that nobody signed.
+// A package with the signed one's project, manifest, names and sizes,
+// but another binary, that nobody signed.
 bool SignaturesTest::makeUnsignedLookalike(const QString &package)
 {
     QTemporaryDir staging;
     if (!QDir(staging.path()).mkpath("Signed/bin"))
         return false;
+    const QByteArray binary = signedFile("Signed/bin/conveyor.bin");
     for (const auto &file : {qMakePair(QString("manifest.xml"), signedFile("Signed/manifest.xml")),
-                             qMakePair(QString("bin/conveyor.bin"), QByteArray("not what was signed"))}) {
+                             qMakePair(QString("bin/conveyor.bin"),
+                                       QByteArray("not what was signed").leftJustified(binary.size(), ' '))}) {
         QFile written(staging.filePath("Signed/" + file.first));
         if (!written.open(QIODevice::WriteOnly) || written.write(file.second) != file.second.size())
             return false;
@@ -260,30 +264,75 @@ void SignaturesTest::projectNotFromASignedPackage()
     QCOMPARE(readCsv(log.readAll(), &error).last().value(9), QStringLiteral("not started: not from a signed package"));
 }
 
-void SignaturesTest::packageReplacedAfterItsCheck_data()
+// A key file that is no key still says that this computer takes only
+// signed packages: it verifies none, and no package goes around it.
+void SignaturesTest::damagedKeyFile_data()
 {
-    QTest::addColumn<QString>("when"); // the runs of 7-Zip before which another user moves a package over it
-    QTest::newRow("before its listing") << "-slt";
-    QTest::newRow("before its extraction") << "-bsp1";
+    QTest::addColumn<bool>("signedPackage"); // the package beside it is signed, with trusted.pub's key
+    QTest::newRow("an unsigned package") << false;
+    QTest::newRow("a signed package") << true;
 }
 
-// Another user moves an unsigned package over the signed one once its
+void SignaturesTest::damagedKeyFile()
+{
+    QFETCH(bool, signedPackage);
+    QDir().mkpath(keysFolder());
+    QFile bad(keysFolder() + "/bad.pub");
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("untrusted comment: no key at all\nthis is garbage\n");
+    bad.close();
+    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
+    if (signedPackage)
+        fixture->addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
+    window = startWindow(*fixture);
+
+    QVERIFY(QFileInfo::exists(fixture->path("Signed.hmi")));
+    QCOMPARE(recorder->messages().size(), 1);
+    // Why it was refused is the box's to say; that it names the package is
+    // what is asked here.
+    QVERIFY2(recorder->messages().first().text.contains("Signed.hmi"), qPrintable(recorder->messages().first().text));
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>());
+    QVERIFY(!QFileInfo::exists(fixture->path("Signed")));
+}
+
+void SignaturesTest::packageReplacedAfterItsCheck_data()
+{
+    QTest::addColumn<QString>("when"); // the runs of 7-Zip before which another user changes the package
+    QTest::addColumn<QString>("how");  // the stand-in's step: moved over it, or written over in place
+    QTest::newRow("moved over it before its listing") << "-slt" << "replace";
+    QTest::newRow("moved over it before its extraction") << "-bsp1" << "replace";
+    // The same file on its disk, as long, its entries of the same names
+    // and sizes: only its change time tells.
+    QTest::newRow("written over in place before its listing") << "-slt" << "overwrite";
+    QTest::newRow("written over in place before its extraction") << "-bsp1" << "overwrite";
+}
+
+// Another user puts an unsigned package in the signed one's place once its
 // signature has been checked. What reaches the project list is what was
 // verified: on Windows the program holds the package from before its
-// check to its extraction's end, so the move is refused; on Linux the
+// check to its extraction's end, so the change is refused; on Linux the
 // package is found replaced, and none of it is put in place.
 void SignaturesTest::packageReplacedAfterItsCheck()
 {
     QFETCH(QString, when);
+    QFETCH(QString, how);
     trust({"trusted.pub"});
-    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
+    const QByteArray signedPackage = signedFile("Signed.hmi");
+    fixture->addFile("Signed.hmi", signedPackage);
     fixture->addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
     const QString other = fixture->linePath() + "/other.hmi";
     QVERIFY(makeUnsignedLookalike(other));
+    if (how == "overwrite") {
+        // As long as the signed package: 7-Zip reads past the zeros after
+        // the archive's end.
+        QFile padded(other);
+        QVERIFY2(padded.size() <= signedPackage.size(), qPrintable(QString::number(padded.size())));
+        QVERIFY(padded.resize(signedPackage.size()));
+    }
     const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
     fixture->removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
-    fixture->installStandIn(archiverPath, {"[" + when + "] replace " + other + " => " + fixture->path("Signed.hmi"),
+    fixture->installStandIn(archiverPath, {"[" + when + "] " + how + " " + other + " => " + fixture->path("Signed.hmi"),
                                            "run " + HmiFixture::appDir() + "/" + real});
     window = startWindow(*fixture);
 
@@ -291,11 +340,11 @@ void SignaturesTest::packageReplacedAfterItsCheck()
     QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).text));
     QVERIFY(QFileInfo::exists(other));
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
-    QFile binary(fixture->path("Signed/bin/conveyor.bin"));
-    QVERIFY(binary.open(QIODevice::ReadOnly));
-    QCOMPARE(binary.readAll(), signedFile("Signed/bin/conveyor.bin"));
+    QFile binaryFile(fixture->path("Signed/bin/conveyor.bin"));
+    QVERIFY(binaryFile.open(QIODevice::ReadOnly));
+    QCOMPARE(binaryFile.readAll(), binary);
 #else
-    QVERIFY(!QFileInfo::exists(other));
+    QCOMPARE(QFileInfo::exists(other), how == "overwrite");
     QCOMPARE(recorder->messages().size(), 1);
     QCOMPARE(recorder->messages().first().text,
              QStringLiteral("These packages were not extracted:\n\nSigned.hmi: it changed while it was extracted (the "
@@ -464,9 +513,9 @@ void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt()
     fixture->installStandIn(archiverPath, {on + "nobody: replace " + hmi + " => " + hmi + ".aside",
                                            on + "nobody: mkdir " + hmi,
                                            on + "nobody: copy " + unsigned_ + " " + hmi + "/Signed.hmi",
-                                           "run-on " + HmiFixture::appDir() + "/" + real,
+                                           "call " + HmiFixture::appDir() + "/" + real,
                                            on + "nobody: replace " + hmi + " => " + hmi + ".other",
-                                           on + "nobody: replace " + hmi + ".aside => " + hmi});
+                                           on + "nobody: replace " + hmi + ".aside => " + hmi, "exit"});
     window = startWindow(*fixture);
 
 #ifdef Q_OS_WIN

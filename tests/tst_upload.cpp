@@ -78,6 +78,7 @@ private slots:
     void binaryMustBeAPlainFile();
     void binaryAsItsPackageHeldIt_data();
     void binaryAsItsPackageHeldIt();
+    void binaryReplacedDuringTheUpload_data();
     void binaryReplacedDuringTheUpload();
     void projectFolderSwappedDuringTheUpload();
     void lineThatWentAway_data();
@@ -959,7 +960,7 @@ void UploadTest::binaryMustBeAPlainFile()
 
 void UploadTest::binaryAsItsPackageHeldIt_data()
 {
-    QTest::addColumn<QString>("change"); // made after the extraction, before Upload
+    QTest::addColumn<QString>("change"); // made after the extraction, before Upload; or a later package
     QTest::addColumn<QString>("result"); // the log's
     QTest::newRow("the binary written over") << "overwritten" << "not started: the binary changed since it was extracted";
     QTest::newRow("another file moved into its place")
@@ -969,6 +970,9 @@ void UploadTest::binaryAsItsPackageHeldIt_data()
     QTest::newRow("the manifest edited to name a file put there by hand")
         << "added file" << "not started: the binary is not one its packages held";
     QTest::newRow("nothing changed") << "" << "uploaded";
+    // A later package holds only a new binary for the project: that one is
+    // what its packages held, and what goes.
+    QTest::newRow("a later package with only the binary") << "later package" << "uploaded";
 }
 
 // Anyone may write in the line folder. The binary of a project that a
@@ -989,6 +993,13 @@ void UploadTest::binaryAsItsPackageHeldIt()
     write(staging.filePath("Panel/bin/panel.bin"), "the package's binary");
     write(staging.filePath("Panel/bin/spare.bin"), "another binary of the package");
     QVERIFY(makePackage(fixture->path("Panel.hmi"), staging.path(), {"Panel"}));
+    QByteArray sent = "the package's binary";
+    if (change == "later package") {
+        sent = "the later package's binary";
+        QTemporaryDir later;
+        write(later.filePath("Panel/bin/panel.bin"), sent);
+        QVERIFY(makePackage(fixture->path("Update.hmi"), later.path(), {"Panel"}));
+    }
     installRecordingStandIn(0);
     start();
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Panel"}});
@@ -1012,9 +1023,11 @@ void UploadTest::binaryAsItsPackageHeldIt()
     const QList<ShownBox> messages = recorder->messages();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(lastLogRecord().value(9), result);
-    if (change.isEmpty()) {
+    if (result == "uploaded") {
         QCOMPARE(recordedRuns(record).size(), 1);
         QCOMPARE(messages.first().text, QStringLiteral("HMI uploaded successfully."));
+        QCOMPARE(lastLogRecord().value(8),
+                 QString::fromLatin1(QCryptographicHash::hash(sent, QCryptographicHash::Sha256).toHex()));
         return;
     }
     QVERIFY(!QFile::exists(record));
@@ -1041,21 +1054,33 @@ void UploadTest::binaryAsItsPackageHeldIt()
     }
 }
 
-// The script reads the binary by its name. Another user moves another file
-// over it while the script runs, just before it copies it: on Windows the
-// program holds the binary, the move is refused and the binary the program
-// read is what goes; on Linux, where a file cannot be held so, the move
-// is found afterwards, and the upload is not recorded as a success.
+void UploadTest::binaryReplacedDuringTheUpload_data()
+{
+    QTest::addColumn<QString>("how");      // the stand-in's step that puts the other bytes at the binary's name
+    QTest::addColumn<QByteArray>("other"); // those bytes
+    QTest::newRow("another file moved over it") << "replace" << QByteArray("another binary");
+    // The same file on its disk, and as long: only its change time tells.
+    QTest::newRow("written over in place, as long") << "overwrite" << QByteArray("BINARY");
+}
+
+// The script reads the binary by its name. Another user puts other bytes
+// there while the script runs, just before it copies it: on Windows the
+// program holds the binary, the change is refused and the binary the
+// program read is what goes; on Linux, where a file cannot be held so,
+// the change is found afterwards, and the upload is not recorded as a
+// success.
 void UploadTest::binaryReplacedDuringTheUpload()
 {
+    QFETCH(QString, how);
+    QFETCH(QByteArray, other);
     const QString delivered = fixture->linePath() + "/delivered.bin";
-    const QString other = fixture->linePath() + "/other.bin";
-    QFile otherFile(other);
+    const QString otherPath = fixture->linePath() + "/other.bin";
+    QFile otherFile(otherPath);
     QVERIFY(otherFile.open(QIODevice::WriteOnly));
-    otherFile.write("another binary");
+    otherFile.write(other);
     otherFile.close();
     const QString project = startOnPanel();
-    fixture->installStandIn("connect.bat", {"replace " + other + " => " + project + "/bin/panel.bin",
+    fixture->installStandIn("connect.bat", {how + " " + otherPath + " => " + project + "/bin/panel.bin",
                                             "deliver " + delivered, "exit 0"});
     clickRow(0);
     pressUpload();
@@ -1069,11 +1094,11 @@ void UploadTest::binaryReplacedDuringTheUpload()
     QCOMPARE(logged.value(8), QString::fromLatin1(QCryptographicHash::hash("binary", QCryptographicHash::Sha256).toHex()));
 #ifdef Q_OS_WIN
     QCOMPARE(sent, QByteArray("binary"));
-    QVERIFY(QFileInfo::exists(other));
+    QVERIFY(QFileInfo::exists(otherPath));
     QCOMPARE(messages.first().text, QStringLiteral("HMI uploaded successfully."));
     QCOMPARE(logged.value(9), QStringLiteral("uploaded"));
 #else
-    QCOMPARE(sent, QByteArray("another binary"));
+    QCOMPARE(sent, other);
     QCOMPARE(messages.first().icon, QMessageBox::Critical);
     QCOMPARE(messages.first().text,
              QStringLiteral("The binary changed while connect.bat was sending it: the panel may now hold another file "

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
@@ -79,7 +80,7 @@ struct PackageExtraction::Package
     // Who signed it, where signatures are checked.
     QString signedBy;
     // The batch it is extracted in, or -1; extracted alone after its batch
-    // failed.
+    // failed, or because another package would share its batch folder.
     int batch = -1;
     bool alone = false;
     // Why it could not be extracted, and how its run ended.
@@ -102,11 +103,20 @@ PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmi
     , hmiPath(hmiPath)
     , parallelRuns(defaultParallelRuns())
 {
+    // A batch's "-o<staging>/*" names each package's folder after the
+    // package without its extension: Press.hmi and Press.HMI (Linux holds
+    // both) would share one, in one batch or in two side by side. Such
+    // packages go alone, each into a folder of its own.
+    const auto batchFolder = [](const QString &name) { return name.left(name.size() - 4).toLower(); };
+    QHash<QString, int> batchFolders;
+    for (const QString &name : names)
+        ++batchFolders[batchFolder(name)];
     const QDir dir(hmiPath);
     for (const QString &name : names) {
         std::unique_ptr<Package> package(new Package);
         package->name = name;
         package->path = dir.filePath(name);
+        package->alone = batchFolders.value(batchFolder(name)) > 1;
         packages.push_back(std::move(package));
     }
 }

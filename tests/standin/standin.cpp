@@ -59,12 +59,16 @@
 //                        Exits with 3 when the file cannot be held.
 //   run <program>        run the program with the stand-in's arguments, its
 //                        output passed on, and exit with its exit code
-//   run-on <program>     the same, then go on with the next steps; without
-//                        an exit step, exit with the program's exit code
+//   call <program>       the same, and go on with the next step
 //   copy <from> <to>     copy a file (paths without blanks)
 //   replace <from> => <to>
 //                        move a file over another, as "mv" does, and say
 //                        "replaced", or "not replaced" and why
+//   overwrite <from> => <to>
+//                        write the bytes of a file into another in its
+//                        place, the same file on its disk, as a program
+//                        saving it does; say "overwritten", or "not
+//                        overwritten" and why
 //   deliver <to>         copy the file that the first two arguments name
 //                        (a folder and a file name, as connect.bat gets
 //                        them) to <to>
@@ -77,7 +81,7 @@
 //                        Linux, where tests run as root, as the user nobody
 //                        (setpriv); elsewhere as this user
 //   crash                end by a crash
-//   exit <code>
+//   exit <code>          (without a code: the last called program's)
 //
 // A step written as "[text] step" runs only when one of the arguments
 // contains the text; "[a][b] step" only when both are found. Without an exit step the stand-in exits with 0.
@@ -248,6 +252,29 @@ private:
 #endif
 };
 
+// Runs a program with the stand-in's arguments, its output passed on; its
+// exit code, or 121 where it could not be started and 122 where it crashed.
+int runToItsEnd(const QString &path, const QStringList &arguments)
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setStandardInputFile(QProcess::nullDevice());
+    // Wine on a busy machine now and then fails a start ("Internal
+    // error"); the stand-in stands for one program that starts
+    // nothing, so its own start of the real one is tried again, as
+    // the program tries its starts again.
+    program.start(path, arguments);
+    bool started = program.waitForStarted();
+    for (int wait = 250; !started && wait <= 1000; wait *= 2) {
+        QThread::msleep(wait);
+        program.start(path, arguments);
+        started = program.waitForStarted();
+    }
+    if (!started || !program.waitForFinished(-1))
+        return 121;
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 122;
+}
+
 int runChild(unsigned long ms, const QString &file)
 {
     appendTo(file + QStringLiteral(".pid"), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
@@ -349,8 +376,8 @@ int main(int argc, char **argv)
             listed = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // What "run-on" ended with, the exit code without an exit step.
-    int ended = 0;
+    // The exit code of the last program called.
+    int called = 0;
     QTextStream in(&steps);
     in.setCodec("UTF-8");
     while (!in.atEnd()) {
@@ -497,27 +524,10 @@ int main(int argc, char **argv)
                 }
             }
             hold.release();
-        } else if (step == QLatin1String("run") || step == QLatin1String("run-on")) {
-            QProcess program;
-            program.setProcessChannelMode(QProcess::ForwardedChannels);
-            program.setStandardInputFile(QProcess::nullDevice());
-            // Wine on a busy machine now and then fails a start ("Internal
-            // error"); the stand-in stands for one program that starts
-            // nothing, so its own start of the real one is tried again, as
-            // the program tries its starts again.
-            program.start(rest, raw);
-            bool started = program.waitForStarted();
-            for (int wait = 250; !started && wait <= 1000; wait *= 2) {
-                QThread::msleep(wait);
-                program.start(rest, raw);
-                started = program.waitForStarted();
-            }
-            const int code = !started || !program.waitForFinished(-1)           ? 121
-                             : program.exitStatus() == QProcess::NormalExit ? program.exitCode()
-                                                                            : 122;
-            if (step == QLatin1String("run"))
-                return code;
-            ended = code;
+        } else if (step == QLatin1String("run")) {
+            return runToItsEnd(rest, raw);
+        } else if (step == QLatin1String("call")) {
+            called = runToItsEnd(rest, raw);
         } else if (step == QLatin1String("replace")) {
             const QString from = rest.section(QStringLiteral(" => "), 0, 0);
             const QString to = rest.section(QStringLiteral(" => "), 1);
@@ -531,6 +541,18 @@ int main(int argc, char **argv)
             const QString error = moved ? QString() : qt_error_string(errno);
 #endif
             std::fputs(qPrintable(moved ? QStringLiteral("replaced\n") : QStringLiteral("not replaced: ") + error + '\n'),
+                       stdout);
+            std::fflush(stdout);
+        } else if (step == QLatin1String("overwrite")) {
+            QFile from(rest.section(QStringLiteral(" => "), 0, 0));
+            QFile to(rest.section(QStringLiteral(" => "), 1));
+            // Read and written, not truncated first: the same file throughout.
+            const bool written = from.open(QIODevice::ReadOnly) && to.open(QIODevice::ReadWrite);
+            const QByteArray bytes = written ? from.readAll() : QByteArray();
+            const bool overwritten = written && to.write(bytes) == bytes.size() && to.resize(bytes.size());
+            const QString error = from.error() != QFile::NoError ? from.errorString() : to.errorString();
+            std::fputs(qPrintable(overwritten ? QStringLiteral("overwritten\n")
+                                              : QStringLiteral("not overwritten: ") + error + '\n'),
                        stdout);
             std::fflush(stdout);
         } else if (step == QLatin1String("deliver")) {
@@ -556,8 +578,8 @@ int main(int argc, char **argv)
         } else if (step == QLatin1String("crash")) {
             crash();
         } else if (step == QLatin1String("exit")) {
-            return rest.toInt();
+            return rest.isEmpty() ? called : rest.toInt();
         }
     }
-    return ended;
+    return 0;
 }
