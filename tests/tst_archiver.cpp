@@ -109,6 +109,7 @@ private slots:
     void smallPackagesShareRuns();
     void whichPackagesShareRuns_data();
     void whichPackagesShareRuns();
+    void batchBesideAPackageAlone();
     void cancelledWhileBatchesRun();
     void packageAddedDuringTheListing();
     void overwritesWithoutAsking();
@@ -340,6 +341,45 @@ void ArchiverTest::whichPackagesShareRuns_data()
 // ready (a few go side by side, each alone), and only small ones (a large
 // one is worth a run of its own). One run at a time, on any machine, so
 // that how many are enough does not hang on its cores.
+// A batch and a package extracted alone at the same time: the batch's
+// "1.hmi" and the package alone at place 1 of the line ("10.hmi", which
+// replaces a folder from before) each land in a folder of their own. The
+// two runs wait for each other before and after they write, so that both
+// have written before either is checked.
+void ArchiverTest::batchBesideAPackageAlone()
+{
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    QStringList names;
+    for (int i = 1; i <= 17; ++i)
+        names.append(QString("%1.hmi").arg(i));
+    std::sort(names.begin(), names.end());
+    for (const QString &name : names)
+        fixture.addFile(name, projectPackage("P" + QFileInfo(name).completeBaseName().toUtf8()));
+    QCOMPARE(names.at(1), QStringLiteral("10.hmi"));
+    fixture.addProject("P10");
+    const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
+    fixture.removeAppFile(real);
+    QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
+    fixture.installStandIn(archiverPath, {"[-ai@][-slt] stamp " + record + ".kind all",
+                                          "[.hmi][-bsp1] stamp " + record + ".kind extract",
+                                          "[-ai@][-bsp1] stamp " + record + ".kind batch",
+                                          "[-bsp1] gather " + record + ".started 2",
+                                          "[-bsp1] call " + HmiFixture::appDir() + "/" + real,
+                                          "[-bsp1] gather " + record + ".written 2", "[-bsp1] exit",
+                                          "run " + HmiFixture::appDir() + "/" + real});
+    PackageExtraction extraction(HmiFixture::appDir() + "/" + archiverPath, fixture.hmiPath(), names);
+    extraction.setParallelRuns(2);
+    extraction.start();
+    QTRY_VERIFY_WITH_TIMEOUT(extraction.isFinished(), 5 * 60000);
+
+    QCOMPARE(extraction.failures(), QStringList());
+    QCOMPARE(extraction.refusals(), QStringList());
+    QCOMPARE(runKinds(record), QStringLiteral("all 1, batch 1, extract 9"));
+    for (int i = 1; i <= 17; ++i)
+        QCOMPARE(HmiFixture::entries(fixture.path(QString("P%1").arg(i))), QStringList{"manifest.xml"});
+}
+
 void ArchiverTest::whichPackagesShareRuns()
 {
     QFETCH(int, small);

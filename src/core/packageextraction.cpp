@@ -258,6 +258,8 @@ void PackageExtraction::finishIfDone()
     if (isFinished() || !isDone())
         return;
     if (stagingHold) {
+        for (int i = 0; i < int(batches.size()); ++i)
+            QDir(stagingRoot).rmdir(QStringLiteral("b") + QString::number(i));
         stagingHold.reset();
         QDir().rmdir(stagingFolder);
     }
@@ -530,16 +532,19 @@ void PackageExtraction::startBatch(const QList<int> &members)
     std::unique_ptr<Batch> batch(new Batch);
     batch->members = members;
     batch->listFile = list;
+    // Each batch in a folder of its own: a package named "3.hmi" is not
+    // given the folder of the package extracted alone beside it as "3".
+    const QString folder = stagingRoot + QStringLiteral("/b") + QString::number(batches.size());
     for (int index : members) {
         Package &package = *packages[index];
         package.stage = Package::Extracting;
         package.batch = int(batches.size());
-        package.staging = stagingRoot + QLatin1Char('/') + archiveFolderName(package.path);
+        package.staging = folder + QLatin1Char('/') + archiveFolderName(package.path);
     }
     batch->job.reset(new ProgramJob(archiver,
                                     {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-an"), noWildcards(),
                                      QStringLiteral("-ai@") + QDir::toNativeSeparators(list),
-                                     QStringLiteral("-o") + QDir::toNativeSeparators(stagingRoot + QStringLiteral("/*")),
+                                     QStringLiteral("-o") + QDir::toNativeSeparators(folder + QStringLiteral("/*")),
                                      QStringLiteral("-bsp1")},
                                     runLimits));
     const int number = int(batches.size());
