@@ -342,7 +342,7 @@ void SignaturesTest::packageReplacedAfterItsCheck()
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
     QFile binaryFile(fixture->path("Signed/bin/conveyor.bin"));
     QVERIFY(binaryFile.open(QIODevice::ReadOnly));
-    QCOMPARE(binaryFile.readAll(), binary);
+    QCOMPARE(binaryFile.readAll(), signedFile("Signed/bin/conveyor.bin"));
 #else
     QCOMPARE(QFileInfo::exists(other), how == "overwrite");
     QCOMPARE(recorder->messages().size(), 1);
