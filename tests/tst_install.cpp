@@ -287,7 +287,9 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     // The removal takes the program's files and keeps the site's.
     QCOMPARE(msiexec({"/x", windowsPath(package)}), 0);
     QStringList left = files(installed);
-    QCOMPARE(left, siteFiles + QStringList{"trusted-keys/site.pub"});
+    // The keys, and the marker of the source they came from, are the
+    // site's: trust that a site turned on stays on.
+    QCOMPARE(left, siteFiles + QStringList({"trusted-keys/key-source.ini", "trusted-keys/site.pub"}));
     for (const QString &file : siteFiles)
         QVERIFY2(digest(installed + "/" + file) == siteDigests.value(file), qPrintable(file));
     QVERIFY(QFileInfo(installed + "/Line4/Hmi/Conveyor").isDir());
