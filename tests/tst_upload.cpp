@@ -522,7 +522,7 @@ void UploadTest::uploadLeavesItsRecord()
     const QStringList record = records.last();
     if (scriptStarts) {
         QCOMPARE(records.at(1).mid(0, 9), record.mid(0, 9));
-        QCOMPARE(records.at(1).mid(9), (QStringList{"started", "", "", QStringLiteral(UPLOAD_VERSION), "", ""}));
+        QCOMPARE(records.at(1).mid(9), (QStringList{"started", "", "", QStringLiteral(UPLOAD_VERSION_TEXT), "", ""}));
     }
     QCOMPARE(record.size(), 15);
     const QDateTime time = QDateTime::fromString(record.at(0), Qt::ISODate);
@@ -548,7 +548,7 @@ void UploadTest::uploadLeavesItsRecord()
     QCOMPARE(record.at(10), exitCode);
     QVERIFY2(QRegularExpression("^\\d+\\.\\d$").match(record.at(11)).hasMatch(), qPrintable(record.at(11)));
     QVERIFY(record.at(11).toDouble() * 1000 <= pressed.elapsed() + 100);
-    QCOMPARE(record.at(12), QStringLiteral(UPLOAD_VERSION));
+    QCOMPARE(record.at(12), QStringLiteral(UPLOAD_VERSION_TEXT));
 
     // A second upload adds its records under the first.
     pressUpload();
