@@ -1405,8 +1405,11 @@ void UploadTest::shippedScriptDelivers()
 {
     QFETCH(QString, folder);
     QFETCH(QString, file);
-    const QString delivered = HmiFixture::appDir() + "/delivered";
+    // Into the line's folder, where every technician may write, not the
+    // program's folder, which only administrators may change.
+    const QString delivered = fixture->linePath() + "/delivered";
     removeTree(delivered);
+    removeTree(HmiFixture::appDir() + "/delivered");
     fixture->addProject("Panel", manifest(xmlText(folder).toUtf8(), xmlText(file).toUtf8()));
     fixture->addFile("Panel/" + folder + "/" + file, "the binary");
     start();
@@ -1420,6 +1423,7 @@ void UploadTest::shippedScriptDelivers()
     // Windows keeps a folder while a file in it is open.
     copy.close();
     QCOMPARE(HmiFixture::entries(delivered), QStringList{file});
+    QVERIFY(!QFileInfo::exists(HmiFixture::appDir() + "/delivered"));
     QVERIFY(!QFile::exists(QDir::current().filePath("injected")));
     QVERIFY(!QFile::exists(HmiFixture::appDir() + "/injected"));
     QVERIFY(removeTree(delivered));
@@ -1461,7 +1465,7 @@ void UploadTest::shippedScriptFails()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
-    const QString delivered = HmiFixture::appDir() + "/delivered";
+    const QString delivered = fixture->linePath() + "/delivered";
     removeTree(delivered);
     if (!arguments.isEmpty())
         arguments[0] = QDir::toNativeSeparators(QDir(fixture->linePath()).filePath(arguments.at(0)));
@@ -1640,11 +1644,12 @@ void UploadTest::shippedScriptChecksTheCopy()
     QFETCH(QByteArray, sha256);
     QFETCH(int, exitCode);
     QFETCH(QString, said);
-    const QString delivered = HmiFixture::appDir() + "/delivered";
+    const QString delivered = fixture->linePath() + "/delivered";
     removeTree(delivered);
     fixture->addFile("Panel/bin/panel.bin", "binary");
     QProcess script;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("UPLOAD_LINE_FOLDER", QDir::toNativeSeparators(fixture->linePath()));
     environment.insert("UPLOAD_SIZE", QString::fromLatin1(size));
     environment.insert("UPLOAD_SHA256", QString::fromLatin1(sha256));
     script.setProcessEnvironment(environment);
