@@ -42,6 +42,13 @@ private slots:
     void helpAndVersion_data();
     void helpAndVersion();
     void versionNamesItsBuild();
+    void documentedDocumentsAreTheProgramsOwn();
+    void documentedCommandsRunAsWritten();
+    void nightlyTaskRunsAsWritten();
+#ifndef Q_OS_WIN
+    void pythonExampleRunsAsWritten_data();
+    void pythonExampleRunsAsWritten();
+#endif
 #ifdef Q_OS_WIN
     void consoleTwinAnswersCmd();
 #endif
@@ -58,6 +65,9 @@ private:
     static void addSamplePackage(HmiFixture &fixture, const QString &project);
     static QList<QStringList> logRecords(const HmiFixture &fixture);
     static QStringList tree(const QString &folder);
+    static QString example(const QString &name);
+    static QList<QPair<QString, QJsonObject>> documentedDocuments();
+    static QStringList documentedFields();
 
     QString program;
 };
@@ -130,6 +140,66 @@ QStringList CommandLineTest::tree(const QString &folder)
             found.append(entry);
     }
     return found;
+}
+
+// A block of docs/unattended.md, as the page gives it: the code that
+// follows "<!-- example: NAME -->", indented or fenced, as written.
+QString CommandLineTest::example(const QString &name)
+{
+    QFile file(DOCS_DIR "/unattended.md");
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString page = QString::fromUtf8(file.readAll());
+    const int marker = page.indexOf("<!-- example: " + name + " -->");
+    if (marker < 0)
+        return QString();
+    const QStringList lines = page.mid(marker).split('\n').mid(1);
+    QStringList block;
+    bool fenced = false;
+    for (const QString &line : lines) {
+        if (block.isEmpty() && !fenced && line.startsWith("```")) {
+            fenced = true;
+            continue;
+        }
+        if (fenced && line.startsWith("```"))
+            break;
+        if (fenced) {
+            block.append(line);
+        } else if (line.startsWith("    ")) {
+            block.append(line.mid(4));
+        } else if (!line.trimmed().isEmpty() || !block.isEmpty()) {
+            break;
+        }
+    }
+    return block.join('\n');
+}
+
+// The page's JSON documents, each with the command the text before it
+// names (`upload ...`).
+QList<QPair<QString, QJsonObject>> CommandLineTest::documentedDocuments()
+{
+    QFile file(DOCS_DIR "/unattended.md");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString page = QString::fromUtf8(file.readAll());
+    QList<QPair<QString, QJsonObject>> documents;
+    static const QRegularExpression block("```json\n(.*?)\n```", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression command("`(upload [^`]*)`");
+    for (auto it = block.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString named;
+        for (auto commands = command.globalMatch(page.left(match.capturedStart())); commands.hasNext();)
+            named = commands.next().captured(1);
+        documents.append({named, QJsonDocument::fromJson(match.captured(1).toUtf8()).object()});
+    }
+    return documents;
+}
+
+// The fields every document has, as the page's first document shows them.
+QStringList CommandLineTest::documentedFields()
+{
+    const QList<QPair<QString, QJsonObject>> documents = documentedDocuments();
+    return documents.isEmpty() ? QStringList() : documents.first().second.keys();
 }
 
 // The sample line's project goes through the shipped connect.bat; the JSON
@@ -349,6 +419,11 @@ void CommandLineTest::failuresHaveTheirExitCodes()
         QCOMPARE(document.value("exit").toInt(), exitCode);
         if (!result.isEmpty())
             QCOMPARE(document.value("result").toString(), result);
+        // Every ending has the fields the documented upload has.
+        QCOMPARE(document.keys(), documentedFields());
+        QVERIFY(document.value("refusedPackages").isArray());
+        if (arguments.contains("--project") && !arguments.contains("--lsit") && exitCode != 2)
+            QCOMPARE(document.value("project").toString(), QStringLiteral("Conveyor"));
     }
     if (fixture == "log a folder")
         QVERIFY(!QFileInfo::exists(line.linePath() + "/record.txt"));
@@ -512,6 +587,7 @@ void CommandLineTest::checkChangesNothing()
     QVERIFY(!QFileInfo::exists(line.linePath() + "/upload-log.csv"));
     const QJsonObject document = QJsonDocument::fromJson(ended.out).object();
     QCOMPARE(document.value("result").toString(), QString(exitCode == 0 ? "checked" : "refused packages"));
+    QCOMPARE(document.keys(), documentedFields());
     QJsonArray withoutProjects;
     for (const QJsonValue &package : document.value("checked").toArray()) {
         QJsonObject shown = package.toObject();
@@ -582,6 +658,7 @@ void CommandLineTest::waitsForALineInUse()
     QCOMPARE(process.exitCode(), exitCode);
     const QJsonObject document = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     QCOMPARE(document.value("result").toString(), QString(released ? "listed" : "line in use"));
+    QCOMPARE(document.keys(), documentedFields());
     QCOMPARE(document.value("projects").toArray().size(), released ? 1 : 0);
     other.reset();
     QCOMPARE(HmiFixture::entries(fixture.hmiPath()), QStringList{"Conveyor.hmi"});
@@ -592,6 +669,8 @@ void CommandLineTest::helpAndVersion_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("printed");
     QTest::newRow("--help") << "--help" << "  6  cancelled (Ctrl+C, or the console closed)";
+    QTest::newRow("--help names the code of lost output")
+        << "--help" << "  8  what was to be printed could not be written to standard output";
     QTest::newRow("-h") << "-h" << "--line <LINE>";
     QTest::newRow("-?") << "-?" << "Exit codes:";
 #ifdef Q_OS_WIN
@@ -637,6 +716,187 @@ void CommandLineTest::versionNamesItsBuild()
     QCOMPARE(runProgram({"--line", "Line4", "--project", "Conveyor", "--upload"}).exitCode, 0);
     QCOMPARE("upload " + logRecords(fixture).last().value(12).toUtf8() + "\n", ended.out);
 }
+
+// The page's documents are the program's own: the command the page names,
+// run on the sample line, writes the same fields with the same values, but
+// for those of the moment (when, by whom, where, how long, which build).
+void CommandLineTest::documentedDocumentsAreTheProgramsOwn()
+{
+    const QList<QPair<QString, QJsonObject>> documents = documentedDocuments();
+    QCOMPARE(documents.size(), 2);
+    for (const auto &documented : documents) {
+        HmiFixture fixture;
+        addSamplePackage(fixture, "Conveyor");
+        addSamplePackage(fixture, "Press");
+        QVERIFY2(documented.first.startsWith("upload --line Line4 "), qPrintable(documented.first));
+        const Ended ended = runProgram(documented.first.split(' ').mid(1));
+        QCOMPARE(ended.exitCode, 0);
+        QJsonObject written = QJsonDocument::fromJson(ended.out).object();
+        QJsonObject shown = documented.second;
+        QCOMPARE(written.keys(), shown.keys());
+        QCOMPARE(written.value("version").toString(), QStringLiteral(UPLOAD_VERSION_TEXT));
+        QVERIFY2(QRegularExpression("^" UPLOAD_VERSION " \\(build [0-9a-f]{7,}, \\d{4}-\\d\\d-\\d\\d\\)$")
+                     .match(shown.value("version").toString())
+                     .hasMatch(),
+                 qPrintable(shown.value("version").toString()));
+        for (const char *moment : {"time", "user", "computer", "seconds", "version"}) {
+            QCOMPARE(written.value(moment).type(), shown.value(moment).type());
+            written.remove(moment);
+            shown.remove(moment);
+        }
+        // The page shows Windows' paths.
+        QByteArray page = QJsonDocument(shown).toJson();
+#ifndef Q_OS_WIN
+        page.replace("\\\\", "/");
+#endif
+        QCOMPARE(QJsonDocument::fromJson(page).object(), written);
+    }
+}
+
+// The commands of the page, as a technician types them in the program's
+// folder: on Linux in sh (the folder on the search path), on Windows in
+// cmd.exe, which runs upload.com from there.
+void CommandLineTest::documentedCommandsRunAsWritten()
+{
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    addSamplePackage(fixture, "Press");
+    const QStringList commands = example("commands").split('\n');
+    QVERIFY2(commands.size() >= 4, qPrintable(commands.join('\n')));
+    for (const QString &command : commands) {
+        QProcess shell;
+        QProcessEnvironment environment = withoutDisplay();
+        shell.setWorkingDirectory(HmiFixture::appDir());
+#ifdef Q_OS_WIN
+        shell.setNativeArguments("/c " + command);
+        shell.setProcessEnvironment(environment);
+        shell.start("cmd.exe", QStringList());
+#else
+        environment.insert("PATH", HmiFixture::appDir() + ":" + environment.value("PATH"));
+        shell.setProcessEnvironment(environment);
+        shell.start("sh", {"-c", command});
+#endif
+        QVERIFY(shell.waitForFinished(10 * 60000));
+        const QByteArray out = shell.readAllStandardOutput();
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command + "\n" + out + shell.readAllStandardError()));
+        if (command.contains("--json")) {
+            QJsonParseError error;
+            QJsonDocument::fromJson(out, &error);
+            QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(command + "\n" + out));
+        }
+        QCOMPARE(HmiFixture::entries(fixture.hmiPath()), (QStringList{"Conveyor.hmi", "Press.hmi"}));
+    }
+    QCOMPARE(logRecords(fixture).size(), 5); // the header, two uploads started and ended
+}
+
+// The nightly task of the page as written: the cron line on Linux, run by
+// sh as cron runs it, and the scheduled task's command under Windows,
+// through cmd /c as the task runs it. Each makes the folder it writes to
+// and keeps standard error out of the document. The program's place and
+// the folder of the output are the test's own.
+void CommandLineTest::nightlyTaskRunsAsWritten()
+{
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    QTemporaryDir work(HmiFixture::appDir() + "/task-XXXXXX");
+    QVERIFY(work.isValid());
+    const QString output = work.filePath("logs/upload"); // not there yet
+    QProcess shell;
+    shell.setProcessEnvironment(withoutDisplay());
+    shell.setWorkingDirectory(work.path());
+#ifdef Q_OS_WIN
+    const QString task = example("scheduled task");
+    const QRegularExpressionMatch command = QRegularExpression(" /TR \"(.*)\"$").match(task);
+    QVERIFY2(command.hasMatch(), qPrintable(task));
+    QString run = command.captured(1).replace("\\\"", "\"");
+    // schtasks takes at most 261 characters for /TR.
+    QVERIFY2(run.size() <= 261, qPrintable(run));
+    QVERIFY(run.startsWith("cmd /c "));
+    QVERIFY(run.contains("C:\\Program Files\\upload\\upload.com") && run.contains("C:\\ProgramData\\upload"));
+    run.replace("C:\\Program Files\\upload\\upload.com", QDir::toNativeSeparators(program));
+    run.replace("C:\\ProgramData\\upload", QDir::toNativeSeparators(output));
+    shell.setNativeArguments(run.mid(QString("cmd ").size()));
+    shell.start("cmd.exe", QStringList());
+    const QString json = output + "/Line4.json";
+    const QString text = output + "/Line4.txt";
+#else
+    const QString cron = example("cron");
+    const QRegularExpressionMatch line = QRegularExpression("^0 2 \\* \\* \\*\\s+(.*)$").match(cron);
+    QVERIFY2(line.hasMatch(), qPrintable(cron));
+    QString run = line.captured(1);
+    QVERIFY(run.contains("/opt/upload/upload ") && run.contains("/var/log/upload"));
+    run.replace("/opt/upload/upload ", "'" + program + "' ");
+    run.replace("/var/log/upload", "'" + output + "'");
+    shell.start("sh", {"-c", run});
+    const QString json = output + "/Line4.json";
+    const QString text = output + "/Line4.txt";
+#endif
+    QVERIFY(shell.waitForFinished(10 * 60000));
+    QCOMPARE(shell.exitCode(), 0);
+    QFile document(json);
+    QVERIFY2(document.open(QIODevice::ReadOnly), qPrintable(json));
+    QJsonParseError error;
+    const QJsonObject written = QJsonDocument::fromJson(document.readAll(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(written.value("result").toString(), QStringLiteral("uploaded"));
+    QFile said(text);
+    QVERIFY(said.open(QIODevice::ReadOnly));
+    QVERIFY(said.readAll().contains("connect.bat: delivered"));
+    QCOMPARE(logRecords(fixture).last().value(9), QStringLiteral("uploaded"));
+}
+
+#ifndef Q_OS_WIN
+void CommandLineTest::pythonExampleRunsAsWritten_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("uploaded") << "Conveyor" << "sample" << 0 << "uploaded bb28f5c7";
+    QTest::newRow("no such project") << "Belt" << "sample" << 2
+                                     << "upload ended with 2: no such project: There is no project Belt on the line.";
+    QTest::newRow("its package refused") << "Conveyor" << "damaged package" << 3
+                                         << "refused: no such project (Conveyor.hmi: damaged or incomplete)";
+    QTest::newRow("the line in use") << "Conveyor" << "locked" << 1 << "Line4 is in use: try again later";
+}
+
+// The MES script of the page, run as written (the program's place the
+// test's own) with Python: whatever the ending, it reads the document
+// without an error of its own.
+void CommandLineTest::pythonExampleRunsAsWritten()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, fixture);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    HmiFixture line;
+    if (fixture == "damaged package")
+        line.addFile("Conveyor.hmi", "no package at all");
+    else
+        addSamplePackage(line, "Conveyor");
+    QScopedPointer<LineLock> lock;
+    if (fixture == "locked")
+        lock.reset(new LineLock(line.hmiPath()));
+    QString script = example("python");
+    const QString windowsPlace = "r\"C:\\Program Files\\upload\\upload.com\"";
+    QVERIFY2(script.contains(windowsPlace), qPrintable(script));
+    script.replace(windowsPlace, "r\"" + program + "\"");
+    QTemporaryDir work;
+    QFile file(work.filePath("mes_upload.py"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script.toUtf8());
+    file.close();
+    QProcess python;
+    python.setProcessEnvironment(withoutDisplay());
+    python.start("python3", {file.fileName(), "Line4", project, "mes-7"});
+    QVERIFY(python.waitForFinished(10 * 60000));
+    const QByteArray err = python.readAllStandardError();
+    QVERIFY2(!err.contains("Traceback"), err.constData());
+    QCOMPARE(python.exitCode(), exitCode);
+    const QByteArray out = python.readAllStandardOutput();
+    QVERIFY2(out.startsWith(printed.toUtf8()), out.constData());
+}
+#endif
 
 #ifdef Q_OS_WIN
 // The subsystem a Windows program's header names: 2 the window's, 3 the
