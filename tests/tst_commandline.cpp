@@ -107,7 +107,8 @@ CommandLineTest::Ended CommandLineTest::runProgram(const QStringList &arguments)
     if (!process.waitForStarted(60000) || !process.waitForFinished(20 * 60 * 1000))
         return ended;
     ended.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ended.out = process.readAllStandardOutput();
+    // Windows writes a line break of text as CR LF.
+    ended.out = process.readAllStandardOutput().replace("\r\n", "\n");
     ended.err = process.readAllStandardError();
     return ended;
 }

@@ -197,7 +197,7 @@ bool EndToEndTest::layOutApplication(const QString &dir, bool wine, bool fromPac
         const QString prefix = qEnvironmentVariable("UPLOAD_WINE_PREFIX");
         const QString package = qEnvironmentVariable("UPLOAD_WINDOWS_MSI");
         wineMsiexec(prefix, {"/x", package});
-        if (wineMsiexec(prefix, {"/i", package, "INSTALLDIR=Z:" + QString(dir).replace('/', '\\')}) != 0
+        if (wineMsiexec(prefix, {"/i", package, "SAMPLELINE=1", "INSTALLDIR=Z:" + QString(dir).replace('/', '\\')}) != 0
             || !QFileInfo(dir + "/upload.exe").isFile())
             return false;
         removeTree(dir + "/Line4");
