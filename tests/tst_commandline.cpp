@@ -3,6 +3,7 @@
 #include "linelock.h"
 #include "processcheck.h"
 #include "removetree.h"
+#include "uploadversion.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,8 +33,22 @@ private slots:
     void failuresHaveTheirExitCodes_data();
     void failuresHaveTheirExitCodes();
     void cancelEndsTheScript();
+    void lostOutputIsNoSuccess_data();
+    void lostOutputIsNoSuccess();
+    void checkChangesNothing_data();
+    void checkChangesNothing();
+    void waitsForALineInUse_data();
+    void waitsForALineInUse();
     void helpAndVersion_data();
     void helpAndVersion();
+    void versionNamesItsBuild();
+    void documentedDocumentsAreTheProgramsOwn();
+    void documentedCommandsRunAsWritten();
+    void nightlyTaskRunsAsWritten();
+#ifndef Q_OS_WIN
+    void pythonExampleRunsAsWritten_data();
+    void pythonExampleRunsAsWritten();
+#endif
 #ifdef Q_OS_WIN
     void consoleTwinAnswersCmd();
 #endif
@@ -49,6 +64,10 @@ private:
     static QProcessEnvironment withoutDisplay();
     static void addSamplePackage(HmiFixture &fixture, const QString &project);
     static QList<QStringList> logRecords(const HmiFixture &fixture);
+    static QStringList tree(const QString &folder);
+    static QString example(const QString &name);
+    static QList<QPair<QString, QJsonObject>> documentedDocuments();
+    static QStringList documentedFields();
 
     QString program;
 };
@@ -88,7 +107,8 @@ CommandLineTest::Ended CommandLineTest::runProgram(const QStringList &arguments)
     if (!process.waitForStarted(60000) || !process.waitForFinished(20 * 60 * 1000))
         return ended;
     ended.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ended.out = process.readAllStandardOutput();
+    // Windows writes a line break of text as CR LF.
+    ended.out = process.readAllStandardOutput().replace("\r\n", "\n");
     ended.err = process.readAllStandardError();
     return ended;
 }
@@ -106,6 +126,81 @@ QList<QStringList> CommandLineTest::logRecords(const HmiFixture &fixture)
     QString error;
     const QList<QStringList> records = readCsv(log.readAll(), &error);
     return error.isEmpty() ? records : QList<QStringList>();
+}
+
+// Every entry below a folder, hidden ones too, each file with its digest:
+// what a run that changes nothing leaves as it was.
+QStringList CommandLineTest::tree(const QString &folder)
+{
+    QStringList found;
+    for (const QString &entry : HmiFixture::entries(folder)) {
+        QFile file(folder + "/" + entry);
+        if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly))
+            found.append(entry + " " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+        else
+            found.append(entry);
+    }
+    return found;
+}
+
+// A block of docs/unattended.md, as the page gives it: the code that
+// follows "<!-- example: NAME -->", indented or fenced, as written.
+QString CommandLineTest::example(const QString &name)
+{
+    QFile file(DOCS_DIR "/unattended.md");
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString page = QString::fromUtf8(file.readAll());
+    const int marker = page.indexOf("<!-- example: " + name + " -->");
+    if (marker < 0)
+        return QString();
+    const QStringList lines = page.mid(marker).split('\n').mid(1);
+    QStringList block;
+    bool fenced = false;
+    for (const QString &line : lines) {
+        if (block.isEmpty() && !fenced && line.startsWith("```")) {
+            fenced = true;
+            continue;
+        }
+        if (fenced && line.startsWith("```"))
+            break;
+        if (fenced) {
+            block.append(line);
+        } else if (line.startsWith("    ")) {
+            block.append(line.mid(4));
+        } else if (!line.trimmed().isEmpty() || !block.isEmpty()) {
+            break;
+        }
+    }
+    return block.join('\n');
+}
+
+// The page's JSON documents, each with the command the text before it
+// names (`upload ...`).
+QList<QPair<QString, QJsonObject>> CommandLineTest::documentedDocuments()
+{
+    QFile file(DOCS_DIR "/unattended.md");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString page = QString::fromUtf8(file.readAll());
+    QList<QPair<QString, QJsonObject>> documents;
+    static const QRegularExpression block("```json\n(.*?)\n```", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression command("`(upload [^`]*)`");
+    for (auto it = block.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString named;
+        for (auto commands = command.globalMatch(page.left(match.capturedStart())); commands.hasNext();)
+            named = commands.next().captured(1);
+        documents.append({named, QJsonDocument::fromJson(match.captured(1).toUtf8()).object()});
+    }
+    return documents;
+}
+
+// The fields every document has, as the page's first document shows them.
+QStringList CommandLineTest::documentedFields()
+{
+    const QList<QPair<QString, QJsonObject>> documents = documentedDocuments();
+    return documents.isEmpty() ? QStringList() : documents.first().second.keys();
 }
 
 // The sample line's project goes through the shipped connect.bat; the JSON
@@ -180,15 +275,27 @@ void CommandLineTest::listsTheProjects()
     QCOMPARE(conveyor.value("sha256").toString(),
              QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
     QVERIFY(conveyor.value("refused").isNull());
+    QCOMPARE(conveyor.value("extracted"), QJsonValue(true));
+    // Unsigned: no signer, as the upload's document has it.
+    QCOMPARE(conveyor.value("signedBy"), QJsonValue());
     // No keys trusted: nothing is checked.
     QCOMPARE(QJsonDocument::fromJson(ended.out).object().value("signatures").toObject(),
              (QJsonObject{{"required", false}, {"keys", QJsonArray()}, {"problem", QJsonValue()}}));
     const QJsonObject hand = projects.at(1).toObject();
     QCOMPARE(hand.value("name").toString(), QStringLiteral("Hand"));
     QCOMPARE(hand.value("refused").toString(), QStringLiteral("the binary was not found"));
+    QCOMPARE(hand.value("extracted"), QJsonValue(false));
     QVERIFY(!QFileInfo::exists(fixture.linePath() + "/upload-log.csv"));
-    // The folder put in by hand is removed as Close removes it.
-    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), (QStringList{"Broken.hmi", "Conveyor.hmi"}));
+    // What the package made is removed; the folder put in by hand (someone's
+    // work) stays as it was, unlike the window's Close.
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), (QStringList{"Broken.hmi", "Conveyor.hmi", "Hand", "Hand/manifest.xml"}));
+
+    // Read by a person: the folder said to be left as it is.
+    const Ended plain = runProgram({"--line", "Line4", "--list"});
+    QCOMPARE(plain.exitCode, 0);
+    QVERIFY2(plain.out.contains("Hand  (not from a package of this run: placed by hand, and left as it is)"),
+             plain.out.constData());
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), (QStringList{"Broken.hmi", "Conveyor.hmi", "Hand", "Hand/manifest.xml"}));
 }
 
 void CommandLineTest::failuresHaveTheirExitCodes_data()
@@ -210,11 +317,25 @@ void CommandLineTest::failuresHaveTheirExitCodes_data()
     QTest::newRow("no such project") << QStringList{"--line", "Line4", "--project", "Belt", "--upload"} << "sample"
                                      << 2 << "There is no project Belt on the line." << "" << false;
     QTest::newRow("neither --list nor --upload") << QStringList{"--line", "Line4"} << "" << 2
-                                                 << "upload: Give either --list or --upload." << "" << false;
+                                                 << "upload: Give one of --list, --check or --upload." << "" << false;
     // Refused before anything is extracted: the archiver records no run.
     QTest::newRow("--upload without --project") << QStringList{"--line", "Line4", "--upload"} << "archiver records" << 2
                                                 << "upload: Give the project to upload with --project NAME." << ""
                                                 << true;
+    // An option given twice is wrong use, not "the last one wins".
+    QTest::newRow("--project twice") << QStringList{"--line", "Line4", "--project", "Press", "--project", "Conveyor",
+                                                    "--upload"}
+                                     << "sample" << 2 << "upload: The option --project is given more than once." << ""
+                                     << true;
+    QTest::newRow("--line twice") << QStringList{"--line", "Line4", "--line", "Line5", "--list"} << "" << 2
+                                  << "upload: The option --line is given more than once." << "" << true;
+    QTest::newRow("--wait not a number") << QStringList{"--line", "Line4", "--list", "--wait", "soon"} << "" << 2
+                                         << "upload: --wait takes a number of seconds: soon" << "" << true;
+    // A misspelled project is wrong use whatever else the line holds: a
+    // refused package of another project changes nothing.
+    QTest::newRow("no such project beside a refused package")
+        << QStringList{"--line", "Line4", "--project", "Belt", "--upload"} << "another package damaged" << 2
+        << "There is no project Belt on the line." << "" << true;
     QTest::newRow("a refused project") << upload << "binary missing" << 3
                                        << "The file conveyor.bin was not found. The process was stopped."
                                        << "not started: the binary was not found" << true;
@@ -254,6 +375,9 @@ void CommandLineTest::failuresHaveTheirExitCodes()
     QScopedPointer<LineLock> lock;
     if (fixture == "damaged package") {
         line.addFile("Conveyor.hmi", "no package at all");
+    } else if (fixture == "another package damaged") {
+        addSamplePackage(line, "Conveyor");
+        line.addFile("Press.hmi", "no package at all");
     } else if (!fixture.isEmpty() && fixture != "project link") {
         addSamplePackage(line, "Conveyor");
     }
@@ -309,6 +433,11 @@ void CommandLineTest::failuresHaveTheirExitCodes()
         QCOMPARE(document.value("exit").toInt(), exitCode);
         if (!result.isEmpty())
             QCOMPARE(document.value("result").toString(), result);
+        // Every ending has the fields the documented upload has.
+        QCOMPARE(document.keys(), documentedFields());
+        QVERIFY(document.value("refusedPackages").isArray());
+        if (arguments.contains("--project") && !arguments.contains("--lsit") && exitCode != 2)
+            QCOMPARE(document.value("project").toString(), QStringLiteral("Conveyor"));
     }
     if (fixture == "log a folder")
         QVERIFY(!QFileInfo::exists(line.linePath() + "/record.txt"));
@@ -369,17 +498,199 @@ void CommandLineTest::cancelEndsTheScript()
     QCOMPARE(HmiFixture::entries(fixture.hmiPath()), QStringList{"Conveyor.hmi"});
 }
 
+void CommandLineTest::lostOutputIsNoSuccess_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output"); // where standard output goes
+    QTest::addColumn<QString>("result"); // the log's last result; empty: nothing recorded
+
+    const QStringList upload{"--line", "Line4", "--project", "Conveyor", "--upload", "--json"};
+#ifndef Q_OS_WIN
+    QTest::newRow("an upload's document to a full disk") << upload << "/dev/full" << "uploaded";
+    QTest::newRow("a plain list to a full disk") << QStringList{"--line", "Line4", "--list"} << "/dev/full" << "";
+    QTest::newRow("--help to a full disk") << QStringList{"--help"} << "/dev/full" << "";
+#endif
+    // A reader that went away before the program wrote.
+    QTest::newRow("an upload's document to a reader gone") << upload << "reader gone" << "uploaded";
+    QTest::newRow("a wrong use's document to a reader gone") << QStringList{"--line", "Line4", "--lsit", "--json"}
+                                                             << "reader gone" << "";
+}
+
+// What cannot be written to standard output ends with an exit code that
+// is no success, after the work and its clean-up have ended as they would
+// have: the upload is recorded, and nothing extracted is left.
+void CommandLineTest::lostOutputIsNoSuccess()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QString, result);
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(HmiFixture::appDir());
+    QProcess reader;
+    if (output == "reader gone") {
+        // The pipe's reading end closes with a program that reads nothing.
+#ifdef Q_OS_WIN
+        reader.setProgram("cmd.exe");
+        reader.setArguments({"/c", "exit 0"});
+#else
+        reader.setProgram("true");
+#endif
+        process.setStandardOutputProcess(&reader);
+        reader.start();
+        QVERIFY(reader.waitForFinished(60000));
+    } else {
+        process.setStandardOutputFile(output);
+    }
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(10 * 60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), arguments.contains("--lsit") ? 2 : 8);
+    QVERIFY2(err.contains("upload: Standard output could not be written: "), err.constData());
+    const QList<QStringList> records = logRecords(fixture);
+    QCOMPARE(records.isEmpty() ? QString() : records.last().value(9), result);
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), QStringList{"Conveyor.hmi"});
+}
+
+void CommandLineTest::checkChangesNothing_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QJsonArray>("checked"); // each package as the document gives it, without its projects
+
+    const QJsonObject conveyor{{"package", "Conveyor.hmi"}, {"taken", true}, {"reason", QJsonValue()},
+                               {"signedBy", QJsonValue()}};
+    const QJsonObject press{{"package", "Press.hmi"}, {"taken", true}, {"reason", QJsonValue()},
+                            {"signedBy", QJsonValue()}};
+    QTest::newRow("every package taken") << "sample" << 0 << QJsonArray{conveyor, press};
+    QTest::newRow("a package refused")
+        << "Press damaged" << 3
+        << QJsonArray{conveyor, QJsonObject{{"package", "Press.hmi"}, {"taken", false},
+                                            {"reason", "damaged or incomplete"}, {"signedBy", QJsonValue()}}};
+    // A folder of the package's name from before (someone's work) is not
+    // moved aside, a staging folder a killed start left is not removed,
+    // and a folder placed by hand stays.
+    QTest::newRow("folders from before") << "folders from before" << 0 << QJsonArray{conveyor, press};
+}
+
+// --check says what each package would give, extracting into staging
+// only: the HMI folder is as it was, to the byte, and nothing is recorded.
+void CommandLineTest::checkChangesNothing()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, exitCode);
+    QFETCH(QJsonArray, checked);
+    HmiFixture line;
+    addSamplePackage(line, "Conveyor");
+    if (fixture == "Press damaged")
+        line.addFile("Press.hmi", "no package at all");
+    else
+        addSamplePackage(line, "Press");
+    if (fixture == "folders from before") {
+        line.addFile("Conveyor/manifest.xml", "someone's work in progress");
+        line.addFile(".upload-staging-killed/Conveyor/manifest.xml", "what a killed start left");
+        line.addProject("Hand");
+    }
+    const QStringList before = tree(line.hmiPath());
+    const Ended ended = runProgram({"--line", "Line4", "--check", "--json"});
+    QCOMPARE(ended.exitCode, exitCode);
+    QCOMPARE(tree(line.hmiPath()), before);
+    QVERIFY(!QFileInfo::exists(line.linePath() + "/upload-log.csv"));
+    const QJsonObject document = QJsonDocument::fromJson(ended.out).object();
+    QCOMPARE(document.value("result").toString(), QString(exitCode == 0 ? "checked" : "refused packages"));
+    QCOMPARE(document.keys(), documentedFields());
+    QJsonArray withoutProjects;
+    for (const QJsonValue &package : document.value("checked").toArray()) {
+        QJsonObject shown = package.toObject();
+        shown.remove("projects");
+        withoutProjects.append(shown);
+    }
+    QCOMPARE(withoutProjects, checked);
+    // The project the package would give, with the binary Upload would
+    // send and its digest.
+    QFile binary(SAMPLE_PROJECTS_DIR "/Conveyor/bin/conveyor.bin");
+    QVERIFY(binary.open(QIODevice::ReadOnly));
+    const QByteArray bytes = binary.readAll();
+    QCOMPARE(document.value("checked").toArray().at(0).toObject().value("projects").toArray(),
+             (QJsonArray{QJsonObject{
+                 {"name", "Conveyor"},
+                 {"binary", QDir::toNativeSeparators("Conveyor/bin/conveyor.bin")},
+                 {"size", bytes.size()},
+                 {"sha256", QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}}}));
+
+    // Read by a person, the same in lines.
+    const Ended plain = runProgram({"--line", "Line4", "--check"});
+    QCOMPARE(plain.exitCode, exitCode);
+    QVERIFY2(plain.out.contains("Conveyor.hmi: would be extracted\n    Conveyor  "
+                                + QDir::toNativeSeparators("Conveyor/bin/conveyor.bin").toUtf8() + "  "
+                                + QByteArray::number(bytes.size()) + "  "),
+             plain.out.constData());
+    if (exitCode != 0)
+        QVERIFY2(plain.out.contains("Press.hmi: refused: damaged or incomplete"), plain.out.constData());
+    QCOMPARE(tree(line.hmiPath()), before);
+}
+
+void CommandLineTest::waitsForALineInUse_data()
+{
+    QTest::addColumn<int>("seconds");  // --wait
+    QTest::addColumn<bool>("released"); // the other program lets the line go
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("the line let go meanwhile") << 600 << true << 0;
+    QTest::newRow("the time up") << 1 << false << 1;
+}
+
+// --wait waits for a line that another program works on, saying so on
+// standard error, and goes on once it is free; or ends as a line in use.
+void CommandLineTest::waitsForALineInUse()
+{
+    QFETCH(int, seconds);
+    QFETCH(bool, released);
+    QFETCH(int, exitCode);
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    QScopedPointer<LineLock> other(new LineLock(fixture.hmiPath()));
+    QVERIFY(!other->isHeldElsewhere());
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setWorkingDirectory(HmiFixture::appDir());
+    process.start(program, {"--line", "Line4", "--list", "--json", "--wait", QString::number(seconds)});
+    QVERIFY(process.waitForStarted(60000));
+    QByteArray err;
+    if (released) {
+        // Said first at once, then as the wait goes on.
+        QTRY_VERIFY_WITH_TIMEOUT((err += process.readAllStandardError()).contains("is in use by another program: waited"),
+                                 5 * 60000);
+        QVERIFY2(err.contains("is in use by another program: waiting for it up to 600 seconds."), err.constData());
+        QVERIFY(process.state() == QProcess::Running);
+        other.reset();
+    }
+    QVERIFY(process.waitForFinished(10 * 60000));
+    err += process.readAllStandardError();
+    QCOMPARE(process.exitCode(), exitCode);
+    const QJsonObject document = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    QCOMPARE(document.value("result").toString(), QString(released ? "listed" : "line in use"));
+    QCOMPARE(document.keys(), documentedFields());
+    QCOMPARE(document.value("projects").toArray().size(), released ? 1 : 0);
+    other.reset();
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), QStringList{"Conveyor.hmi"});
+}
+
 void CommandLineTest::helpAndVersion_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("printed");
     QTest::newRow("--help") << "--help" << "  6  cancelled (Ctrl+C, or the console closed)";
+    QTest::newRow("--help names the code of lost output")
+        << "--help" << "  8  what was to be printed could not be written to standard output";
     QTest::newRow("-h") << "-h" << "--line <LINE>";
     QTest::newRow("-?") << "-?" << "Exit codes:";
 #ifdef Q_OS_WIN
     QTest::newRow("/?") << "/?" << "Exit codes:";
 #endif
-    QTest::newRow("--version") << "--version" << "upload " UPLOAD_VERSION;
+    QTest::newRow("--version") << "--version" << "upload " UPLOAD_VERSION_TEXT "\n";
 }
 
 void CommandLineTest::helpAndVersion()
@@ -391,6 +702,215 @@ void CommandLineTest::helpAndVersion()
     QVERIFY2(ended.out.contains(printed.toUtf8()), ended.out.constData());
     QVERIFY2(ended.err.isEmpty(), ended.err.constData());
 }
+
+// --version names the build beside the version: the commit the program
+// was built from and its date, as the build took them from the clone; the
+// upload log's Version says the same.
+void CommandLineTest::versionNamesItsBuild()
+{
+    const Ended ended = runProgram({"--version"});
+    QCOMPARE(ended.exitCode, 0);
+    QVERIFY2(ended.out.startsWith("upload " UPLOAD_VERSION " (build "), ended.out.constData());
+#ifndef Q_OS_WIN
+    // Under Wine the clone's git is not at hand: the build's own text is
+    // compared above.
+    QProcess git;
+    git.start("git", {"-C", SOURCE_DIR, "log", "-1", "--format=%h %cs"});
+    QVERIFY(git.waitForFinished(60000));
+    const QList<QByteArray> commit = git.readAllStandardOutput().trimmed().split(' ');
+    QCOMPARE(commit.size(), 2);
+    QVERIFY2(QRegularExpression("^upload " UPLOAD_VERSION " \\(build " + QRegularExpression::escape(commit.at(0))
+                                + "(-modified)?, " + QRegularExpression::escape(commit.at(1)) + "\\)\n$")
+                 .match(QString::fromUtf8(ended.out))
+                 .hasMatch(),
+             ended.out.constData());
+#endif
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    QCOMPARE(runProgram({"--line", "Line4", "--project", "Conveyor", "--upload"}).exitCode, 0);
+    QCOMPARE("upload " + logRecords(fixture).last().value(12).toUtf8() + "\n", ended.out);
+}
+
+// The page's documents are the program's own: the command the page names,
+// run on the sample line, writes the same fields with the same values, but
+// for those of the moment (when, by whom, where, how long, which build).
+void CommandLineTest::documentedDocumentsAreTheProgramsOwn()
+{
+    const QList<QPair<QString, QJsonObject>> documents = documentedDocuments();
+    QCOMPARE(documents.size(), 2);
+    for (const auto &documented : documents) {
+        HmiFixture fixture;
+        addSamplePackage(fixture, "Conveyor");
+        addSamplePackage(fixture, "Press");
+        QVERIFY2(documented.first.startsWith("upload --line Line4 "), qPrintable(documented.first));
+        const Ended ended = runProgram(documented.first.split(' ').mid(1));
+        QCOMPARE(ended.exitCode, 0);
+        QJsonObject written = QJsonDocument::fromJson(ended.out).object();
+        QJsonObject shown = documented.second;
+        QCOMPARE(written.keys(), shown.keys());
+        QCOMPARE(written.value("version").toString(), QStringLiteral(UPLOAD_VERSION_TEXT));
+        QVERIFY2(QRegularExpression("^" UPLOAD_VERSION " \\(build [0-9a-f]{7,}, \\d{4}-\\d\\d-\\d\\d\\)$")
+                     .match(shown.value("version").toString())
+                     .hasMatch(),
+                 qPrintable(shown.value("version").toString()));
+        for (const char *moment : {"time", "user", "computer", "seconds", "version"}) {
+            QCOMPARE(written.value(moment).type(), shown.value(moment).type());
+            written.remove(moment);
+            shown.remove(moment);
+        }
+        // The page shows Windows' paths.
+        QByteArray page = QJsonDocument(shown).toJson();
+#ifndef Q_OS_WIN
+        page.replace("\\\\", "/");
+#endif
+        QCOMPARE(QJsonDocument::fromJson(page).object(), written);
+    }
+}
+
+// The commands of the page, as a technician types them in the program's
+// folder: on Linux in sh (the folder on the search path), on Windows in
+// cmd.exe, which runs upload.com from there.
+void CommandLineTest::documentedCommandsRunAsWritten()
+{
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    addSamplePackage(fixture, "Press");
+    const QStringList commands = example("commands").split('\n');
+    QVERIFY2(commands.size() >= 4, qPrintable(commands.join('\n')));
+    for (const QString &command : commands) {
+        QProcess shell;
+        QProcessEnvironment environment = withoutDisplay();
+        shell.setWorkingDirectory(HmiFixture::appDir());
+#ifdef Q_OS_WIN
+        shell.setNativeArguments("/c " + command);
+        shell.setProcessEnvironment(environment);
+        shell.start("cmd.exe", QStringList());
+#else
+        environment.insert("PATH", HmiFixture::appDir() + ":" + environment.value("PATH"));
+        shell.setProcessEnvironment(environment);
+        shell.start("sh", {"-c", command});
+#endif
+        QVERIFY(shell.waitForFinished(10 * 60000));
+        const QByteArray out = shell.readAllStandardOutput();
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command + "\n" + out + shell.readAllStandardError()));
+        if (command.contains("--json")) {
+            QJsonParseError error;
+            QJsonDocument::fromJson(out, &error);
+            QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(command + "\n" + out));
+        }
+        QCOMPARE(HmiFixture::entries(fixture.hmiPath()), (QStringList{"Conveyor.hmi", "Press.hmi"}));
+    }
+    QCOMPARE(logRecords(fixture).size(), 5); // the header, two uploads started and ended
+}
+
+// The nightly task of the page as written: the cron line on Linux, run by
+// sh as cron runs it, and the scheduled task's command under Windows,
+// through cmd /c as the task runs it. Each makes the folder it writes to
+// and keeps standard error out of the document. The program's place and
+// the folder of the output are the test's own.
+void CommandLineTest::nightlyTaskRunsAsWritten()
+{
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    QTemporaryDir work(HmiFixture::appDir() + "/task-XXXXXX");
+    QVERIFY(work.isValid());
+    const QString output = work.filePath("logs/upload"); // not there yet
+    QProcess shell;
+    shell.setProcessEnvironment(withoutDisplay());
+    shell.setWorkingDirectory(work.path());
+#ifdef Q_OS_WIN
+    const QString task = example("scheduled task");
+    const QRegularExpressionMatch command = QRegularExpression(" /TR \"(.*)\"$").match(task);
+    QVERIFY2(command.hasMatch(), qPrintable(task));
+    QString run = command.captured(1).replace("\\\"", "\"");
+    // schtasks takes at most 261 characters for /TR.
+    QVERIFY2(run.size() <= 261, qPrintable(run));
+    QVERIFY(run.startsWith("cmd /c "));
+    QVERIFY(run.contains("C:\\Program Files\\upload\\upload.com") && run.contains("C:\\ProgramData\\upload"));
+    run.replace("C:\\Program Files\\upload\\upload.com", QDir::toNativeSeparators(program));
+    run.replace("C:\\ProgramData\\upload", QDir::toNativeSeparators(output));
+    shell.setNativeArguments(run.mid(QString("cmd ").size()));
+    shell.start("cmd.exe", QStringList());
+    const QString json = output + "/Line4.json";
+    const QString text = output + "/Line4.txt";
+#else
+    const QString cron = example("cron");
+    const QRegularExpressionMatch line = QRegularExpression("^0 2 \\* \\* \\*\\s+(.*)$").match(cron);
+    QVERIFY2(line.hasMatch(), qPrintable(cron));
+    QString run = line.captured(1);
+    QVERIFY(run.contains("/opt/upload/upload ") && run.contains("/var/log/upload"));
+    run.replace("/opt/upload/upload ", "'" + program + "' ");
+    run.replace("/var/log/upload", "'" + output + "'");
+    shell.start("sh", {"-c", run});
+    const QString json = output + "/Line4.json";
+    const QString text = output + "/Line4.txt";
+#endif
+    QVERIFY(shell.waitForFinished(10 * 60000));
+    QCOMPARE(shell.exitCode(), 0);
+    QFile document(json);
+    QVERIFY2(document.open(QIODevice::ReadOnly), qPrintable(json));
+    QJsonParseError error;
+    const QJsonObject written = QJsonDocument::fromJson(document.readAll(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(written.value("result").toString(), QStringLiteral("uploaded"));
+    QFile said(text);
+    QVERIFY(said.open(QIODevice::ReadOnly));
+    QVERIFY(said.readAll().contains("connect.bat: delivered"));
+    QCOMPARE(logRecords(fixture).last().value(9), QStringLiteral("uploaded"));
+}
+
+#ifndef Q_OS_WIN
+void CommandLineTest::pythonExampleRunsAsWritten_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("uploaded") << "Conveyor" << "sample" << 0 << "uploaded bb28f5c7";
+    QTest::newRow("no such project") << "Belt" << "sample" << 2
+                                     << "upload ended with 2: no such project: There is no project Belt on the line.";
+    QTest::newRow("its package refused") << "Conveyor" << "damaged package" << 3
+                                         << "refused: no such project (Conveyor.hmi: damaged or incomplete)";
+    QTest::newRow("the line in use") << "Conveyor" << "locked" << 1 << "Line4 is in use: try again later";
+}
+
+// The MES script of the page, run as written (the program's place the
+// test's own) with Python: whatever the ending, it reads the document
+// without an error of its own.
+void CommandLineTest::pythonExampleRunsAsWritten()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, fixture);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    HmiFixture line;
+    if (fixture == "damaged package")
+        line.addFile("Conveyor.hmi", "no package at all");
+    else
+        addSamplePackage(line, "Conveyor");
+    QScopedPointer<LineLock> lock;
+    if (fixture == "locked")
+        lock.reset(new LineLock(line.hmiPath()));
+    QString script = example("python");
+    const QString windowsPlace = "r\"C:\\Program Files\\upload\\upload.com\"";
+    QVERIFY2(script.contains(windowsPlace), qPrintable(script));
+    script.replace(windowsPlace, "r\"" + program + "\"");
+    QTemporaryDir work;
+    QFile file(work.filePath("mes_upload.py"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script.toUtf8());
+    file.close();
+    QProcess python;
+    python.setProcessEnvironment(withoutDisplay());
+    python.start("python3", {file.fileName(), "Line4", project, "mes-7"});
+    QVERIFY(python.waitForFinished(10 * 60000));
+    const QByteArray err = python.readAllStandardError();
+    QVERIFY2(!err.contains("Traceback"), err.constData());
+    QCOMPARE(python.exitCode(), exitCode);
+    const QByteArray out = python.readAllStandardOutput();
+    QVERIFY2(out.startsWith(printed.toUtf8()), out.constData());
+}
+#endif
 
 #ifdef Q_OS_WIN
 // The subsystem a Windows program's header names: 2 the window's, 3 the

@@ -197,7 +197,7 @@ bool EndToEndTest::layOutApplication(const QString &dir, bool wine, bool fromPac
         const QString prefix = qEnvironmentVariable("UPLOAD_WINE_PREFIX");
         const QString package = qEnvironmentVariable("UPLOAD_WINDOWS_MSI");
         wineMsiexec(prefix, {"/x", package});
-        if (wineMsiexec(prefix, {"/i", package, "INSTALLDIR=Z:" + QString(dir).replace('/', '\\')}) != 0
+        if (wineMsiexec(prefix, {"/i", package, "SAMPLELINE=1", "INSTALLDIR=Z:" + QString(dir).replace('/', '\\')}) != 0
             || !QFileInfo(dir + "/upload.exe").isFile())
             return false;
         removeTree(dir + "/Line4");
@@ -572,7 +572,7 @@ void EndToEndTest::typicalRun()
     QTRY_VERIFY_WITH_TIMEOUT(!windows("Upload HMI").isEmpty(), 60000);
     const QRect box = windows("Upload HMI").first();
     saveShot(grab().copy(box), prefix + "upload-result.png");
-    QFile delivered(appDir + "/delivered/conveyor.bin");
+    QFile delivered(appDir + "/Line4/delivered/conveyor.bin");
     QVERIFY(delivered.open(QIODevice::ReadOnly));
     QVERIFY(delivered.readAll().startsWith("CONVEYOR-HMI-RUNTIME"));
     if (!wine) {
@@ -688,7 +688,7 @@ void EndToEndTest::typicalRun()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // Each upload's record as it started, then the one of its result.
     QCOMPARE(records.size(), 9);
-    QFile binary(appDir + "/delivered/conveyor.bin");
+    QFile binary(appDir + "/Line4/delivered/conveyor.bin");
     QVERIFY(binary.open(QIODevice::ReadOnly));
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(binary.readAll(), QCryptographicHash::Sha256).toHex());
     for (int i = 1; i <= 8; ++i) {
@@ -866,7 +866,7 @@ void EndToEndTest::keyboardOnlyRun()
     // changes nothing).
     QVERIFY2(keyUntil("Down", secondSelected), "Down did not choose the second project");
     QVERIFY(keyUntil("alt+u", [&] { return !windows("Upload HMI").isEmpty(); }));
-    QVERIFY(QFileInfo::exists(appDir + "/delivered/press.bin"));
+    QVERIFY(QFileInfo::exists(appDir + "/Line4/delivered/press.bin"));
     pressReturnUntilGone("Upload HMI");
     QVERIFY(keyUntil("alt+c", [&] { return upload.state() == QProcess::NotRunning; }));
     QCOMPARE(upload.exitCode(), 0);
@@ -915,7 +915,7 @@ void EndToEndTest::readByAScreenReader()
                              "result: HMI uploaded successfully.\n",
                              "exit: 0\n"})
         QVERIFY2(said.contains(line), said.constData());
-    QVERIFY(QFileInfo::exists(appDir + "/delivered/conveyor.bin"));
+    QVERIFY(QFileInfo::exists(appDir + "/Line4/delivered/conveyor.bin"));
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), (QStringList{"Conveyor.hmi", "Press.hmi"}));
     removeTree(appDir);
     appDir.clear();

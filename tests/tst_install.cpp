@@ -1,5 +1,6 @@
 #include "hmifixture.h"
 #include "removetree.h"
+#include "uploadversion.h"
 #include "winemsiexec.h"
 
 #include <QCryptographicHash>
@@ -25,6 +26,8 @@ private slots:
     void packageInstallsUpgradesAndRemoves();
     void packageSigning_data();
     void packageSigning();
+    void packageHoldsItsProgramsVersion();
+    void checksumsBesideTheRelease();
 
 private:
     static bool packageGiven();
@@ -160,9 +163,13 @@ void InstallTest::packageDescribesRightsAndSiteFiles()
     const QString components = msiTable(package, "Component");
     QVERIFY2(QRegularExpression("\nUploadScript\t\\{[-0-9A-F]+\\}\tINSTALLDIR\t400\t\tConnectBat\n")
                  .match(components).hasMatch(), qPrintable(components));
+    // The sample line only where asked for on a first install, without a
+    // component code: never kept track of, so never repaired back.
     for (const QString &line : QStringList{"TrustedKeysFolder\t\\{[-0-9A-F]+\\}\tTRUSTEDKEYS\t400\t\t\n",
-                                          "SampleLineFolder\t\\{[-0-9A-F]+\\}\tLINE4\t400\tNOT WIX_UPGRADE_DETECTED\t\n",
-                                          "SampleLine\t\\{[-0-9A-F]+\\}\tLINE4HMI\t400\tNOT WIX_UPGRADE_DETECTED\tConveyorHmi\n"})
+                                          "SampleLineFolder\t\tLINE4\t400\tSAMPLELINE = 1 AND NOT Installed AND "
+                                          "NOT WIX_UPGRADE_DETECTED\t\n",
+                                          "SampleLine\t\tLINE4HMI\t400\tSAMPLELINE = 1 AND NOT Installed AND "
+                                          "NOT WIX_UPGRADE_DETECTED\tConveyorHmi\n"})
         QVERIFY2(QRegularExpression("\n" + line).match(components).hasMatch(), qPrintable(line));
     // Every other component is the program's, removed with it.
     int programComponents = 0;
@@ -186,8 +193,13 @@ void InstallTest::packageDescribesRightsAndSiteFiles()
              qPrintable(msiTable(package, "LaunchCondition")));
     const QString properties = msiTable(package, "Property");
     for (const char *property : {"\nALLUSERS\t1\n", "\nARPPRODUCTICON\tupload.ico\n", "\nProductName\tupload\n",
-                                 "\nProductVersion\t" UPLOAD_VERSION "\n"})
+                                 "\nProductVersion\t" UPLOAD_VERSION "\n",
+                                 // The build, as the program's --version says it.
+                                 "\nARPCOMMENTS\tupload " UPLOAD_VERSION_TEXT "\n"})
         QVERIFY2(properties.contains(property), property);
+    // Where it was installed, for the Uninstall entry.
+    QVERIFY2(msiTable(package, "CustomAction").contains("\nSetInstallLocation\t51\tARPINSTALLLOCATION\t[INSTALLDIR]\t"),
+             qPrintable(msiTable(package, "CustomAction")));
     QVERIFY(msiTable(package, "Shortcut").contains("\tupload\tStartMenuEntry\t[INSTALLDIR]upload.exe\t\t"));
 }
 
@@ -204,17 +216,27 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     QVERIFY(work.isValid());
 
     // An older build: the same folder with another upload.exe, which the
-    // upgrade must replace.
+    // upgrade must replace, that says an older version (its texts of the
+    // version, in UTF-16, made one of the same length; bytes added at its
+    // end would leave its resources unread).
     const QString oldApp = work.filePath("old-app");
     QVERIFY(run("cp", {"-R", app, oldApp}).isEmpty());
-    QFile oldProgram(oldApp + "/upload.exe");
-    QVERIFY(oldProgram.open(QIODevice::Append));
-    oldProgram.write("an older build");
-    oldProgram.close();
+    const QString oldVersion = "0" + QString(UPLOAD_VERSION).mid(1);
+    for (const QString &name : {QStringLiteral("upload.exe"), QStringLiteral("upload.com")}) {
+        QFile oldProgram(oldApp + "/" + name);
+        QVERIFY(oldProgram.open(QIODevice::ReadWrite));
+        QByteArray bytes = oldProgram.readAll();
+        const QString version = UPLOAD_VERSION;
+        bytes.replace(QByteArray(reinterpret_cast<const char *>(version.utf16()), version.size() * 2),
+                      QByteArray(reinterpret_cast<const char *>(oldVersion.utf16()), oldVersion.size() * 2));
+        QVERIFY(oldProgram.seek(0));
+        QCOMPARE(oldProgram.write(bytes), qint64(bytes.size()));
+        oldProgram.close();
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("UPLOAD_SIGN_PKCS12");
-    const QString oldPackage = work.filePath("upload-0.9.0.msi");
-    const QString failure = buildPackage(oldApp, "0.9.0", oldPackage, environment);
+    const QString oldPackage = work.filePath("upload-" + oldVersion + ".msi");
+    const QString failure = buildPackage(oldApp, oldVersion, oldPackage, environment);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     // A Wine prefix of the test's own, so that nothing stays installed in
@@ -229,7 +251,25 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     const auto msiexec = [&](const QStringList &arguments) { return wineMsiexec(prefix, arguments); };
     const auto windowsPath = [](const QString &path) { return "Z:" + QDir::toNativeSeparators(path).replace('/', '\\'); };
 
-    QCOMPARE(msiexec({"/i", windowsPath(oldPackage), "INSTALLDIR=C:\\Plant tools\\upload"}), 0);
+    // The sample line only where asked for.
+    const QString bare = work.filePath("wine-bare");
+    environment.insert("WINEPREFIX", bare);
+    run("sh", {SOURCE_DIR "/cmake/wine-prefix", bare}, &exitCode, environment);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(wineMsiexec(bare, {"/i", windowsPath(oldPackage)}), 0);
+    QVERIFY(QFileInfo(bare + "/drive_c/Program Files/upload/upload.exe").isFile());
+    QVERIFY2(!QFileInfo::exists(bare + "/drive_c/Program Files/upload/Line4"), "a sample line not asked for");
+    // Removed by its product code, as plant IT does without the package.
+    const QString productCode = QRegularExpression("\nProductCode\t(\\{[-0-9A-F]+\\})\n")
+                                    .match(msiTable(oldPackage, "Property"))
+                                    .captured(1);
+    QVERIFY(!productCode.isEmpty());
+    QCOMPARE(wineMsiexec(bare, {"/x", productCode}), 0);
+    QVERIFY(!QFileInfo::exists(bare + "/drive_c/Program Files/upload/upload.exe"));
+    run("wineserver", {"-w"}, nullptr, environment);
+    environment.insert("WINEPREFIX", prefix);
+
+    QCOMPARE(msiexec({"/i", windowsPath(oldPackage), "SAMPLELINE=1", "INSTALLDIR=C:\\Plant tools\\upload"}), 0);
     QCOMPARE(digest(installed + "/upload.exe"), digest(oldApp + "/upload.exe"));
     QVERIFY(QFileInfo(installed + "/Line4/Hmi/Conveyor.hmi").isFile());
 
@@ -246,6 +286,11 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     QVERIFY(write(installed + "/Line9/Hmi/Mixer.hmi", "another line", QIODevice::WriteOnly));
     QVERIFY(write(installed + "/connect.bat", "rem the panel of this site\r\n", QIODevice::Append));
     QVERIFY(QDir(installed + "/Line4/Hmi").mkpath("Conveyor"));   // extracted, as a crashed start leaves it
+    // A repair puts nothing of the sample back into a line the site made
+    // its own.
+    // (Wine's msiexec ends /f with 1: the repair as its properties say it)
+    QCOMPARE(msiexec({"/i", windowsPath(oldPackage), "REINSTALL=ALL", "REINSTALLMODE=amus", "SAMPLELINE=1"}), 0);
+    QVERIFY2(!QFileInfo::exists(installed + "/Line4/Hmi/Press.hmi"), "a repair put the sample back");
     const QStringList siteFiles = {"Line4/Hmi/Conveyor.hmi", "Line4/Hmi/Site.hmi", "Line4/upload-log.csv",
                                    "Line9/Hmi/Mixer.hmi", "connect.bat"};
     QHash<QString, QByteArray> siteDigests;
@@ -256,7 +301,7 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     // the site's key for signed packages comes from a folder of its own,
     // as group policy hands it.
     QVERIFY(write(work.filePath("keys/site.pub"), "untrusted comment: minisign public key 1\nRWQ\n", QIODevice::WriteOnly));
-    QCOMPARE(msiexec({"/i", windowsPath(package), "TRUSTEDKEYSOURCE=" + windowsPath(work.filePath("keys"))}), 0);
+    QCOMPARE(msiexec({"/i", windowsPath(package), "SAMPLELINE=1", "TRUSTEDKEYSOURCE=" + windowsPath(work.filePath("keys"))}), 0);
     QCOMPARE(digest(installed + "/trusted-keys/site.pub"), digest(work.filePath("keys/site.pub")));
     // The marker of a key source given, which names it: where the source
     // holds no key (missing, unreadable), the program refuses every
@@ -277,6 +322,13 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     QCOMPARE(uninstallKey.count("DisplayName    REG_SZ    upload\r\n"), 1);
     QVERIFY2(uninstallKey.contains("DisplayVersion    REG_SZ    " UPLOAD_VERSION "\r\n"), uninstallKey.constData());
     QVERIFY2(uninstallKey.contains("Publisher    REG_SZ    "), uninstallKey.constData());
+    QVERIFY2(uninstallKey.contains("InstallLocation    REG_SZ    C:\\Plant tools\\upload\\\r\n"), uninstallKey.constData());
+    // The entry's comments name the build the installed program says.
+    QByteArray version = run("wine", {"C:\\Plant tools\\upload\\upload.com", "--version"}, &exitCode, environment);
+    QCOMPARE(exitCode, 0);
+    version = version.trimmed();
+    QVERIFY2(version.startsWith("upload " UPLOAD_VERSION " (build "), version.constData());
+    QVERIFY2(uninstallKey.contains("Comments    REG_SZ    " + version + "\r\n"), uninstallKey.constData());
 
     // The older package over the newer one is refused: Windows Installer
     // ends with 1603, which Wine hands on cut to its lowest byte (67).
@@ -373,6 +425,42 @@ void InstallTest::packageSigning()
             QVERIFY2(exitCode != 0 && verified.contains("Unable to extract existing signature"), verified.constData());
         }
     }
+}
+
+// A package is made only of the version its program says: a package
+// named 1.4.1 of a 1.4.0 build would install a program whose --version and
+// log say otherwise.
+void InstallTest::packageHoldsItsProgramsVersion()
+{
+    if (!packageGiven())
+        QSKIP("no Windows application folder given: scripts/windows runs this test");
+    QTemporaryDir work(HmiFixture::appDir() + "/version-XXXXXX");
+    QVERIFY(work.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("UPLOAD_SIGN_PKCS12");
+    const QString package = work.filePath("upload-9.9.9.msi");
+    const QString failure = buildPackage(qEnvironmentVariable("UPLOAD_WINDOWS_APP"), "9.9.9", package, environment);
+    QVERIFY2(failure.contains("windows-package: upload.exe in ") && failure.contains(" is version " UPLOAD_VERSION_TEXT
+                                                                                     ", not 9.9.9: build 9.9.9"),
+             qPrintable(failure));
+    QVERIFY(!QFileInfo::exists(package));
+}
+
+// The build hands on SHA256SUMS beside the zip and the package, which
+// sha256sum checks.
+void InstallTest::checksumsBesideTheRelease()
+{
+    if (!packageGiven())
+        QSKIP("no Windows package given: scripts/windows runs this test");
+    const QString folder = QFileInfo(qEnvironmentVariable("UPLOAD_WINDOWS_MSI")).path();
+    QProcess check;
+    check.setWorkingDirectory(folder);
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start("sha256sum", {"-c", "SHA256SUMS"});
+    QVERIFY(check.waitForFinished(60000));
+    const QByteArray said = check.readAll();
+    QVERIFY2(check.exitCode() == 0, said.constData());
+    QCOMPARE(said, "upload-" UPLOAD_VERSION ".msi: OK\nupload-windows.zip: OK\n");
 }
 
 QTEST_GUILESS_MAIN(InstallTest)

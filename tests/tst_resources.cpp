@@ -204,7 +204,8 @@ void checkResources(const QList<Resource> &resources)
             version = versionStrings(resource.data);
     }
     QCOMPARE(version.value("FileVersion"), QStringLiteral(UPLOAD_VERSION));
-    QCOMPARE(version.value("ProductVersion"), QStringLiteral(UPLOAD_VERSION));
+    // The build beside the version, as --version and the upload log say it.
+    QCOMPARE(version.value("ProductVersion"), QStringLiteral(UPLOAD_VERSION_TEXT));
     QCOMPARE(version.value("fixed file version"), QStringLiteral(UPLOAD_VERSION) + ".0");
     QCOMPARE(version.value("ProductName"), QStringLiteral("upload"));
     QCOMPARE(version.value("FileDescription"),

@@ -523,7 +523,7 @@ void UploadTest::uploadLeavesItsRecord()
     const QStringList record = records.last();
     if (scriptStarts) {
         QCOMPARE(records.at(1).mid(0, 9), record.mid(0, 9));
-        QCOMPARE(records.at(1).mid(9), (QStringList{"started", "", "", QStringLiteral(UPLOAD_VERSION), "", ""}));
+        QCOMPARE(records.at(1).mid(9), (QStringList{"started", "", "", QStringLiteral(UPLOAD_VERSION_TEXT), "", ""}));
     }
     QCOMPARE(record.size(), 15);
     const QDateTime time = QDateTime::fromString(record.at(0), Qt::ISODate);
@@ -549,7 +549,7 @@ void UploadTest::uploadLeavesItsRecord()
     QCOMPARE(record.at(10), exitCode);
     QVERIFY2(QRegularExpression("^\\d+\\.\\d$").match(record.at(11)).hasMatch(), qPrintable(record.at(11)));
     QVERIFY(record.at(11).toDouble() * 1000 <= pressed.elapsed() + 100);
-    QCOMPARE(record.at(12), QStringLiteral(UPLOAD_VERSION));
+    QCOMPARE(record.at(12), QStringLiteral(UPLOAD_VERSION_TEXT));
 
     // A second upload adds its records under the first.
     pressUpload();
@@ -1440,8 +1440,11 @@ void UploadTest::shippedScriptDelivers()
 {
     QFETCH(QString, folder);
     QFETCH(QString, file);
-    const QString delivered = HmiFixture::appDir() + "/delivered";
+    // Into the line's folder, where every technician may write, not the
+    // program's folder, which only administrators may change.
+    const QString delivered = fixture->linePath() + "/delivered";
     removeTree(delivered);
+    removeTree(HmiFixture::appDir() + "/delivered");
     fixture->addProject("Panel", manifest(xmlText(folder).toUtf8(), xmlText(file).toUtf8()));
     fixture->addFile("Panel/" + folder + "/" + file, "the binary");
     start();
@@ -1455,6 +1458,7 @@ void UploadTest::shippedScriptDelivers()
     // Windows keeps a folder while a file in it is open.
     copy.close();
     QCOMPARE(HmiFixture::entries(delivered), QStringList{file});
+    QVERIFY(!QFileInfo::exists(HmiFixture::appDir() + "/delivered"));
     QVERIFY(!QFile::exists(QDir::current().filePath("injected")));
     QVERIFY(!QFile::exists(HmiFixture::appDir() + "/injected"));
     QVERIFY(removeTree(delivered));
@@ -1496,7 +1500,7 @@ void UploadTest::shippedScriptFails()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
-    const QString delivered = HmiFixture::appDir() + "/delivered";
+    const QString delivered = fixture->linePath() + "/delivered";
     removeTree(delivered);
     if (!arguments.isEmpty())
         arguments[0] = QDir::toNativeSeparators(QDir(fixture->linePath()).filePath(arguments.at(0)));
@@ -1675,11 +1679,12 @@ void UploadTest::shippedScriptChecksTheCopy()
     QFETCH(QByteArray, sha256);
     QFETCH(int, exitCode);
     QFETCH(QString, said);
-    const QString delivered = HmiFixture::appDir() + "/delivered";
+    const QString delivered = fixture->linePath() + "/delivered";
     removeTree(delivered);
     fixture->addFile("Panel/bin/panel.bin", "binary");
     QProcess script;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("UPLOAD_LINE_FOLDER", QDir::toNativeSeparators(fixture->linePath()));
     environment.insert("UPLOAD_SIZE", QString::fromLatin1(size));
     environment.insert("UPLOAD_SHA256", QString::fromLatin1(sha256));
     script.setProcessEnvironment(environment);

@@ -1,5 +1,8 @@
 #!/bin/sh
 # Upload script: delivers an HMI project's binary to the panel.
+# As shipped it delivers into the folder "delivered" of the line's own
+# folder (UPLOAD_LINE_FOLDER, which the program sets: every technician may
+# write there, unlike the program's folder); set target below to the panel.
 #
 #   connect.bat <binary folder> <binary file>
 #
@@ -11,7 +14,7 @@
 
 # Where the binary goes: a folder, or the mount point of the panel's
 # storage. Set it for the site here.
-target="$(dirname "$0")/delivered"
+target="${UPLOAD_LINE_FOLDER:-}/delivered"
 
 fail() {
     echo "connect.bat: $1" >&2
@@ -28,6 +31,7 @@ case $file in
 esac
 [ -f "$binary" ] || fail "no binary at $binary" 3
 
+[ -n "${UPLOAD_LINE_FOLDER:-}" ] || fail "no line folder given (UPLOAD_LINE_FOLDER): the program starts this script" 4
 # One line a step, which the program shows while it waits.
 echo "connect.bat: reaching the target $target"
 mkdir -p -- "$target" || fail "cannot reach the target $target" 4

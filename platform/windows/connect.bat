@@ -1,5 +1,8 @@
 @echo off
 rem Upload script: delivers an HMI project's binary to the panel.
+rem As shipped it delivers into the folder "delivered" of the line's own
+rem folder (UPLOAD_LINE_FOLDER, which the program sets: every technician may
+rem write there, unlike the program's folder); set TARGET below to the panel.
 rem
 rem   connect.bat <binary folder> <binary file>
 rem
@@ -15,8 +18,9 @@ rem the right side of "a || b" even when a succeeded.
 setlocal DisableDelayedExpansion
 
 rem Where the binary goes: a folder, a mapped drive or the share of the
-rem panel's storage. Set it for the site here.
-set "TARGET=%~dp0delivered"
+rem panel's storage. Set it for the site here. The line's folder comes
+rem from the program, and is used only in quotes.
+set "TARGET=%UPLOAD_LINE_FOLDER%\delivered"
 
 if "%~2"=="" exit /b 2
 set "FILE=%~2"
@@ -38,6 +42,10 @@ if exist "%BINARY%\*" exit /b 3
 
 rem One line a step, which the program shows while it waits; names in
 rem quotes, where the command interpreter takes them as text.
+if not defined UPLOAD_LINE_FOLDER (
+    echo connect.bat: no line folder given ^(UPLOAD_LINE_FOLDER^): the program starts this script
+    exit /b 4
+)
 echo connect.bat: reaching the target "%TARGET%"
 if not exist "%TARGET%\" mkdir "%TARGET%" 2>nul
 if not exist "%TARGET%\" exit /b 4

@@ -2,15 +2,19 @@
 
 #include "console.h"
 #include "consolewait.h"
+#include "packagesignature.h"
+#include "rundocument.h"
 #include "translations.h"
 #include "unattendedrun.h"
 #include "uploadversion.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <iterator>
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#endif
 
 namespace {
 
@@ -62,23 +66,29 @@ bool CommandLine::isWanted(int argc, char **argv)
 
 QString CommandLine::usage(const QString &options)
 {
-    return tr("Usage: upload --line LINE --list [--json]\n"
-              "       upload --line LINE --project NAME --upload [--operator NAME] [--json]\n"
+    return tr("Usage: upload --line LINE --list [--json] [--wait SECONDS]\n"
+              "       upload --line LINE --check [--json] [--wait SECONDS]\n"
+              "       upload --line LINE --project NAME --upload [--operator NAME] [--json] [--wait SECONDS]\n"
               "       upload [LINE]                (the window)\n"
               "\n"
               "Extracts the line's packages as the window does, lists its projects or uploads\n"
-              "one through connect.bat, records the upload in the line's log, and removes what\n"
-              "it extracted.\n\n")
+              "one through connect.bat, records the upload in the line's log, and removes the\n"
+              "folders its packages made. --check extracts into staging only and changes\n"
+              "nothing on the line.\n\n")
            + options
            + tr("\nExit codes:\n"
-                "  0  done: uploaded, or listed\n"
+                "  0  done: uploaded, listed, or every package checked would be taken\n"
                 "  1  the line is in use by another program\n"
-                "  2  wrong use: an unknown option, no such line, no such project\n"
+                "  2  wrong use: an unknown option or one given twice, no such line, no such\n"
+                "     project\n"
                 "  3  the project is refused (not extracted whole, its binary missing or outside\n"
-                "     its folder, its package refused); the reason is printed\n"
+                "     its folder, its package refused), or --check found a package refused; the\n"
+                "     reason is printed\n"
                 "  4  connect.bat failed\n"
                 "  5  connect.bat was cut off by a limit\n"
-                "  6  cancelled (Ctrl+C, or the console closed)\n");
+                "  6  cancelled (Ctrl+C, or the console closed)\n"
+                "  8  what was to be printed could not be written to standard output (the work\n"
+                "     itself ended as it would have: see the line's log)\n");
 }
 
 void CommandLine::addOptions(QCommandLineParser &parser)
@@ -88,11 +98,14 @@ void CommandLine::addOptions(QCommandLineParser &parser)
          {QStringLiteral("version"), tr("Shows the program's version.")},
          {QStringLiteral("line"), tr("The line: a folder beside the program."), tr("LINE")},
          {QStringLiteral("list"), tr("Lists the line's projects.")},
+         {QStringLiteral("check"), tr("Says what each package would give, changing nothing on the line.")},
          {QStringLiteral("project"), tr("The project to upload."), tr("NAME")},
          {QStringLiteral("upload"), tr("Uploads the project through connect.bat.")},
          {QStringLiteral("operator"), tr("Who asked for the upload, recorded in the log's column Operator."),
           tr("NAME")},
-         {QStringLiteral("json"), tr("Writes one JSON document to standard output, in the log's own words.")}});
+         {QStringLiteral("json"), tr("Writes one JSON document to standard output, in the log's own words.")},
+         {QStringLiteral("wait"), tr("Waits up to this long for a line that another program works on."),
+          tr("SECONDS")}});
     parser.addPositionalArgument(QStringLiteral("LINE"), tr("The line, where --line is not given."));
 }
 
@@ -103,40 +116,98 @@ int CommandLine::wrongUse(const QString &why, bool json)
     Console::err(QStringLiteral("upload: ") + why);
     Console::err(tr("Try 'upload --help' for more information."));
     if (json) {
-        const QJsonObject document{{QStringLiteral("result"), QStringLiteral("wrong use")},
-                                   {QStringLiteral("reason"), why},
-                                   {QStringLiteral("exit"), WrongUse}};
-        Console::outBytes(QJsonDocument(document).toJson(QJsonDocument::Indented));
+        RunDocument document;
+        document.set(QStringLiteral("result"), QStringLiteral("wrong use"));
+        document.set(QStringLiteral("reason"), why);
+        document.setTrust(PackageSignature::trustedKeys());
+        Console::outBytes(document.text(WrongUse));
     }
     return WrongUse;
+}
+
+// An option given twice is a mistake, not a choice: "--project A --project
+// B" would otherwise upload B.
+QString CommandLine::repeatedOption(const QCommandLineParser &parser)
+{
+    QStringList seen;
+    for (const QString &name : parser.optionNames()) {
+        // -h, --help and -? are one option.
+        const QString option = name == QLatin1String("h") || name == QLatin1String("?") ? QStringLiteral("help") : name;
+        if (seen.contains(option))
+            return tr("The option --%1 is given more than once.").arg(option);
+        seen.append(option);
+    }
+    return QString();
+}
+
+// One of --list, --upload and --check.
+QString CommandLine::readMode(const QCommandLineParser &parser, UnattendedRun::Request *request)
+{
+    const bool list = parser.isSet(QStringLiteral("list"));
+    const bool upload = parser.isSet(QStringLiteral("upload"));
+    const bool check = parser.isSet(QStringLiteral("check"));
+    if (int(list) + int(upload) + int(check) != 1)
+        return tr("Give one of --list, --check or --upload.");
+    request->mode = upload ? UnattendedRun::Upload : check ? UnattendedRun::Check : UnattendedRun::List;
+    return QString();
+}
+
+QString CommandLine::readWait(const QCommandLineParser &parser, UnattendedRun::Request *request)
+{
+    if (!parser.isSet(QStringLiteral("wait")))
+        return QString();
+    bool number = false;
+    const int seconds = parser.value(QStringLiteral("wait")).toInt(&number);
+    if (!number || seconds < 0)
+        return tr("--wait takes a number of seconds: %1").arg(parser.value(QStringLiteral("wait")));
+    request->waitSeconds = seconds;
+    return QString();
+}
+
+// What could not be written to standard output makes no success of the
+// run: the caller has not got what it asked for.
+int CommandLine::written(int exitCode)
+{
+    if (!Console::outputLost())
+        return exitCode;
+    Console::err(QStringLiteral("upload: ") + tr("Standard output could not be written: %1").arg(Console::outputError()));
+    return exitCode == Done ? OutputLost : exitCode;
 }
 
 // What the options ask for; where they ask for nothing that can be done,
 // why.
 QString CommandLine::readRequest(const QCommandLineParser &parser, UnattendedRun::Request *request)
 {
+    const QString repeated = repeatedOption(parser);
+    if (!repeated.isEmpty())
+        return repeated;
     request->line = parser.value(QStringLiteral("line"));
     const QStringList positional = parser.positionalArguments();
     if (request->line.isEmpty() && positional.size() == 1)
         request->line = positional.first();
     else if (!positional.isEmpty())
         return tr("Unexpected argument: %1").arg(positional.join(QLatin1Char(' ')));
-    request->upload = parser.isSet(QStringLiteral("upload"));
-    if (parser.isSet(QStringLiteral("list")) == request->upload)
-        return tr("Give either --list or --upload.");
+    const QString mode = readMode(parser, request);
+    if (!mode.isEmpty())
+        return mode;
     if (request->line.isEmpty())
         return tr("Give the line with --line LINE.");
     request->project = parser.value(QStringLiteral("project"));
-    if (request->upload && request->project.isEmpty())
+    if (request->mode == UnattendedRun::Upload && request->project.isEmpty())
         return tr("Give the project to upload with --project NAME.");
     request->operatorName = parser.value(QStringLiteral("operator"));
     request->json = parser.isSet(QStringLiteral("json"));
-    return QString();
+    return readWait(parser, request);
 }
 
 int CommandLine::run(const QStringList &arguments)
 {
     QStringList given = arguments;
+#ifndef Q_OS_WIN
+    // A reader that went away makes a write fail, and the exit code says
+    // so (written()); it does not end the program unseen.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 #ifdef Q_OS_WIN
     given.replaceInStrings(QRegularExpression(QStringLiteral("^/\\?$")), QStringLiteral("-?"));
 #endif
@@ -147,21 +218,21 @@ int CommandLine::run(const QStringList &arguments)
     QCommandLineParser parser;
     addOptions(parser);
     if (!parser.parse(given))
-        return wrongUse(parser.errorText(), json);
+        return written(wrongUse(parser.errorText(), json));
     if (parser.isSet(QStringLiteral("help"))) {
         Console::out(usage(parser.helpText().section(QLatin1Char('\n'), 2)));
-        return Done;
+        return written(Done);
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        Console::out(QStringLiteral("upload " UPLOAD_VERSION));
-        return Done;
+        Console::out(QStringLiteral("upload " UPLOAD_VERSION_TEXT));
+        return written(Done);
     }
     UnattendedRun::Request request;
     const QString wrong = readRequest(parser, &request);
     if (!wrong.isEmpty())
-        return wrongUse(wrong, json);
+        return written(wrongUse(wrong, json));
 
     ConsoleWait::install();
     UnattendedRun work(request);
-    return work.run();
+    return written(work.run());
 }

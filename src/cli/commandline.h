@@ -11,8 +11,9 @@ class QCommandLineParser;
 QT_END_NAMESPACE
 
 // The command line for plant IT and manufacturing execution systems:
-// "upload --line LINE --list" and "upload --line LINE --project NAME
-// --upload", each with --json, over the same core as the window. It reads
+// "upload --line LINE --list", "upload --line LINE --check" and "upload
+// --line LINE --project NAME --upload", each with --json, over the same
+// core as the window. It reads
 // its options, says how it is used, and ends with one of the exit codes
 // below, which --help lists.
 class CommandLine
@@ -27,7 +28,8 @@ public:
         Refused = 3,      // the project or its package refused, the reason printed
         ScriptFailed = 4, // connect.bat failed
         CutOff = 5,       // connect.bat cut off by a limit
-        Cancelled = 6     // Ctrl+C, or the console closed
+        Cancelled = 6,    // Ctrl+C, or the console closed
+        OutputLost = 8    // standard output could not be written
     };
 
     // Whether the arguments ask for the command line rather than the
@@ -42,7 +44,11 @@ private:
     static void addOptions(QCommandLineParser &parser);
     static QString usage(const QString &options);
     static int wrongUse(const QString &why, bool json);
+    static QString repeatedOption(const QCommandLineParser &parser);
     static QString readRequest(const QCommandLineParser &parser, UnattendedRun::Request *request);
+    static QString readMode(const QCommandLineParser &parser, UnattendedRun::Request *request);
+    static QString readWait(const QCommandLineParser &parser, UnattendedRun::Request *request);
+    static int written(int exitCode);
 };
 
 #endif // COMMANDLINE_H

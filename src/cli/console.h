@@ -15,6 +15,10 @@ void err(const QString &line);
 // Bytes as they are (the JSON document, a script's output).
 void outBytes(const QByteArray &bytes);
 void errBytes(const QByteArray &bytes);
+// Something meant for standard output could not be written (a full disk,
+// a reader gone): the run must not end as a success. Why, for the user.
+bool outputLost();
+QString outputError();
 
 } // namespace Console
 

@@ -6,7 +6,7 @@
 #include "extractionreport.h"
 #include "folderhold.h"
 #include "folderremovaljob.h"
-#include "packageextraction.h"
+#include "linewait.h"
 #include "packagesignature.h"
 
 #include <QDir>
@@ -15,29 +15,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-// "z.hmi: damaged or incomplete" as the extraction names a package's
-// failure or refusal.
-QJsonObject packageFinding(const QString &finding)
-{
-    static const QRegularExpression named(QStringLiteral("^(.*?\\.hmi): (.*)$"),
-                                          QRegularExpression::CaseInsensitiveOption
-                                              | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = named.match(finding);
-    if (!match.hasMatch())
-        return {{QStringLiteral("package"), QString()}, {QStringLiteral("reason"), finding}};
-    return {{QStringLiteral("package"), match.captured(1)}, {QStringLiteral("reason"), match.captured(2)}};
-}
-
-QJsonValue sizeValue(qint64 size)
-{
-    return size < 0 ? QJsonValue() : QJsonValue(double(size));
-}
-
-QJsonValue textValue(const QString &text)
-{
-    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
-}
 
 // The description's first line as text: the manifest may give it as
 // rich text, as the window shows it.
@@ -66,55 +43,90 @@ void runJob(Job &job)
     ConsoleWait::run(job);
 }
 
+QJsonValue sizeValue(qint64 size)
+{
+    return RunDocument::sizeValue(size);
+}
+
+QJsonValue textValue(const QString &text)
+{
+    return RunDocument::textValue(text);
+}
+
+// A project folder's name as the file system compares it.
+bool sameName(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
 } // namespace
 
 UnattendedRun::UnattendedRun(const Request &request)
     : request(request)
 {
+    document.set(QStringLiteral("project"), textValue(request.project));
+    document.set(QStringLiteral("operator"), textValue(request.operatorName));
 }
 
 int UnattendedRun::run()
 {
     const LineFolders line(request.line);
     if (!line.isLine()) {
-        Console::err(QStringLiteral("upload: ")
-                     + tr("There is no line %1 beside the program (a folder that holds an Hmi folder).")
-                           .arg(request.line));
-        document.insert(QStringLiteral("line"), request.line);
-        document.insert(QStringLiteral("result"), QStringLiteral("no such line"));
-        finishDocument(CommandLine::WrongUse);
-        ConsoleWait::workDone();
-        return CommandLine::WrongUse;
+        const QString why = tr("There is no line %1 beside the program (a folder that holds an Hmi folder).")
+                                .arg(request.line);
+        Console::err(QStringLiteral("upload: ") + why);
+        document.set(QStringLiteral("line"), request.line);
+        return end(CommandLine::WrongUse, QStringLiteral("no such line"), why);
     }
     LineFolders opened = line;
     opened.remember();
     session.setLine(opened);
-    document.insert(QStringLiteral("line"), line.name());
+    document.set(QStringLiteral("line"), line.name());
 
-    const LineLock &lock = session.takeLock();
-    if (lock.state() == LineLock::Refused) {
-        say(tr("The line %1 cannot be opened.\n\n%2")
-                .arg(QDir::toNativeSeparators(line.hmiFolder()), lock.explanation()));
-        document.insert(QStringLiteral("result"), QStringLiteral("line refused"));
-        finishDocument(CommandLine::Refused);
-        ConsoleWait::workDone();
-        return CommandLine::Refused;
-    }
-    if (lock.isHeldElsewhere()) {
-        say(lock.state() == LineLock::HeldElsewhere
-                ? tr("The line %1 is in use by another program.").arg(QDir::toNativeSeparators(line.hmiFolder()))
-                : tr("The line %1 cannot be opened.\n\n%2")
-                      .arg(QDir::toNativeSeparators(line.hmiFolder()), lock.explanation()));
-        document.insert(QStringLiteral("result"), QStringLiteral("line in use"));
-        finishDocument(CommandLine::LineInUse);
-        ConsoleWait::workDone();
-        return CommandLine::LineInUse;
-    }
+    const int refused = openLine();
+    if (refused != CommandLine::Done)
+        return refused;
     const int exitCode = work();
     cleanUp();
-    finishDocument(exitCode);
-    ConsoleWait::workDone();
-    return exitCode;
+    return end(exitCode);
+}
+
+// The line's lock, waited for where --wait asks; the exit code of a line
+// that cannot be worked on, else Done.
+int UnattendedRun::openLine()
+{
+    const QString hmi = QDir::toNativeSeparators(session.line().hmiFolder());
+    if (request.waitSeconds > 0 && session.takeLock().state() == LineLock::HeldElsewhere) {
+        Console::err((request.waitSeconds == 1
+                          ? tr("The line %1 is in use by another program: waiting for it up to 1 second.")
+                          : tr("The line %1 is in use by another program: waiting for it up to %n seconds.", nullptr,
+                               request.waitSeconds))
+                         .arg(hmi));
+        LineWait wait(session, request.waitSeconds);
+        ConsoleWait::run(wait);
+        if (ConsoleWait::cancelled()) {
+            say(tr("Cancelled: nothing was uploaded."));
+            session.releaseLock();
+            return end(CommandLine::Cancelled, QStringLiteral("cancelled"));
+        }
+    }
+    const LineLock &lock = session.takeLock();
+    if (lock.state() == LineLock::Refused) {
+        say(tr("The line %1 cannot be opened.\n\n%2").arg(hmi, lock.explanation()));
+        return end(CommandLine::Refused, QStringLiteral("line refused"), lock.explanation());
+    }
+    if (lock.isHeldElsewhere()) {
+        const QString why = lock.state() == LineLock::HeldElsewhere
+                                ? tr("The line %1 is in use by another program.").arg(hmi)
+                                : tr("The line %1 cannot be opened.\n\n%2").arg(hmi, lock.explanation());
+        say(why);
+        return end(CommandLine::LineInUse, QStringLiteral("line in use"), why);
+    }
+    return CommandLine::Done;
 }
 
 int UnattendedRun::work()
@@ -122,24 +134,39 @@ int UnattendedRun::work()
     extract();
     if (ConsoleWait::cancelled()) {
         say(tr("Cancelled: nothing was uploaded."));
-        document.insert(QStringLiteral("result"), QStringLiteral("cancelled"));
+        document.set(QStringLiteral("result"), QStringLiteral("cancelled"));
         return CommandLine::Cancelled;
     }
-    return request.upload ? upload() : list();
+    switch (request.mode) {
+    case Upload:
+        return upload();
+    case Check:
+        return check();
+    case List:
+        break;
+    }
+    return list();
 }
 
 void UnattendedRun::extract()
 {
     const std::unique_ptr<PackageExtraction> extraction = session.extraction();
+    trustRead = true;
+    // A check extracts into staging only: the line stays as it is.
+    extraction->setPlacing(request.mode != Check);
     const QString trust = PackageSignature::statusText(session.trust());
     if (!trust.isEmpty())
         say(trust);
     ConsoleWait::run(*extraction);
     session.extracted(*extraction);
-    for (const QString &finding : extraction->failures() + extraction->refusals())
-        refusedPackages.append(packageFinding(finding));
+    outcomes = extraction->outcomes();
+    for (const PackageExtraction::Outcome &outcome : qAsConst(outcomes)) {
+        if (!outcome.taken)
+            refusedPackages.append(QJsonObject{{QStringLiteral("package"), outcome.package},
+                                               {QStringLiteral("reason"), outcome.reason}});
+    }
     const ExtractionReport report(*extraction);
-    if (!report.isEmpty())
+    if (!report.isEmpty() && request.mode != Check)
         say(report.text());
 }
 
@@ -149,17 +176,19 @@ int UnattendedRun::list()
     for (const QString &name : session.projects()) {
         const QJsonObject project = listed(name);
         if (ConsoleWait::cancelled()) {
-            document.insert(QStringLiteral("result"), QStringLiteral("cancelled"));
+            document.set(QStringLiteral("result"), QStringLiteral("cancelled"));
             return CommandLine::Cancelled;
         }
         projects.append(project);
     }
-    document.insert(QStringLiteral("projects"), projects);
-    document.insert(QStringLiteral("result"), QStringLiteral("listed"));
+    document.set(QStringLiteral("projects"), projects);
+    document.set(QStringLiteral("result"), QStringLiteral("listed"));
     return CommandLine::Done;
 }
 
-// A project as the list shows it: what Upload would send, or why not.
+// A project as the list shows it: what Upload would send, or why not; and
+// whether this run's packages made it (else it was placed by hand, or left
+// from before, and stays).
 QJsonObject UnattendedRun::listed(const QString &name)
 {
     HmiProject manifest;
@@ -173,8 +202,10 @@ QJsonObject UnattendedRun::listed(const QString &name)
         inspection.refusal = QStringLiteral("its manifest could not be read");
     const QString &binary = inspection.binary;
     const QString description = firstLine(manifest.description());
+    const bool extracted = session.packages().wasPlaced(name);
     const QJsonObject shown{{QStringLiteral("name"), name},
                             {QStringLiteral("packages"), QJsonArray::fromStringList(project.packages)},
+                            {QStringLiteral("extracted"), extracted},
                             {QStringLiteral("description"), description},
                             {QStringLiteral("binary"), textValue(binary)},
                             {QStringLiteral("size"), sizeValue(inspection.size)},
@@ -182,7 +213,9 @@ QJsonObject UnattendedRun::listed(const QString &name)
                             {QStringLiteral("signedBy"), textValue(project.signedBy)},
                             {QStringLiteral("refused"), textValue(inspection.refusal)}};
     if (!request.json) {
-        QString line = name + QStringLiteral("  ") + project.packages.join(QStringLiteral(", "));
+        QString line = name + QStringLiteral("  ")
+                       + (extracted ? project.packages.join(QStringLiteral(", "))
+                                    : tr("(not from a package of this run: placed by hand, and left as it is)"));
         if (!description.isEmpty())
             line += QStringLiteral("  ") + description;
         Console::out(line);
@@ -198,18 +231,86 @@ QJsonObject UnattendedRun::listed(const QString &name)
     return shown;
 }
 
+// What each package would give, from its extraction into staging: 0 where
+// every package would be taken, 3 where any would be refused.
+int UnattendedRun::check()
+{
+    QJsonArray packages;
+    bool allTaken = true;
+    for (const PackageExtraction::Outcome &outcome : qAsConst(outcomes)) {
+        packages.append(checked(outcome));
+        allTaken = allTaken && outcome.taken;
+    }
+    document.set(QStringLiteral("checked"), packages);
+    if (!allTaken) {
+        document.set(QStringLiteral("result"), QStringLiteral("refused packages"));
+        return CommandLine::Refused;
+    }
+    document.set(QStringLiteral("result"), QStringLiteral("checked"));
+    return CommandLine::Done;
+}
+
+QJsonObject UnattendedRun::checked(const PackageExtraction::Outcome &outcome)
+{
+    const PackageChecks &checks = session.packages();
+    QJsonArray projects;
+    if (!request.json) {
+        Console::out(outcome.taken ? tr("%1: would be extracted").arg(outcome.package)
+                                   : tr("%1: refused: %2").arg(outcome.package, outcome.reason));
+        if (!outcome.signedBy.isEmpty())
+            Console::out(QStringLiteral("    ") + tr("Signed with %1").arg(outcome.signedBy));
+    }
+    for (const QString &folder : outcome.folders) {
+        if (!outcome.taken)
+            break;
+        const PackageChecks::ExtractedBinary binary = checks.binaryOf(folder);
+        const QString path = binary.relativePath.isEmpty()
+                                 ? QString()
+                                 : QDir::toNativeSeparators(folder + QLatin1Char('/') + binary.relativePath);
+        projects.append(QJsonObject{{QStringLiteral("name"), folder},
+                                    {QStringLiteral("binary"), textValue(path)},
+                                    {QStringLiteral("size"), sizeValue(binary.digest.size)},
+                                    {QStringLiteral("sha256"), textValue(binary.digest.sha256)}});
+        if (!request.json)
+            Console::out(QStringLiteral("    ") + folder
+                         + (path.isEmpty() ? QString() : QStringLiteral("  ") + path)
+                         + (binary.digest.size < 0
+                                ? QString()
+                                : QStringLiteral("  %1  %2").arg(binary.digest.size).arg(binary.digest.sha256)));
+    }
+    return {{QStringLiteral("package"), outcome.package},
+            {QStringLiteral("taken"), outcome.taken},
+            {QStringLiteral("reason"), textValue(outcome.reason)},
+            {QStringLiteral("signedBy"), textValue(outcome.signedBy)},
+            {QStringLiteral("projects"), projects}};
+}
+
 // The project named, as the file system compares names.
 QString UnattendedRun::foundProject() const
 {
     for (const QString &name : session.projects()) {
-#ifdef Q_OS_WIN
-        if (name.compare(request.project, Qt::CaseInsensitive) == 0)
-#else
-        if (name == request.project)
-#endif
+        if (sameName(name, request.project))
             return name;
     }
     return QString();
+}
+
+// Whether a package that was not taken would have made the project: its
+// listing names the folder, or, not listed (damaged), it bears its name.
+bool UnattendedRun::isAmongRefused(const QString &project) const
+{
+    for (const PackageExtraction::Outcome &outcome : outcomes) {
+        if (outcome.taken)
+            continue;
+        QStringList folders = outcome.folders;
+        if (folders.isEmpty())
+            folders.append(QFileInfo(outcome.package).completeBaseName());
+        for (const QString &folder : qAsConst(folders)) {
+            if (sameName(folder, project))
+                return true;
+        }
+    }
+    return false;
 }
 
 int UnattendedRun::upload()
@@ -230,12 +331,13 @@ int UnattendedRun::upload()
     }
     if (name.isEmpty()) {
         // Its package may be among those refused (said above): then the
-        // project is.
-        const bool refused = !refusedPackages.isEmpty();
-        say(tr("There is no project %1 on the line.").arg(request.project));
-        document.insert(QStringLiteral("project"), request.project);
-        document.insert(QStringLiteral("result"), QStringLiteral("no such project"));
-        return refused ? CommandLine::Refused : CommandLine::WrongUse;
+        // project is; any other name is a wrong one, whatever else the
+        // line holds.
+        const QString why = tr("There is no project %1 on the line.").arg(request.project);
+        say(why);
+        document.set(QStringLiteral("result"), QStringLiteral("no such project"));
+        document.set(QStringLiteral("reason"), why);
+        return isAmongRefused(request.project) ? CommandLine::Refused : CommandLine::WrongUse;
     }
     BinaryUpload upload(session.line());
     upload.setLimits(session.limits());
@@ -260,24 +362,22 @@ int UnattendedRun::upload()
 // The record as the log holds it, and the exit code for how it ended.
 int UnattendedRun::uploadOutcome(const BinaryUpload::Outcome &outcome, const UploadRecord &record)
 {
-    const QJsonObject fields{{QStringLiteral("time"), UploadLog::timeText(record.time)},
-                             {QStringLiteral("user"), record.user},
-                             {QStringLiteral("computer"), record.computer},
-                             {QStringLiteral("line"), record.line},
-                             {QStringLiteral("project"), record.project},
-                             {QStringLiteral("packages"), QJsonArray::fromStringList(record.packages)},
-                             {QStringLiteral("binary"), record.binary},
-                             {QStringLiteral("size"), sizeValue(record.size)},
-                             {QStringLiteral("sha256"), textValue(record.sha256)},
-                             {QStringLiteral("result"), record.result},
-                             {QStringLiteral("exitCode"), record.exitCode.isEmpty() ? QJsonValue()
-                                                                                    : QJsonValue(record.exitCode.toInt())},
-                             {QStringLiteral("seconds"), UploadLog::secondsText(record.seconds).toDouble()},
-                             {QStringLiteral("version"), record.version},
-                             {QStringLiteral("signedBy"), record.signedBy},
-                             {QStringLiteral("operator"), record.operatorName}};
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        document.insert(it.key(), it.value());
+    document.set(QStringLiteral("time"), UploadLog::timeText(record.time));
+    document.set(QStringLiteral("user"), record.user);
+    document.set(QStringLiteral("computer"), record.computer);
+    document.set(QStringLiteral("line"), record.line);
+    document.set(QStringLiteral("project"), record.project);
+    document.set(QStringLiteral("packages"), QJsonArray::fromStringList(record.packages));
+    document.set(QStringLiteral("binary"), textValue(record.binary));
+    document.set(QStringLiteral("size"), sizeValue(record.size));
+    document.set(QStringLiteral("sha256"), textValue(record.sha256));
+    document.set(QStringLiteral("result"), record.result);
+    document.set(QStringLiteral("exitCode"),
+                 record.exitCode.isEmpty() ? QJsonValue() : QJsonValue(record.exitCode.toInt()));
+    document.set(QStringLiteral("seconds"), UploadLog::secondsText(record.seconds).toDouble());
+    document.set(QStringLiteral("version"), record.version);
+    document.set(QStringLiteral("signedBy"), textValue(record.signedBy));
+    document.set(QStringLiteral("operator"), textValue(record.operatorName));
     switch (outcome.kind) {
     case BinaryUpload::Outcome::Uploaded:
         return CommandLine::Done;
@@ -293,8 +393,9 @@ int UnattendedRun::uploadOutcome(const BinaryUpload::Outcome &outcome, const Upl
     return CommandLine::ScriptFailed;
 }
 
-// As Close does: every folder of the HMI folder removed, one at a time;
-// nothing where the line's folder went away.
+// The folders this run's packages made removed, one at a time; a folder
+// placed by hand stays, and a check removes nothing. Nothing where the
+// line's folder went away.
 void UnattendedRun::cleanUp()
 {
     const QString gone = session.abandonIfLineIsGone();
@@ -303,7 +404,8 @@ void UnattendedRun::cleanUp()
         return;
     }
     const QDir dir(session.line().heldHmiFolder());
-    for (const QString &folder : session.foldersToRemove()) {
+    const QStringList made = request.mode == Check ? QStringList() : session.foldersThisStartMade();
+    for (const QString &folder : made) {
         // A removal stopped half-way helps nobody: it runs on through a cancel.
         FolderRemovalJob removal(dir.filePath(folder));
         ConsoleWait::run(removal, ConsoleWait::NotCancellable);
@@ -326,19 +428,22 @@ void UnattendedRun::say(const QString &text) const
         Console::out(text);
 }
 
-void UnattendedRun::finishDocument(int exitCode)
+// The run's end: with --json the document, in every ending with the same
+// fields; the console may close the program from here on.
+int UnattendedRun::end(int exitCode, const QString &result, const QString &reason)
 {
-    if (!request.json)
-        return;
-    document.insert(QStringLiteral("refusedPackages"), refusedPackages);
-    // Whether packages must be signed here, and by which keys.
-    const PackageSignature::Trust &trust = session.trust();
-    document.insert(QStringLiteral("signatures"),
-                    QJsonObject{{QStringLiteral("required"), trust.required},
-                                {QStringLiteral("keys"), QJsonArray::fromStringList(trust.keyFiles())},
-                                {QStringLiteral("problem"), textValue(trust.problem)}});
-    document.insert(QStringLiteral("notRemoved"), notRemoved);
-    // The command line's own exit code, beside the script's.
-    document.insert(QStringLiteral("exit"), exitCode);
-    Console::outBytes(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    if (!result.isEmpty())
+        document.set(QStringLiteral("result"), result);
+    if (!reason.isEmpty())
+        document.set(QStringLiteral("reason"), reason);
+    if (request.json) {
+        document.set(QStringLiteral("refusedPackages"), refusedPackages);
+        document.set(QStringLiteral("notRemoved"), notRemoved);
+        // Whether packages must be signed here, and by which keys: as the
+        // extraction read them, or read now where it did not run.
+        document.setTrust(trustRead ? session.trust() : PackageSignature::trustedKeys());
+        Console::outBytes(document.text(exitCode));
+    }
+    ConsoleWait::workDone();
+    return exitCode;
 }

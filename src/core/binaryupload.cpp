@@ -270,6 +270,11 @@ BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer 
     ProgramJob script(transfer.program, transfer.arguments, runLimits, scriptOutput);
     script.setEnvironmentValue(QStringLiteral("UPLOAD_SHA256"), record.sha256);
     script.setEnvironmentValue(QStringLiteral("UPLOAD_SIZE"), record.size < 0 ? QString() : QString::number(record.size));
+    // The line's folder, which every technician may write to (the program's
+    // own folder is the administrators'): the shipped script delivers there.
+    // A path, not a value of the program's making: a script takes it in
+    // quotes only.
+    script.setEnvironmentValue(QStringLiteral("UPLOAD_LINE_FOLDER"), QDir::toNativeSeparators(folders.folder()));
     script.setQuietText(tr("connect.bat started."));
     runJob(script);
     const ProgramRun run = script.result();

@@ -13,11 +13,13 @@
 // afterwards changes the folder this start works in.
 LineLock &LineSession::takeLock()
 {
-    if (lineLock)
+    // Once; a line that another program holds is tried again (LineWait).
+    if (lineLock && lineLock->state() != LineLock::HeldElsewhere)
         return *lineLock;
+    lineLock.reset();
     QString error;
     const QFileInfo hmi(folders.hmiFolder());
-    if ((hmi.exists() || hmi.isSymLink()) && !folders.hold(&error)) {
+    if (!folders.isHeld() && (hmi.exists() || hmi.isSymLink()) && !folders.hold(&error)) {
         lineLock.reset(LineLock::refused(error));
         return *lineLock;
     }
@@ -124,6 +126,14 @@ BinaryUpload::Project LineSession::project(const QString &name, const QString &b
 QStringList LineSession::foldersToRemove() const
 {
     QStringList removed = subFolders(QDir(folders.heldHmiFolder()));
+    for (const QString &staging : PackageStaging::leftovers(folders.heldHmiFolder()))
+        removed.append(QFileInfo(staging).fileName());
+    return removed;
+}
+
+QStringList LineSession::foldersThisStartMade() const
+{
+    QStringList removed = extractedPackages.placedFolders();
     for (const QString &staging : PackageStaging::leftovers(folders.heldHmiFolder()))
         removed.append(QFileInfo(staging).fileName());
     return removed;

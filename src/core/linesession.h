@@ -35,8 +35,8 @@ public:
     void setLine(const LineFolders &line) { folders = line; }
     const LineFolders &line() const { return folders; }
 
-    // Takes the HMI folder's lock, once; lock() says whether another
-    // program holds the line.
+    // Takes the HMI folder's lock, once, or again while another program
+    // holds it; lock() says whether another program holds the line.
     LineLock &takeLock();
     LineLock *lock() const { return lineLock.get(); }
     // The lock let go of at the end; abandoned where the line's folder is
@@ -75,9 +75,14 @@ public:
     // The project as the upload takes it, with its binary as the manifest
     // names it.
     BinaryUpload::Project project(const QString &name, const QString &binaryDir, const QString &binaryFile) const;
-    // What the end removes: the project folders, and the staging folders
-    // an extraction could not remove (hidden, so never listed).
+    // What the window's Close removes: the project folders, and the
+    // staging folders an extraction could not remove (hidden, so never
+    // listed).
     QStringList foldersToRemove() const;
+    // What the command line removes at its end: only the project folders
+    // the packages of this start placed, and those staging folders. A
+    // folder placed by hand, or left from before, stays.
+    QStringList foldersThisStartMade() const;
     // The end's first step. Where the line's folder went away (a share that
     // vanished), nothing is removed: a folder in its place is not this
     // start's. The lock is then abandoned, and the text returned says so;

@@ -48,6 +48,11 @@ public:
     void refuseExtracted(const QString &package, const QString &reason);
     // A folder of the package could not be put in place whole.
     void placedInPart(const QString &package, const QString &folder, const QString &reason);
+    // A project folder that a package of this start put in place, whole or
+    // in part; placedFolders() names each once, in name order.
+    void placed(const QString &folder) { placedNames.insert(landingKeyOf(folder), folder); }
+    QStringList placedFolders() const { return placedNames.values(); }
+    bool wasPlaced(const QString &folder) const { return placedNames.contains(landingKeyOf(folder)); }
 
     // The binary of a project folder as the packages of this start held
     // it: its way from the folder, and its digest then. The later package
@@ -92,6 +97,7 @@ private:
     QMap<QString, QStringList> folderPackages;
     QMap<QString, QString> folderNames;
     QMap<QString, QList<PartExtraction>> folderParts;
+    QMap<QString, QString> placedNames;
 };
 
 // Why a listing run cannot be used, or an empty text: 7-Zip ends a listing

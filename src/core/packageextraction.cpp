@@ -83,7 +83,9 @@ struct PackageExtraction::Package
     // failed, or because another package would share its batch folder.
     int batch = -1;
     bool alone = false;
-    // Why it could not be extracted, and how its run ended.
+    // Why it was refused; why it could not be extracted, and how its run
+    // ended.
+    QString refusal;
     QString failure;
     QString failureDetails;
 };
@@ -141,8 +143,8 @@ void PackageExtraction::start()
         return;
     }
     // What a start that was killed left in staging goes first, on another
-    // thread: it may be a whole package.
-    const QStringList leftovers = PackageStaging::leftovers(hmiPath);
+    // thread: it may be a whole package. A check leaves it.
+    const QStringList leftovers = placing ? PackageStaging::leftovers(hmiPath) : QStringList();
     if (leftovers.isEmpty()) {
         begin();
         return;
@@ -218,6 +220,7 @@ void PackageExtraction::checkSignatures()
             package.signedBy = results.at(i).signedBy;
             if (!results.at(i).refusal.isEmpty() && package.stage == Package::Waiting) {
                 checks.refuseExtracted(package.name, results.at(i).refusal);
+                package.refusal = results.at(i).refusal;
                 package.stage = Package::Refused;
                 package.hold.reset();
             }
@@ -272,6 +275,23 @@ QStringList PackageExtraction::failures() const
     for (const auto &package : packages) {
         if (!package->failure.isEmpty())
             found.append(package->name + QStringLiteral(": ") + package->failure);
+    }
+    return found;
+}
+
+QList<PackageExtraction::Outcome> PackageExtraction::outcomes() const
+{
+    QList<Outcome> found;
+    for (const auto &package : packages) {
+        Outcome outcome;
+        outcome.package = package->name;
+        outcome.reason = !package->refusal.isEmpty() ? package->refusal : package->failure;
+        if (outcome.reason.isEmpty() && package->stage == Package::NotExtracted)
+            outcome.reason = archiverFailure(ProgramRun::cancelledBeforeStart());
+        outcome.taken = outcome.reason.isEmpty() && package->stage == Package::Done;
+        outcome.signedBy = package->signedBy;
+        outcome.folders = package->listing.topLevelFolders();
+        found.append(outcome);
     }
     return found;
 }
@@ -664,7 +684,7 @@ void PackageExtraction::startExtraction(int index)
     QStringList before;
     for (const QString &folder : package.listing.topLevelFolders()) {
         const QFileInfo info(QDir(hmiPath).filePath(folder));
-        if (!placedFolders.contains(landingKey(folder)) && (info.exists() || info.isSymLink()))
+        if (placing && !placedFolders.contains(landingKey(folder)) && (info.exists() || info.isSymLink()))
             before.append(folder);
     }
     if (before.isEmpty()) {
@@ -784,6 +804,7 @@ void PackageExtraction::startSettling(int index, const QString &refusal, bool re
     const PackageListing listing = package.listing;
     const QSet<QString> placedBefore = placedFolders;
     const QMap<QString, QString> knownBinaries = checks.knownBinaries();
+    const bool place = placing;
     package.settling.reset(new ThreadJob<PackageStaging::Result>([=] {
         if (!refusal.isEmpty()) {
             FolderRemoval::remove(staging);
@@ -791,7 +812,7 @@ void PackageExtraction::startSettling(int index, const QString &refusal, bool re
             result.refusal = refusal;
             return result;
         }
-        return PackageStaging::settle(staging, hmi, listing, placedBefore, knownBinaries);
+        return PackageStaging::settle(staging, hmi, listing, placedBefore, knownBinaries, place);
     }));
     connect(package.settling.get(), &Job::finished, this, [this, index, refuse] { settled(index, refuse); });
     package.settling->start();
@@ -805,12 +826,19 @@ void PackageExtraction::settled(int index, bool refuse)
     package.hold.reset();
     package.stage = Package::Done;
     if (!result.refusal.isEmpty()) {
-        if (refuse)
+        if (refuse) {
             checks.refuseExtracted(package.name, result.refusal);
+            package.refusal = result.refusal;
+        }
     } else {
         checks.binariesExtracted(result.binaries, QDateTime::currentDateTime());
         checks.extracted(package.name, package.listing, package.signedBy);
         for (const QString &folder : package.listing.topLevelFolders()) {
+            if (!placing)
+                continue;
+            // A folder put in place only in part is this start's all the
+            // same: what lies there now came from the package.
+            checks.placed(folder);
             if (result.notPlaced.contains(folder))
                 checks.placedInPart(package.name, folder, result.notPlaced.value(folder));
             else
@@ -835,7 +863,8 @@ void PackageExtraction::decide()
         if (package.listingRun.ending() == ProgramRun::NotStarted) {
             // Without an archiver there is nothing to extract with either;
             // nothing of the package was touched.
-            checks.refuseExtracted(package.name, archiverFailure(package.listingRun));
+            package.refusal = archiverFailure(package.listingRun);
+            checks.refuseExtracted(package.name, package.refusal);
             package.failureDetails = package.listingRun.report();
             package.stage = Package::Done;
             continue;
@@ -846,7 +875,8 @@ void PackageExtraction::decide()
         qint64 needed = package.listing.diskSize();
         if (disk.bytesAvailable >= 0 && needed != PackageListing::tooLarge)
             needed = qMax<qint64>(0, needed - package.listing.replacedDiskSize(hmiPath));
-        if (!checks.check(package.name, unlisted, package.listing, disk.bytesAvailable, needed).isEmpty()) {
+        package.refusal = checks.check(package.name, unlisted, package.listing, disk.bytesAvailable, needed);
+        if (!package.refusal.isEmpty()) {
             if (!unlisted.isEmpty())
                 package.failureDetails = package.listingRun.report();
             package.stage = Package::Refused;

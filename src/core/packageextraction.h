@@ -51,6 +51,12 @@ public:
     void setTrust(const PackageSignature::Trust &keys) { trust = keys; }
     // Where the HMI folder's free space comes from.
     void setDiskSpace(const std::function<DiskSpace(const QString &)> &measure) { measureDisk = measure; }
+    // Placing (the default): the projects are put in place. Without, a
+    // check: each package is extracted into staging, compared with its
+    // listing and its binaries digested, and nothing of the line is
+    // touched: no folder there from before is moved aside, no staging
+    // folder a killed start left is removed, nothing is placed.
+    void setPlacing(bool place) { placing = place; }
 
     // Starts the work; finished() says when everything has ended.
     void start() override;
@@ -74,6 +80,19 @@ public:
     int runsStarted() const { return started; }
     // The checks, which know which packages made each project folder.
     const PackageChecks &packageChecks() const { return checks; }
+
+    // What became of one package, in name order: taken (extracted whole,
+    // or in a check, it would be), or why not; who signed it; the project
+    // folders its listing named.
+    struct Outcome
+    {
+        QString package;
+        bool taken = false;
+        QString reason;
+        QString signedBy;
+        QStringList folders;
+    };
+    QList<Outcome> outcomes() const;
 
 public slots:
     // No run starts any more, and the runs going on are ended.
@@ -120,6 +139,7 @@ private:
     RunLimits runLimits;
     int parallelRuns;
     std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
+    bool placing = true;
     std::vector<std::unique_ptr<Package>> packages;
     PackageChecks checks;
     // Packages decided so far, in name order, and the disk with what the

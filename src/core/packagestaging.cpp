@@ -152,14 +152,14 @@ bool PackageStaging::moveIntoPlace(const QString &from, const QString &to, QStri
 
 PackageStaging::Result PackageStaging::settle(const QString &staging, const QString &hmiPath,
                                               const PackageListing &listing, const QSet<QString> &placedBefore,
-                                              const QMap<QString, QString> &knownBinaries)
+                                              const QMap<QString, QString> &knownBinaries, bool placing)
 {
     Result result;
     result.refusal = compare(staging, listing);
     if (result.refusal.isEmpty()) {
         result.binaries = binaries(staging, hmiPath, listing, knownBinaries);
         for (const QString &folder : listing.topLevelFolders()) {
-            if (!isRealFolder(staging + QLatin1Char('/') + folder))
+            if (!placing || !isRealFolder(staging + QLatin1Char('/') + folder))
                 continue;
             const QString error = place(staging, hmiPath, folder, placedBefore.contains(landingKey(folder)));
             if (!error.isEmpty())

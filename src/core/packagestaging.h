@@ -64,9 +64,11 @@ public:
     // its project folders put in place: a folder that an earlier package
     // of this start placed (placedBefore, by landingKey) is merged into,
     // this package's files winning, and one left from before this start
-    // is replaced. The staging folder is removed afterwards.
+    // is replaced. The staging folder is removed afterwards. A check
+    // (place false) compares and digests, and places nothing.
     static Result settle(const QString &staging, const QString &hmiPath, const PackageListing &listing,
-                         const QSet<QString> &placedBefore, const QMap<QString, QString> &knownBinaries);
+                         const QSet<QString> &placedBefore, const QMap<QString, QString> &knownBinaries,
+                         bool place = true);
 
     // How many times and how long a move that Windows refuses for a moment
     // (a scanner reading a fresh file) is tried again, as Close does.

@@ -189,7 +189,7 @@ UploadRecord UploadRecord::now()
     record.time = local.toOffsetFromUtc(local.offsetFromUtc());
     record.user = userName();
     record.computer = QSysInfo::machineHostName();
-    record.version = QStringLiteral(UPLOAD_VERSION);
+    record.version = QStringLiteral(UPLOAD_VERSION_TEXT);
     return record;
 }
 
