@@ -124,7 +124,7 @@ void CommandLineTest::uploadsAsTheButtonDoes()
 
     const QList<QStringList> records = logRecords(fixture);
     QCOMPARE(records.size(), 3); // the header, started, uploaded
-    QCOMPARE(records.first().mid(13), (QStringList{"Signed by", "Operator"}));
+    QCOMPARE(records.first().mid(13), (QStringList{"Signed by", "Operator", "System log", "Chain"}));
     const QStringList record = records.last();
     QCOMPARE(record.value(9), QStringLiteral("uploaded"));
     QCOMPARE(json.value("time").toString(), record.value(0));

@@ -29,7 +29,8 @@ Q_DECLARE_METATYPE(UploadHistory::Entry::Kind)
 
 namespace {
 
-const QByteArray header = "\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n";
+// The header of the version before the chain: these logs are older ones.
+const QByteArray header = "\xEF\xBB\xBF" + UploadLog::olderHeaderLine().toUtf8() + ",Signed by,Operator\r\n";
 const QByteArray digestA = "9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd";
 const QByteArray digestB = "5f3c9a0e9d7b1f6a2c4e8b0d3f5a7c9e1b3d5f7a9c0e2b4d6f8a1c3e5b7d9f0a";
 

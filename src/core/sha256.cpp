@@ -14,8 +14,8 @@ struct Sha256::State
 
     State()
     {
-        failed = BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0) != 0
-                 || BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0) != 0;
+        failed = BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0) != 0;
+        restart();
     }
     ~State()
     {
@@ -23,6 +23,13 @@ struct Sha256::State
             BCryptDestroyHash(hash);
         if (algorithm)
             BCryptCloseAlgorithmProvider(algorithm, 0);
+    }
+    void restart()
+    {
+        if (hash)
+            BCryptDestroyHash(hash);
+        hash = nullptr;
+        failed = !algorithm || BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0) != 0;
     }
     void add(const char *data, ULONG size)
     {
@@ -43,6 +50,8 @@ struct Sha256::State
     bool failed = !context || EVP_DigestInit_ex(context, EVP_sha256(), nullptr) != 1;
 
     ~State() { EVP_MD_CTX_free(context); }
+    // The same digest again, without looking it up anew.
+    void restart() { failed = !context || EVP_DigestInit_ex(context, nullptr, nullptr) != 1; }
     void add(const char *data, unsigned int size)
     {
         failed = failed || EVP_DigestUpdate(context, data, size) != 1;
@@ -74,4 +83,9 @@ QByteArray Sha256::result()
 {
     QByteArray digest(32, Qt::Uninitialized);
     return state->finish(&digest) ? digest : QByteArray();
+}
+
+void Sha256::reset()
+{
+    state->restart();
 }

@@ -1,0 +1,23 @@
+#ifndef CSVLINE_H
+#define CSVLINE_H
+
+#include <QByteArray>
+#include <QList>
+
+// One line of the upload log split as RFC 4180 reads it, the same for the
+// history, the chain's check and the record that joins the chain: each of
+// them must find the same fields in the same bytes.
+class CsvLine
+{
+public:
+    // The fields of the line; open says whether a quoted field was still
+    // open at its end.
+    static QList<QByteArray> fields(const QByteArray &line, bool *open);
+    // How many fields fields() finds, without making them.
+    static int fieldCount(const QByteArray &line, bool *open);
+    // A field as the log writes it, without the apostrophe that keeps a
+    // spreadsheet from taking it for a formula.
+    static QByteArray shown(const QByteArray &field);
+};
+
+#endif // CSVLINE_H
