@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #ifdef Q_OS_WIN
@@ -34,8 +35,11 @@ private slots:
     void cancelEndsTheScript();
     void helpAndVersion_data();
     void helpAndVersion();
+    void verifyLogSaysWhatChanged_data();
+    void verifyLogSaysWhatChanged();
 #ifdef Q_OS_WIN
     void consoleTwinAnswersCmd();
+    void eventLogGetsEachRecord();
 #endif
 
 private:
@@ -330,6 +334,7 @@ void CommandLineTest::helpAndVersion_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("printed");
     QTest::newRow("--help") << "--help" << "  6  cancelled (Ctrl+C, or the console closed)";
+    QTest::newRow("--help, the log's exit code") << "--help" << "  7  --verify-log: the upload log was changed";
     QTest::newRow("-h") << "-h" << "--line <LINE>";
     QTest::newRow("-?") << "-?" << "Exit codes:";
 #ifdef Q_OS_WIN
@@ -346,6 +351,135 @@ void CommandLineTest::helpAndVersion()
     QCOMPARE(ended.exitCode, 0);
     QVERIFY2(ended.out.contains(printed.toUtf8()), ended.out.constData());
     QVERIFY2(ended.err.isEmpty(), ended.err.constData());
+}
+
+namespace {
+
+// What the system log holds of the log's records, as a syslog daemon
+// writes it into the file plant IT names.
+QByteArray syslogOf(const QList<QStringList> &records)
+{
+    QByteArray file;
+    for (const QStringList &record : records.mid(1)) {
+        file += "Dec 14 09:41:07 " + record.at(2).toUtf8() + " upload[4711]: record event=\"2\" time=\""
+                + record.at(0).toUtf8() + "\" computer=\"" + record.at(2).toUtf8() + "\" line=\"" + record.at(3).toUtf8()
+                + "\" project=\"" + record.at(4).toUtf8() + "\" result=\"" + record.at(9).toUtf8() + "\" chain=\""
+                + record.at(16).toUtf8() + "\"\n";
+    }
+    return file;
+}
+
+} // namespace
+
+void CommandLineTest::verifyLogSaysWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("result"); // the JSON's
+    QTest::addColumn<QString>("said"); // in the lines a person reads; %1 the log, %2 the third record's time, %3 the syslog file
+
+    const QStringList line{"--line", "Line4", "--verify-log"};
+    QTest::newRow("a whole log") << "none" << line << 0 << "whole"
+                                 << "The upload log %1 is whole: every record chains since %2 (records: 4).";
+    QTest::newRow("a result changed")
+        << "result" << line << 7 << "changed"
+        << "The upload log %1 was changed at line 3, the record of %2 (Conveyor). Records after it, which cannot be "
+           "trusted: 2.";
+    QTest::newRow("the tail cut off, told by the system log")
+        << "tail" << line + QStringList{"--system-log", "syslog"} << 7 << "changed"
+        << "The system log (%3) holds records of this line that the upload log does not (2):";
+    QTest::newRow("the system log holds nothing more")
+        << "none" << line + QStringList{"--system-log", "syslog"} << 0 << "whole"
+        << "The system log (%3) holds no record of this line that the upload log does not (records of the line "
+           "there: 4).";
+    QTest::newRow("a folder in the log's place") << "folder" << line << 7 << "unreadable"
+                                                 << "The upload log %1 cannot be read: ";
+    QTest::newRow("no such line") << "none" << QStringList{"--line", "Line9", "--verify-log"} << 2 << "no such line"
+                                  << "There is no line Line9 beside the program";
+    QTest::newRow("with --upload") << "none" << line + QStringList{"--upload"} << 2 << "wrong use"
+                                   << "upload: Give --verify-log alone, without --list or --upload.";
+}
+
+// Plant IT checks a line's log made by real uploads, then changed: the
+// exit code says whether it is whole, the lines and the JSON where it was
+// changed, and what the system log holds that it does not.
+void CommandLineTest::verifyLogSaysWhatChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, result);
+    QFETCH(QString, said);
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(runProgram({"--line", "Line4", "--project", "Conveyor", "--upload"}).exitCode, 0);
+    const QString logPath = fixture.linePath() + "/upload-log.csv";
+    const QList<QStringList> records = logRecords(fixture);
+    QCOMPARE(records.size(), 5);
+    const int at = options.indexOf("--system-log");
+    if (at >= 0) {
+        options[at + 1] = fixture.linePath() + "/syslog";
+        QFile syslog(options.at(at + 1));
+        QVERIFY(syslog.open(QIODevice::WriteOnly));
+        syslog.write(syslogOf(records));
+    }
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = log.readAll().split('\n');
+    log.close();
+    if (change == "result") {
+        lines[2].replace(",uploaded,", ",failed,");
+    } else if (change == "tail") {
+        lines = lines.mid(0, 3) << QByteArray();
+    } else if (change == "folder") {
+        QVERIFY(QFile::remove(logPath));
+        QVERIFY(QDir().mkpath(logPath));
+    }
+    if (change != "folder") {
+        QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        log.write(lines.join('\n'));
+        log.close();
+    }
+
+    const Ended plain = runProgram(options);
+    QCOMPARE(plain.exitCode, exitCode);
+    const QString shown = QString(said)
+                              .replace("%1", QDir::toNativeSeparators(logPath))
+                              .replace("%2", records.at(2).at(0))
+                              .replace("%3", QDir::toNativeSeparators(fixture.linePath() + "/syslog"));
+    QVERIFY2(plain.out.contains(shown.toUtf8()) || plain.err.contains(shown.toUtf8()),
+             qPrintable(shown + "\n---\n" + plain.out + plain.err));
+    const Ended json = runProgram(options + QStringList{"--json"});
+    QCOMPARE(json.exitCode, exitCode);
+    QJsonParseError parseError;
+    const QJsonObject document = QJsonDocument::fromJson(json.out, &parseError).object();
+    QVERIFY2(parseError.error == QJsonParseError::NoError, json.out.constData());
+    QCOMPARE(document.value("result").toString(), result);
+    QCOMPARE(document.value("exit").toInt(), exitCode);
+    if (change == "result") {
+        const QJsonObject changed = document.value("changed").toObject();
+        QCOMPARE(changed.value("line").toInt(), 3);
+        QCOMPARE(changed.value("time").toString(), records.at(2).at(0));
+        QCOMPARE(changed.value("project").toString(), QStringLiteral("Conveyor"));
+        QCOMPARE(document.value("recordsAfter").toInt(), 2);
+    } else if (change == "tail") {
+        QVERIFY(document.value("changed").isNull());
+        const QJsonArray missing = document.value("systemLog").toObject().value("notInFile").toArray();
+        QCOMPARE(missing.size(), 2);
+        QCOMPARE(missing.at(1).toObject().value("chain").toString(), records.at(4).at(16));
+        QCOMPARE(missing.at(1).toObject().value("result").toString(), QStringLiteral("uploaded"));
+        QVERIFY2(plain.out.contains(records.at(4).at(16).toUtf8()), plain.out.constData());
+    } else if (result == "whole") {
+        QCOMPARE(document.value("records").toInt(), 4);
+        QCOMPARE(document.value("chainedSince").toString(), records.at(1).at(0));
+    }
+    // Only read: the log is as it was.
+    if (change != "folder") {
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), lines.join('\n'));
+    }
 }
 
 #ifdef Q_OS_WIN
@@ -396,6 +530,62 @@ void CommandLineTest::consoleTwinAnswersCmd()
             QCOMPARE(QJsonDocument::fromJson(out).object().value("result").toString(), QStringLiteral("uploaded"));
     }
     QFile::remove(window);
+}
+#endif
+
+#ifdef Q_OS_WIN
+// Whether this is Wine, which keeps no event log: its ntdll exports
+// wine_get_version.
+static bool isWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Each record goes to the Application event log too, the record's fields
+// and its Chain as the event's strings. Wine keeps no event log: it prints
+// ReportEventW's strings on its debug channel eventlog, which the test
+// reads from the program's standard error. Windows keeps them, and
+// --verify-log reads them back.
+void CommandLineTest::eventLogGetsEachRecord()
+{
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    QProcess process;
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert("WINEDEBUG", "+eventlog");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(HmiFixture::appDir());
+    process.start(program, {"--line", "Line4", "--project", "Conveyor", "--upload", "--operator", "mes-7"});
+    QVERIFY(process.waitForStarted(60000));
+    QVERIFY(process.waitForFinished(10 * 60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QList<QStringList> records = logRecords(fixture);
+    QCOMPARE(records.size(), 3);
+    QStringList expected;
+    for (const QStringList &record : records.mid(1))
+        expected += record.mid(0, 15) << record.at(16);
+    // The record's own System log field: told.
+    QCOMPARE(records.at(2).at(15), QString());
+    if (!isWine()) {
+        const Ended ended = runProgram({"--line", "Line4", "--verify-log", "--json"});
+        const QJsonObject systemLog = QJsonDocument::fromJson(ended.out).object().value("systemLog").toObject();
+        QVERIFY2(systemLog.value("read").toBool(), ended.out.constData());
+        QVERIFY(systemLog.value("records").toInt() >= 2);
+        QCOMPARE(systemLog.value("notInFile").toArray().size(), 0);
+        return;
+    }
+    // "0024:trace:eventlog:ReportEventW L"Conveyor\\bin\\conveyor.bin"", one line a string.
+    QStringList told;
+    const QRegularExpression string("(?:^|:)(?:trace|warn|err):eventlog:ReportEventW L\"(.*)\"\r?$");
+    for (const QByteArray &line : process.readAllStandardError().split('\n')) {
+        const QRegularExpressionMatch match = string.match(QString::fromUtf8(line));
+        if (match.hasMatch())
+            told.append(match.captured(1).replace("\\\\", "\\").replace("\\\"", "\""));
+    }
+    QCOMPARE(told, expected);
+    // The source's own message names the records' fields in that order.
+    QCOMPARE(told.at(14), QStringLiteral("mes-7"));
+    QCOMPARE(told.at(31), records.at(2).at(16));
 }
 #endif
 

@@ -5,6 +5,7 @@
 #include "translations.h"
 #include "unattendedrun.h"
 #include "uploadversion.h"
+#include "verifylog.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -64,11 +65,12 @@ QString CommandLine::usage(const QString &options)
 {
     return tr("Usage: upload --line LINE --list [--json]\n"
               "       upload --line LINE --project NAME --upload [--operator NAME] [--json]\n"
+              "       upload --line LINE --verify-log [--system-log FILE] [--json]\n"
               "       upload [LINE]                (the window)\n"
               "\n"
               "Extracts the line's packages as the window does, lists its projects or uploads\n"
               "one through connect.bat, records the upload in the line's log, and removes what\n"
-              "it extracted.\n\n")
+              "it extracted. --verify-log checks that no record of the line's log was changed.\n\n")
            + options
            + tr("\nExit codes:\n"
                 "  0  done: uploaded, or listed\n"
@@ -78,7 +80,9 @@ QString CommandLine::usage(const QString &options)
                 "     its folder, its package refused); the reason is printed\n"
                 "  4  connect.bat failed\n"
                 "  5  connect.bat was cut off by a limit\n"
-                "  6  cancelled (Ctrl+C, or the console closed)\n");
+                "  6  cancelled (Ctrl+C, or the console closed)\n"
+                "  7  --verify-log: the upload log was changed (a record breaks its chain, or the\n"
+                "     system log holds records it does not), or it cannot be read\n");
 }
 
 void CommandLine::addOptions(QCommandLineParser &parser)
@@ -92,6 +96,11 @@ void CommandLine::addOptions(QCommandLineParser &parser)
          {QStringLiteral("upload"), tr("Uploads the project through connect.bat.")},
          {QStringLiteral("operator"), tr("Who asked for the upload, recorded in the log's column Operator."),
           tr("NAME")},
+         {QStringLiteral("verify-log"), tr("Checks the chain of the line's upload log, and compares it with the "
+                                           "system log.")},
+         {QStringLiteral("system-log"), tr("A file of the system log's lines to compare the upload log with (may be "
+                                           "given more than once)."),
+          tr("FILE")},
          {QStringLiteral("json"), tr("Writes one JSON document to standard output, in the log's own words.")}});
     parser.addPositionalArgument(QStringLiteral("LINE"), tr("The line, where --line is not given."));
 }
@@ -134,6 +143,22 @@ QString CommandLine::readRequest(const QCommandLineParser &parser, UnattendedRun
     return QString();
 }
 
+// The log alone: nothing is extracted, and the line is not locked.
+int CommandLine::verifyLog(const QCommandLineParser &parser, bool json)
+{
+    QString line = parser.value(QStringLiteral("line"));
+    const QStringList positional = parser.positionalArguments();
+    if (line.isEmpty() && positional.size() == 1)
+        line = positional.first();
+    else if (!positional.isEmpty())
+        return wrongUse(tr("Unexpected argument: %1").arg(positional.join(QLatin1Char(' '))), json);
+    if (line.isEmpty())
+        return wrongUse(tr("Give the line with --line LINE."), json);
+    if (parser.isSet(QStringLiteral("list")) || parser.isSet(QStringLiteral("upload")))
+        return wrongUse(tr("Give --verify-log alone, without --list or --upload."), json);
+    return VerifyLog::run(line, parser.values(QStringLiteral("system-log")), json);
+}
+
 int CommandLine::run(const QStringList &arguments)
 {
     QStringList given = arguments;
@@ -156,6 +181,8 @@ int CommandLine::run(const QStringList &arguments)
         Console::out(QStringLiteral("upload " UPLOAD_VERSION));
         return Done;
     }
+    if (parser.isSet(QStringLiteral("verify-log")))
+        return verifyLog(parser, json);
     UnattendedRun::Request request;
     const QString wrong = readRequest(parser, &request);
     if (!wrong.isEmpty())

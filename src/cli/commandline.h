@@ -11,8 +11,9 @@ class QCommandLineParser;
 QT_END_NAMESPACE
 
 // The command line for plant IT and manufacturing execution systems:
-// "upload --line LINE --list" and "upload --line LINE --project NAME
-// --upload", each with --json, over the same core as the window. It reads
+// "upload --line LINE --list", "upload --line LINE --project NAME
+// --upload" and "upload --line LINE --verify-log", each with --json, over
+// the same core as the window. It reads
 // its options, says how it is used, and ends with one of the exit codes
 // below, which --help lists.
 class CommandLine
@@ -27,7 +28,8 @@ public:
         Refused = 3,      // the project or its package refused, the reason printed
         ScriptFailed = 4, // connect.bat failed
         CutOff = 5,       // connect.bat cut off by a limit
-        Cancelled = 6     // Ctrl+C, or the console closed
+        Cancelled = 6,    // Ctrl+C, or the console closed
+        LogChanged = 7    // --verify-log: the upload log was changed, or cannot be read
     };
 
     // Whether the arguments ask for the command line rather than the
@@ -43,6 +45,7 @@ private:
     static QString usage(const QString &options);
     static int wrongUse(const QString &why, bool json);
     static QString readRequest(const QCommandLineParser &parser, UnattendedRun::Request *request);
+    static int verifyLog(const QCommandLineParser &parser, bool json);
 };
 
 #endif // COMMANDLINE_H
