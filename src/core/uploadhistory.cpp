@@ -159,7 +159,10 @@ void UploadHistory::readFrom(FileHold &file, std::atomic<qint64> *done, const st
     summary.finding = chain.finish();
     markChain();
     pairStarted();
+    // Uploads: a line that is no record is none.
     for (const Entry &entry : qAsConst(kept)) {
+        if (entry.kind == Entry::NoRecord)
+            continue;
         if (entry.chain == Entry::Chained)
             ++summary.chained;
         else if (entry.chain == Entry::BeforeChain)
