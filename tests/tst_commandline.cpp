@@ -37,6 +37,7 @@ private slots:
     void helpAndVersion();
     void verifyLogSaysWhatChanged_data();
     void verifyLogSaysWhatChanged();
+    void eventLogUnderWine();
 #ifdef Q_OS_WIN
     void consoleTwinAnswersCmd();
     void eventLogGetsEachRecord();
@@ -534,60 +535,109 @@ void CommandLineTest::consoleTwinAnswersCmd()
 #endif
 
 #ifdef Q_OS_WIN
-// Whether this is Wine, which keeps no event log: its ntdll exports
-// wine_get_version.
+// Whether this is Wine: its ntdll exports wine_get_version.
 static bool isWine()
 {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 
-// Each record goes to the Application event log too, the record's fields
-// and its Chain as the event's strings. Wine keeps no event log: it prints
-// ReportEventW's strings on its debug channel eventlog, which the test
-// reads from the program's standard error. Windows keeps them, and
-// --verify-log reads them back.
+// Each record goes to the Application event log too, and --verify-log
+// reads it back from there: every record of the line is in the file.
 void CommandLineTest::eventLogGetsEachRecord()
 {
+    if (isWine())
+        QSKIP("Wine keeps no event log (ReadEventLogW is not implemented); eventLogUnderWine reads what the program "
+              "reports there from the Linux side");
     HmiFixture fixture;
     addSamplePackage(fixture, "Conveyor");
-    QProcess process;
-    QProcessEnvironment environment = withoutDisplay();
-    environment.insert("WINEDEBUG", "+eventlog");
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(HmiFixture::appDir());
-    process.start(program, {"--line", "Line4", "--project", "Conveyor", "--upload", "--operator", "mes-7"});
-    QVERIFY(process.waitForStarted(60000));
-    QVERIFY(process.waitForFinished(10 * 60000));
-    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(runProgram({"--line", "Line4", "--project", "Conveyor", "--upload"}).exitCode, 0);
     const QList<QStringList> records = logRecords(fixture);
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.at(2).at(15), QString());
+    const Ended ended = runProgram({"--line", "Line4", "--verify-log", "--json"});
+    QCOMPARE(ended.exitCode, 0);
+    const QJsonObject systemLog = QJsonDocument::fromJson(ended.out).object().value("systemLog").toObject();
+    QVERIFY2(systemLog.value("read").toBool(), ended.out.constData());
+    QVERIFY(systemLog.value("records").toInt() >= 2);
+    QCOMPARE(systemLog.value("notInFile").toArray().size(), 0);
+}
+#endif
+
+// The Windows build's events, as Wine reports them: Wine keeps no event
+// log, but prints the strings ReportEventW gets on its debug channel
+// eventlog, on the standard error that the Windows process inherited from
+// Unix (a Windows parent never sees it). So the Linux build starts the
+// Windows program under Wine itself; scripts/windows gives it the
+// application folder and the Wine prefix.
+void CommandLineTest::eventLogUnderWine()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Linux build starts the Windows one under Wine (scripts/windows)");
+#else
+    const QString windowsApp = qEnvironmentVariable("UPLOAD_WINDOWS_APP");
+    if (windowsApp.isEmpty() || qEnvironmentVariableIsEmpty("UPLOAD_WINE_PREFIX"))
+        QSKIP("no Windows application folder and Wine prefix given: scripts/windows runs this test");
+    QTemporaryDir work(HmiFixture::appDir() + "/wine-XXXXXX");
+    QVERIFY(work.isValid());
+    const QString app = work.filePath("app");
+    QCOMPARE(QProcess::execute("cp", {"-R", windowsApp, app}), 0);
+    QFile::remove(app + "/Line4/upload-log.csv");
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert("WINEPREFIX", qEnvironmentVariable("UPLOAD_WINE_PREFIX"));
+    environment.insert("WINEDEBUG", "+eventlog");
+    environment.remove("WINEPATH");
+    const auto wine = [&](const QStringList &arguments, QByteArray *out, QByteArray *err) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(app);
+        process.start("wine", QStringList{app + "/upload.com"} + arguments);
+        if (!process.waitForStarted(60000) || !process.waitForFinished(10 * 60000))
+            return -1;
+        *out = process.readAllStandardOutput();
+        *err = process.readAllStandardError();
+        return process.exitCode();
+    };
+    QByteArray out;
+    QByteArray err;
+    QCOMPARE(wine({"--line", "Line4", "--project", "Conveyor", "--upload", "--operator", "mes-7"}, &out, &err), 0);
+    QFile log(app + "/Line4/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<QStringList> records = readCsv(log.readAll(), &error);
     QCOMPARE(records.size(), 3);
     QStringList expected;
     for (const QStringList &record : records.mid(1))
         expected += record.mid(0, 15) << record.at(16);
-    // The record's own System log field: told.
+    // Told: the record's own System log field is empty.
     QCOMPARE(records.at(2).at(15), QString());
-    if (!isWine()) {
-        const Ended ended = runProgram({"--line", "Line4", "--verify-log", "--json"});
-        const QJsonObject systemLog = QJsonDocument::fromJson(ended.out).object().value("systemLog").toObject();
-        QVERIFY2(systemLog.value("read").toBool(), ended.out.constData());
-        QVERIFY(systemLog.value("records").toInt() >= 2);
-        QCOMPARE(systemLog.value("notInFile").toArray().size(), 0);
-        return;
-    }
-    // "0024:trace:eventlog:ReportEventW L"Conveyor\\bin\\conveyor.bin"", one line a string.
+    // "012c:trace:eventlog:ReportEventW L"Conveyor\\bin\\conveyor.bin"", a
+    // line for each string (an information's trace, a warning's warn, an
+    // error's err).
     QStringList told;
-    const QRegularExpression string("(?:^|:)(?:trace|warn|err):eventlog:ReportEventW L\"(.*)\"\r?$");
-    for (const QByteArray &line : process.readAllStandardError().split('\n')) {
-        const QRegularExpressionMatch match = string.match(QString::fromUtf8(line));
+    const QRegularExpression string("^[0-9a-f]+:(?:trace|warn|err):eventlog:ReportEventW L\"(.*)\"$");
+    for (const QByteArray &line : err.split('\n')) {
+        const QRegularExpressionMatch match = string.match(QString::fromUtf8(line).trimmed());
         if (match.hasMatch())
             told.append(match.captured(1).replace("\\\\", "\\").replace("\\\"", "\""));
     }
     QCOMPARE(told, expected);
-    // The source's own message names the records' fields in that order.
-    QCOMPARE(told.at(14), QStringLiteral("mes-7"));
-    QCOMPARE(told.at(31), records.at(2).at(16));
-}
+    QCOMPARE(told.at(9), QStringLiteral("started"));
+    QCOMPARE(told.at(25), QStringLiteral("uploaded"));
+    QCOMPARE(told.at(30), QStringLiteral("mes-7"));
+    // Wine 8's ReadEventLogW is a stub that says the log is at its end at
+    // once: the Event Log is read and holds none of the line's records
+    // (Windows holds both), and the file's chain is checked all the same.
+    QCOMPARE(wine({"--line", "Line4", "--verify-log", "--json"}, &out, &err), 0);
+    const QJsonObject document = QJsonDocument::fromJson(out).object();
+    QCOMPARE(document.value("result").toString(), QStringLiteral("whole"));
+    QCOMPARE(document.value("records").toInt(), 2);
+    const QJsonObject systemLog = document.value("systemLog").toObject();
+    QCOMPARE(systemLog.value("source").toString(), QStringLiteral("the Application event log"));
+    QVERIFY2(systemLog.value("read").toBool(), out.constData());
+    QCOMPARE(systemLog.value("records").toInt(), 0);
+    QProcess::execute("wineserver", {"-w"});
 #endif
+}
 
 QTEST_GUILESS_MAIN(CommandLineTest)
 #include "tst_commandline.moc"
