@@ -1,5 +1,7 @@
 #include "csvline.h"
 
+#include <cstring>
+
 QList<QByteArray> CsvLine::fields(const QByteArray &line, bool *open)
 {
     // Most fields need no quotes: then a line splits at its commas, each
@@ -7,6 +9,7 @@ QList<QByteArray> CsvLine::fields(const QByteArray &line, bool *open)
     *open = false;
     if (!line.contains('"')) {
         QList<QByteArray> fields;
+        fields.reserve(line.count(',') + 1);
         int start = 0;
         for (int comma = line.indexOf(','); comma >= 0; comma = line.indexOf(',', start)) {
             fields.append(QByteArray::fromRawData(line.constData() + start, comma - start));
@@ -64,6 +67,20 @@ int CsvLine::fieldCount(const QByteArray &line, bool *open)
     }
     *open = quoted;
     return count;
+}
+
+int CsvLine::starts(const char *line, int size, int *starts, int room)
+{
+    int count = 0;
+    for (const char *at = line, *end = line + size;;) {
+        if (count < room)
+            starts[count] = int(at - line);
+        ++count;
+        const char *comma = static_cast<const char *>(std::memchr(at, ',', size_t(end - at)));
+        if (!comma)
+            return count;
+        at = comma + 1;
+    }
 }
 
 QByteArray CsvLine::shown(const QByteArray &field)

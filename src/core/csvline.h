@@ -15,6 +15,9 @@ public:
     static QList<QByteArray> fields(const QByteArray &line, bool *open);
     // How many fields fields() finds, without making them.
     static int fieldCount(const QByteArray &line, bool *open);
+    // Where the fields of a line without a double quote begin (the first
+    // room of them), without making them; how many fields it has.
+    static int starts(const char *line, int size, int *starts, int room);
     // A field as the log writes it, without the apostrophe that keeps a
     // spreadsheet from taking it for a formula.
     static QByteArray shown(const QByteArray &field);

@@ -10,8 +10,6 @@
 
 namespace {
 
-const int linkSize = 64;
-
 bool isLowerHex(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -29,6 +27,20 @@ bool isBlank(const char *data, int size)
 QByteArray hexOf(Sha256 &hash)
 {
     return hash.result().toHex();
+}
+
+// The digest in lower-case hex into 64 bytes of the caller's.
+bool hexInto(Sha256 &hash, char *text)
+{
+    static const char hex[] = "0123456789abcdef";
+    char digest[32];
+    if (!hash.result(digest))
+        return false;
+    for (int i = 0; i < 32; ++i) {
+        text[2 * i] = hex[static_cast<unsigned char>(digest[i]) >> 4];
+        text[2 * i + 1] = hex[digest[i] & 0xf];
+    }
+    return true;
 }
 
 // The file with the bytes that go in ahead of the record behind it, read
@@ -60,7 +72,12 @@ bool readRange(QFile &file, const QByteArray &before, qint64 from, qint64 to, Ad
 
 } // namespace
 
-LogChain::LogChain() = default;
+// The line read so far has its room from the start: the check makes
+// nothing on the heap for a record of a long log.
+LogChain::LogChain()
+{
+    partial.reserve(maximumLineLength + 1);
+}
 
 int LogChain::chainAt(const char *line, int size)
 {
@@ -92,9 +109,8 @@ void LogChain::add(const char *data, qint64 size)
             endLine(at, int(lineFeed - at), true);
         } else {
             addPart(at, int(lineFeed - at));
-            const QByteArray line = partial;
-            partial.clear();
-            endLine(line.constData(), line.size(), true);
+            endLine(partial.constData(), partial.size(), true);
+            partial.resize(0);
         }
         at = lineFeed + 1;
     }
@@ -114,7 +130,7 @@ void LogChain::addPart(const char *data, int size)
     }
     if (!broken)
         hash.addData(data, size);
-    partial.clear();
+    partial.resize(0);
 }
 
 // A line read to its end (ended: to its line feed); a line too long to be
@@ -159,9 +175,9 @@ void LogChain::endFirstLine(const char *data, int size, bool ended)
     hash.addData(data, size);
     if (ended)
         hash.addData("\n", 1);
-    link = hexOf(hash);
+    hexInto(hash, link);
     hash.reset();
-    hash.addData(link.constData(), link.size());
+    hash.addData(link, linkSize);
     // A log that a version with the chain began holds no record without one.
     QByteArray header = QByteArray::fromRawData(data, size);
     if (header.startsWith("\xEF\xBB\xBF"))
@@ -173,18 +189,19 @@ void LogChain::endFirstLine(const char *data, int size, bool ended)
 }
 
 // A record with a Chain: it holds where it is the digest of the Chain
-// before and all since.
+// before and all since. Compared in place, without a text on the heap
+// for each record of a long log.
 void LogChain::follow(const char *line, int size, int chain)
 {
     hash.addData(line, chain - 1);
-    const QByteArray given = QByteArray::fromRawData(line + chain, linkSize);
-    if (hexOf(hash) != given) {
+    char made[linkSize];
+    if (!hexInto(hash, made) || std::memcmp(made, line + chain, linkSize) != 0) {
         breakAt(number, QByteArray(line, size));
         return;
     }
-    link = QByteArray(given.constData(), linkSize);
+    std::memcpy(link, made, linkSize);
     hash.reset();
-    hash.addData(link.constData(), link.size());
+    hash.addData(link, linkSize);
     started = true;
     found.lastChained = number;
     if (!found.firstChained) {
@@ -216,9 +233,8 @@ void LogChain::breakAt(qint64 line, const QByteArray &bytes)
 LogChain::Finding LogChain::finish()
 {
     if (!partial.isEmpty() || longLine) {
-        const QByteArray line = partial;
-        partial.clear();
-        endLine(line.constData(), line.size(), false);
+        endLine(partial.constData(), partial.size(), false);
+        partial.resize(0);
     }
     // A record after the last Chain, where the chain runs, stands outside it.
     if (!broken && started && pendingLine) {

@@ -30,6 +30,8 @@ public:
     // Longer than any record the program writes: such a line is never
     // chained (the history keeps it cut).
     static const int maximumLineLength = 64 * 1024;
+    // A Chain: the SHA-256 in lower-case hex.
+    static const int linkSize = 64;
 
     // What the check found.
     struct Finding
@@ -87,7 +89,8 @@ private:
     void breakAt(qint64 line, const QByteArray &bytes);
 
     Sha256 hash;
-    QByteArray link;
+    // The Chain the next record follows, in hex.
+    char link[linkSize] = {};
     // The chain runs: from a header of this version on, or since a record
     // whose Chain held.
     bool started = false;

@@ -35,9 +35,9 @@ struct Sha256::State
     {
         failed = failed || BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char *>(data)), size, 0) != 0;
     }
-    bool finish(QByteArray *digest)
+    bool finish(char *digest)
     {
-        return !failed && BCryptFinishHash(hash, reinterpret_cast<PUCHAR>(digest->data()), ULONG(digest->size()), 0) == 0;
+        return !failed && BCryptFinishHash(hash, reinterpret_cast<PUCHAR>(digest), 32, 0) == 0;
     }
 };
 
@@ -56,9 +56,9 @@ struct Sha256::State
     {
         failed = failed || EVP_DigestUpdate(context, data, size) != 1;
     }
-    bool finish(QByteArray *digest)
+    bool finish(char *digest)
     {
-        return !failed && EVP_DigestFinal_ex(context, reinterpret_cast<unsigned char *>(digest->data()), nullptr) == 1;
+        return !failed && EVP_DigestFinal_ex(context, reinterpret_cast<unsigned char *>(digest), nullptr) == 1;
     }
 };
 
@@ -82,7 +82,12 @@ void Sha256::addData(const char *data, qint64 size)
 QByteArray Sha256::result()
 {
     QByteArray digest(32, Qt::Uninitialized);
-    return state->finish(&digest) ? digest : QByteArray();
+    return state->finish(digest.data()) ? digest : QByteArray();
+}
+
+bool Sha256::result(char *digest)
+{
+    return state->finish(digest);
 }
 
 void Sha256::reset()

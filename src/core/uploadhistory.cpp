@@ -11,6 +11,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -109,10 +111,11 @@ bool UploadHistory::open(FileHold &file)
 
 void UploadHistory::readFrom(FileHold &file, std::atomic<qint64> *done, const std::atomic<bool> *cancel)
 {
+    // The chain is checked on the way, piece by piece.
     LogChain chain;
     chain.setTold(told);
-    QByteArray pending;
     QByteArray piece(int(pieceSize), Qt::Uninitialized);
+    QByteArray pending;
     qint64 number = 0;
     qint64 total = 0;
     // Inside a line already kept cut: the rest of it is passed over.
@@ -143,7 +146,7 @@ void UploadHistory::readFrom(FileHold &file, std::atomic<qint64> *done, const st
             if (skipping)
                 skipping = false;
             else
-                addLine(QByteArray::fromRawData(pending.constData() + start, end - start), ++number, true);
+                addLine(pending.constData() + start, end - start, ++number, true);
             start = end + 1;
         }
         pending.remove(0, start);
@@ -155,7 +158,7 @@ void UploadHistory::readFrom(FileHold &file, std::atomic<qint64> *done, const st
         }
     }
     if (!pending.isEmpty() && !skipping)
-        addLine(pending, ++number, false);
+        addLine(pending.constData(), pending.size(), ++number, false);
     summary.finding = chain.finish();
     markChain();
     pairStarted();
@@ -202,43 +205,67 @@ void UploadHistory::addCutLine(const QByteArray &start, qint64 number)
     keep(entry);
 }
 
-void UploadHistory::addLine(const QByteArray &rawLine, qint64 number, bool lineEnded)
+// A record's fields are looked at where they lie in the line, without a
+// copy on the heap for each of them (only a field in double quotes is
+// made anew): a long log has hundreds of thousands of records.
+void UploadHistory::addLine(const char *data, int size, qint64 number, bool lineEnded)
 {
-    if (rawLine.size() > maximumLineLength) {
-        addCutLine(rawLine.left(200), number);
+    if (size > maximumLineLength) {
+        addCutLine(QByteArray(data, 200), number);
         return;
     }
-    QByteArray line = rawLine.endsWith('\r') ? QByteArray::fromRawData(rawLine.constData(), rawLine.size() - 1) : rawLine;
-    if (number == 1 && line.startsWith("\xEF\xBB\xBF"))
-        line = QByteArray::fromRawData(line.constData() + 3, line.size() - 3);
-    if (line.trimmed().isEmpty()
-        || (number == 1 && UploadLog::isHeaderLine(line)))
+    if (size > 0 && data[size - 1] == '\r')
+        --size;
+    if (number == 1 && size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
+        data += 3;
+        size -= 3;
+    }
+    if (std::all_of(data, data + size, [](char c) { return std::isspace(static_cast<unsigned char>(c)); })
+        || (number == 1 && UploadLog::isHeaderLine(QByteArray::fromRawData(data, size))))
         return;
     bool open = false;
-    const QList<QByteArray> fields = CsvLine::fields(line, &open);
+    const bool quoted = std::memchr(data, '"', size_t(size)) != nullptr;
+    QList<QByteArray> unquoted;
+    int starts[fieldCount + 1];
+    int count = 0;
+    if (quoted) {
+        unquoted = CsvLine::fields(QByteArray(data, size), &open);
+        count = unquoted.size();
+    } else {
+        count = CsvLine::starts(data, size, starts, fieldCount + 1);
+    }
+    // The field as it stands in the line: valid until the next one.
+    static const QByteArray none;
+    const auto raw = [&](int index) -> const QByteArray & {
+        if (quoted || index >= count)
+            return index < count ? unquoted.at(index) : none;
+        const int end = index + 1 < count ? starts[index + 1] - 1 : size;
+        field.setRawData(data + starts[index], uint(end - starts[index]));
+        return field;
+    };
     Entry entry;
     entry.line = number;
-    entry.time = QString::fromUtf8(fields.at(Field::Time));
+    entry.time = QString::fromUtf8(raw(Field::Time));
     entry.when = logTime(entry.time);
-    if (!entry.when.isValid() || fields.size() > fieldCount) {
+    if (!entry.when.isValid() || count > fieldCount) {
         entry.kind = Entry::NoRecord;
         entry.time.clear();
-        entry.result = QString::fromUtf8(line.left(200));
+        entry.result = QString::fromUtf8(data, qMin(size, 200));
         keep(entry);
         return;
     }
-    if (open || fields.size() < olderFieldCount || !lineEnded)
+    if (open || count < olderFieldCount || !lineEnded)
         entry.kind = Entry::CutShort;
-    const auto field = [&fields](int index) { return index < fields.size() ? CsvLine::shown(fields.at(index)) : QByteArray(); };
-    entry.user = shared(field(Field::User));
-    entry.computer = shared(field(Field::Computer));
-    entry.project = shared(field(Field::Project));
-    entry.packages = shared(field(Field::Packages));
-    entry.result = shared(field(Field::Result));
-    entry.exitCode = shared(field(Field::ExitCode));
+    const auto shownField = [&](int index) { return shared(CsvLine::shown(raw(index))); };
+    entry.user = shownField(Field::User);
+    entry.computer = shownField(Field::Computer);
+    entry.project = shownField(Field::Project);
+    entry.packages = shownField(Field::Packages);
+    entry.result = shownField(Field::Result);
+    entry.exitCode = shownField(Field::ExitCode);
     // The same binary goes up again and again: its digest is one text too.
-    entry.sha256 = shared(field(Field::Sha256));
-    entry.signedBy = shared(field(Field::SignedBy));
+    entry.sha256 = shownField(Field::Sha256);
+    entry.signedBy = shownField(Field::SignedBy);
     keep(entry);
 }
 

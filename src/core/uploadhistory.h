@@ -110,7 +110,7 @@ private:
     bool open(FileHold &file);
     void readFrom(FileHold &file, std::atomic<qint64> *done, const std::atomic<bool> *cancel);
     void markChain();
-    void addLine(const QByteArray &line, qint64 number, bool lineEnded);
+    void addLine(const char *data, int size, qint64 number, bool lineEnded);
     void addCutLine(const QByteArray &start, qint64 number);
     void keep(Entry entry);
     void pairStarted();
@@ -123,6 +123,8 @@ private:
     QList<Entry> kept;
     int leftOut = 0;
     QHash<QByteArray, QString> texts;
+    // A field looked up in texts, a view of its line.
+    QByteArray field;
     bool keepEntries = true;
     QSet<QByteArray> *told = nullptr;
     ChainSummary summary;
