@@ -1,5 +1,6 @@
 #include "csvline.h"
 
+#include <algorithm>
 #include <cstring>
 
 QList<QByteArray> CsvLine::fields(const QByteArray &line, bool *open)
@@ -45,17 +46,17 @@ QList<QByteArray> CsvLine::fields(const QByteArray &line, bool *open)
 }
 
 // The same steps as fields(), counted.
-int CsvLine::fieldCount(const QByteArray &line, bool *open)
+int CsvLine::fieldCount(const char *line, int size, bool *open)
 {
     *open = false;
-    if (!line.contains('"'))
-        return line.count(',') + 1;
+    if (!std::memchr(line, '"', size_t(size)))
+        return int(std::count(line, line + size, ',')) + 1;
     int count = 1;
     bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const char c = line.at(i);
+    for (int i = 0; i < size; ++i) {
+        const char c = line[i];
         if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line.at(i + 1) == '"')
+            if (c == '"' && i + 1 < size && line[i + 1] == '"')
                 ++i;
             else if (c == '"')
                 quoted = false;

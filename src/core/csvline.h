@@ -14,7 +14,7 @@ public:
     // open at its end.
     static QList<QByteArray> fields(const QByteArray &line, bool *open);
     // How many fields fields() finds, without making them.
-    static int fieldCount(const QByteArray &line, bool *open);
+    static int fieldCount(const char *line, int size, bool *open);
     // Where the fields of a line without a double quote begin (the first
     // room of them), without making them; how many fields it has.
     static int starts(const char *line, int size, int *starts, int room);

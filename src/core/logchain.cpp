@@ -90,7 +90,7 @@ int LogChain::chainAt(const char *line, int size)
             return -1;
     }
     bool open = false;
-    if (CsvLine::fieldCount(QByteArray::fromRawData(line, size), &open) != fieldCount || open)
+    if (CsvLine::fieldCount(line, size, &open) != fieldCount || open)
         return -1;
     return size - linkSize;
 }
