@@ -1,15 +1,18 @@
-// The line's upload history: the dialog opened on a long log until its
-// table is filled, against reading and splitting the same file with a
-// plain CSV reader alone; the longest time the window went without a timer
-// event meanwhile, and the memory the whole program took.
+// The line's upload history: the dialog opened on a long chained log until
+// its table is filled, the chain checked on the way, against reading and
+// splitting the same file with a plain CSV reader alone; the chain checked
+// alone, as --verify-log checks it; the longest time the window went
+// without a timer event meanwhile, and the memory the whole program took.
 
 #include "cases.h"
 
 #include "csvreader.h"
 #include "historydialog.h"
+#include "uploadhistory.h"
 #include "uploadlog.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,12 +21,19 @@
 
 namespace {
 
-// A log of that many uploads, each started and ended: twice as many records.
+// A log of that many uploads, each started and ended: twice as many
+// records, chained as the program chains them.
 void writeLog(const QString &log, int uploads)
 {
     QFile file(log);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write("\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n");
+    const QByteArray header = "\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n";
+    file.write(header);
+    QByteArray chain = QCryptographicHash::hash(header, QCryptographicHash::Sha256).toHex();
+    const auto chained = [&chain](const QByteArray &record) {
+        chain = QCryptographicHash::hash(chain + record, QCryptographicHash::Sha256).toHex();
+        return record + ',' + chain + "\r\n";
+    };
     const QDateTime first(QDate(2026, 1, 1), QTime(6, 0), Qt::OffsetFromUTC, 3600);
     QByteArray text;
     for (int i = 0; i < uploads; ++i) {
@@ -31,8 +41,8 @@ void writeLog(const QString &log, int uploads)
         const QByteArray project = "Project" + QByteArray::number(i % 40);
         const QByteArray common = time + ",anna,LINE4-PC,Bench," + project + "," + project + ".hmi," + project
                                   + "\\bin\\p.bin,1048576,5f3c9a0e9d7b1f6a2c4e8b0d3f5a7c9e1b3d5f7a9c0e2b4d6f8a1c3e5b7d9f0a,";
-        text += common + "started,,,1.5.0\r\n";
-        text += common + "uploaded,0,2.4,1.5.0\r\n";
+        text += chained(common + "started,,,1.5.0,,,");
+        text += chained(common + "uploaded,0,2.4,1.5.0,,,");
         if (text.size() > 16 * 1024 * 1024) {
             file.write(text);
             text.clear();
@@ -64,7 +74,7 @@ void benchHistory(int runs)
     for (const int uploads : {50000, 500000}) {
         writeLog(log, uploads);
         double longestStall = 0;
-        const double program = measure(runs, [] {}, [&] {
+        const auto openDialog = [&] {
             QElapsedTimer sinceTick;
             double longest = 0;
             QTimer ticker;
@@ -81,16 +91,32 @@ void benchHistory(int runs)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QCoreApplication::processEvents();
             longestStall = qMax(longestStall, longest);
-        });
-        const double peak = peakMemory();
-        const double floor = measure(runs, [] {}, [&] {
+        };
+        const auto readPlainly = [&] {
             QFile file(log);
             file.open(QIODevice::ReadOnly);
             QString error;
             readCsv(file.readAll(), &error);
-        });
-        rows.append({QStringLiteral("history dialog opened and filled vs the file read by a plain CSV reader"),
-                     QStringLiteral("%1 records").arg(QLocale::c().toString(uploads * 2)), program, floor});
+        };
+        bool whole = false;
+        const auto checkAlone = [&] {
+            QSet<QByteArray> told;
+            whole = UploadHistory::checkChain(log, &told).chainSummary().finding.state == LogChain::Finding::Whole;
+        };
+        // The dialog alone first, for the memory it takes; then each case
+        // in turns with the reader, so that a busy machine weighs on both.
+        measure(runs, [] {}, openDialog);
+        const double peak = peakMemory();
+        const QPair<double, double> dialog = measureInTurns(runs, [] {}, openDialog, readPlainly);
+        const QPair<double, double> alone = measureInTurns(runs, [] {}, checkAlone, readPlainly);
+        if (!whole)
+            notes.append(QStringLiteral("the bench's log does not chain"));
+        const QString size = QStringLiteral("%1 records").arg(QLocale::c().toString(uploads * 2));
+        rows.append({QStringLiteral("history dialog opened and filled, chain checked, vs the file read by a plain CSV "
+                                    "reader"),
+                     size, dialog.first, dialog.second});
+        rows.append({QStringLiteral("the chain checked alone (--verify-log) vs the same reader"), size, alone.first,
+                     alone.second});
         notes.append(QStringLiteral("%1 records: the window went at most %2 ms without a timer event; the "
                                     "program's peak memory %3 MB")
                          .arg(QLocale::c().toString(uploads * 2))

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #ifdef Q_OS_WIN
@@ -49,8 +50,12 @@ private slots:
     void pythonExampleRunsAsWritten_data();
     void pythonExampleRunsAsWritten();
 #endif
+    void verifyLogSaysWhatChanged_data();
+    void verifyLogSaysWhatChanged();
+    void eventLogUnderWine();
 #ifdef Q_OS_WIN
     void consoleTwinAnswersCmd();
+    void eventLogGetsEachRecord();
 #endif
 
 private:
@@ -191,7 +196,9 @@ QList<QPair<QString, QJsonObject>> CommandLineTest::documentedDocuments()
         QString named;
         for (auto commands = command.globalMatch(page.left(match.capturedStart())); commands.hasNext();)
             named = commands.next().captured(1);
-        documents.append({named, QJsonDocument::fromJson(match.captured(1).toUtf8()).object()});
+        // The run documents; --verify-log's is of its own kind.
+        if (!named.contains("--verify-log"))
+            documents.append({named, QJsonDocument::fromJson(match.captured(1).toUtf8()).object()});
     }
     return documents;
 }
@@ -219,7 +226,7 @@ void CommandLineTest::uploadsAsTheButtonDoes()
 
     const QList<QStringList> records = logRecords(fixture);
     QCOMPARE(records.size(), 3); // the header, started, uploaded
-    QCOMPARE(records.first().mid(13), (QStringList{"Signed by", "Operator"}));
+    QCOMPARE(records.first().mid(13), (QStringList{"Signed by", "Operator", "System log", "Chain"}));
     const QStringList record = records.last();
     QCOMPARE(record.value(9), QStringLiteral("uploaded"));
     QCOMPARE(json.value("time").toString(), record.value(0));
@@ -685,6 +692,7 @@ void CommandLineTest::helpAndVersion_data()
     QTest::newRow("--help") << "--help" << "  6  cancelled (Ctrl+C, or the console closed)";
     QTest::newRow("--help names the code of lost output")
         << "--help" << "  8  what was to be printed could not be written to standard output";
+    QTest::newRow("--help, the log's exit code") << "--help" << "  7  --verify-log: the upload log was changed";
     QTest::newRow("-h") << "-h" << "--line <LINE>";
     QTest::newRow("-?") << "-?" << "Exit codes:";
 #ifdef Q_OS_WIN
@@ -912,6 +920,135 @@ void CommandLineTest::pythonExampleRunsAsWritten()
 }
 #endif
 
+namespace {
+
+// What the system log holds of the log's records, as a syslog daemon
+// writes it into the file plant IT names.
+QByteArray syslogOf(const QList<QStringList> &records)
+{
+    QByteArray file;
+    for (const QStringList &record : records.mid(1)) {
+        file += "Dec 14 09:41:07 " + record.at(2).toUtf8() + " upload[4711]: record event=\"2\" time=\""
+                + record.at(0).toUtf8() + "\" computer=\"" + record.at(2).toUtf8() + "\" line=\"" + record.at(3).toUtf8()
+                + "\" project=\"" + record.at(4).toUtf8() + "\" result=\"" + record.at(9).toUtf8() + "\" chain=\""
+                + record.at(16).toUtf8() + "\"\n";
+    }
+    return file;
+}
+
+} // namespace
+
+void CommandLineTest::verifyLogSaysWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("result"); // the JSON's
+    QTest::addColumn<QString>("said"); // in the lines a person reads; %1 the log, %2 the third record's time, %3 the syslog file
+
+    const QStringList line{"--line", "Line4", "--verify-log"};
+    QTest::newRow("a whole log") << "none" << line << 0 << "whole"
+                                 << "The upload log %1 is whole: every record chains since %2 (records: 4).";
+    QTest::newRow("a result changed")
+        << "result" << line << 7 << "changed"
+        << "The upload log %1 was changed at line 3, the record of %2 (Conveyor). Records after it, which cannot be "
+           "trusted: 2.";
+    QTest::newRow("the tail cut off, told by the system log")
+        << "tail" << line + QStringList{"--system-log", "syslog"} << 7 << "changed"
+        << "The system log (%3) holds records of this line that the upload log does not (2):";
+    QTest::newRow("the system log holds nothing more")
+        << "none" << line + QStringList{"--system-log", "syslog"} << 0 << "whole"
+        << "The system log (%3) holds no record of this line that the upload log does not (records of the line "
+           "there: 4).";
+    QTest::newRow("a folder in the log's place") << "folder" << line << 7 << "unreadable"
+                                                 << "The upload log %1 cannot be read: ";
+    QTest::newRow("no such line") << "none" << QStringList{"--line", "Line9", "--verify-log"} << 2 << "no such line"
+                                  << "There is no line Line9 beside the program";
+    QTest::newRow("with --upload") << "none" << line + QStringList{"--upload"} << 2 << "wrong use"
+                                   << "upload: Give --verify-log alone, without --list or --upload.";
+}
+
+// Plant IT checks a line's log made by real uploads, then changed: the
+// exit code says whether it is whole, the lines and the JSON where it was
+// changed, and what the system log holds that it does not.
+void CommandLineTest::verifyLogSaysWhatChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, result);
+    QFETCH(QString, said);
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(runProgram({"--line", "Line4", "--project", "Conveyor", "--upload"}).exitCode, 0);
+    const QString logPath = fixture.linePath() + "/upload-log.csv";
+    const QList<QStringList> records = logRecords(fixture);
+    QCOMPARE(records.size(), 5);
+    const int at = options.indexOf("--system-log");
+    if (at >= 0) {
+        options[at + 1] = fixture.linePath() + "/syslog";
+        QFile syslog(options.at(at + 1));
+        QVERIFY(syslog.open(QIODevice::WriteOnly));
+        syslog.write(syslogOf(records));
+    }
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = log.readAll().split('\n');
+    log.close();
+    if (change == "result") {
+        lines[2].replace(",uploaded,", ",failed,");
+    } else if (change == "tail") {
+        lines = lines.mid(0, 3) << QByteArray();
+    } else if (change == "folder") {
+        QVERIFY(QFile::remove(logPath));
+        QVERIFY(QDir().mkpath(logPath));
+    }
+    if (change != "folder") {
+        QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        log.write(lines.join('\n'));
+        log.close();
+    }
+
+    const Ended plain = runProgram(options);
+    QCOMPARE(plain.exitCode, exitCode);
+    const QString shown = QString(said)
+                              .replace("%1", QDir::toNativeSeparators(logPath))
+                              .replace("%2", records.at(2).at(0))
+                              .replace("%3", QDir::toNativeSeparators(fixture.linePath() + "/syslog"));
+    QVERIFY2(plain.out.contains(shown.toUtf8()) || plain.err.contains(shown.toUtf8()),
+             qPrintable(shown + "\n---\n" + plain.out + plain.err));
+    const Ended json = runProgram(options + QStringList{"--json"});
+    QCOMPARE(json.exitCode, exitCode);
+    QJsonParseError parseError;
+    const QJsonObject document = QJsonDocument::fromJson(json.out, &parseError).object();
+    QVERIFY2(parseError.error == QJsonParseError::NoError, json.out.constData());
+    QCOMPARE(document.value("result").toString(), result);
+    QCOMPARE(document.value("exit").toInt(), exitCode);
+    if (change == "result") {
+        const QJsonObject changed = document.value("changed").toObject();
+        QCOMPARE(changed.value("line").toInt(), 3);
+        QCOMPARE(changed.value("time").toString(), records.at(2).at(0));
+        QCOMPARE(changed.value("project").toString(), QStringLiteral("Conveyor"));
+        QCOMPARE(document.value("recordsAfter").toInt(), 2);
+    } else if (change == "tail") {
+        QVERIFY(document.value("changed").isNull());
+        const QJsonArray missing = document.value("systemLog").toObject().value("notInFile").toArray();
+        QCOMPARE(missing.size(), 2);
+        QCOMPARE(missing.at(1).toObject().value("chain").toString(), records.at(4).at(16));
+        QCOMPARE(missing.at(1).toObject().value("result").toString(), QStringLiteral("uploaded"));
+        QVERIFY2(plain.out.contains(records.at(4).at(16).toUtf8()), plain.out.constData());
+    } else if (result == "whole") {
+        QCOMPARE(document.value("records").toInt(), 4);
+        QCOMPARE(document.value("chainedSince").toString(), records.at(1).at(0));
+    }
+    // Only read: the log is as it was.
+    if (change != "folder") {
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), lines.join('\n'));
+    }
+}
+
 #ifdef Q_OS_WIN
 // The subsystem a Windows program's header names: 2 the window's, 3 the
 // console's.
@@ -962,6 +1099,111 @@ void CommandLineTest::consoleTwinAnswersCmd()
     QFile::remove(window);
 }
 #endif
+
+#ifdef Q_OS_WIN
+// Whether this is Wine: its ntdll exports wine_get_version.
+static bool isWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Each record goes to the Application event log too, and --verify-log
+// reads it back from there: every record of the line is in the file.
+void CommandLineTest::eventLogGetsEachRecord()
+{
+    if (isWine())
+        QSKIP("Wine keeps no event log (ReadEventLogW is not implemented); eventLogUnderWine reads what the program "
+              "reports there from the Linux side");
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    QCOMPARE(runProgram({"--line", "Line4", "--project", "Conveyor", "--upload"}).exitCode, 0);
+    const QList<QStringList> records = logRecords(fixture);
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.at(2).at(15), QString());
+    const Ended ended = runProgram({"--line", "Line4", "--verify-log", "--json"});
+    QCOMPARE(ended.exitCode, 0);
+    const QJsonObject systemLog = QJsonDocument::fromJson(ended.out).object().value("systemLog").toObject();
+    QVERIFY2(systemLog.value("read").toBool(), ended.out.constData());
+    QVERIFY(systemLog.value("records").toInt() >= 2);
+    QCOMPARE(systemLog.value("notInFile").toArray().size(), 0);
+}
+#endif
+
+// The Windows build's events, as Wine reports them: Wine keeps no event
+// log, but prints the strings ReportEventW gets on its debug channel
+// eventlog, on the standard error that the Windows process inherited from
+// Unix (a Windows parent never sees it). So the Linux build starts the
+// Windows program under Wine itself; scripts/windows gives it the
+// application folder and the Wine prefix.
+void CommandLineTest::eventLogUnderWine()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Linux build starts the Windows one under Wine (scripts/windows)");
+#else
+    const QString windowsApp = qEnvironmentVariable("UPLOAD_WINDOWS_APP");
+    if (windowsApp.isEmpty() || qEnvironmentVariableIsEmpty("UPLOAD_WINE_PREFIX"))
+        QSKIP("no Windows application folder and Wine prefix given: scripts/windows runs this test");
+    QTemporaryDir work(HmiFixture::appDir() + "/wine-XXXXXX");
+    QVERIFY(work.isValid());
+    const QString app = work.filePath("app");
+    QCOMPARE(QProcess::execute("cp", {"-R", windowsApp, app}), 0);
+    QFile::remove(app + "/Line4/upload-log.csv");
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert("WINEPREFIX", qEnvironmentVariable("UPLOAD_WINE_PREFIX"));
+    environment.insert("WINEDEBUG", "+eventlog");
+    environment.remove("WINEPATH");
+    const auto wine = [&](const QStringList &arguments, QByteArray *out, QByteArray *err) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(app);
+        process.start("wine", QStringList{app + "/upload.com"} + arguments);
+        if (!process.waitForStarted(60000) || !process.waitForFinished(10 * 60000))
+            return -1;
+        *out = process.readAllStandardOutput();
+        *err = process.readAllStandardError();
+        return process.exitCode();
+    };
+    QByteArray out;
+    QByteArray err;
+    QCOMPARE(wine({"--line", "Line4", "--project", "Conveyor", "--upload", "--operator", "mes-7"}, &out, &err), 0);
+    QFile log(app + "/Line4/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<QStringList> records = readCsv(log.readAll(), &error);
+    QCOMPARE(records.size(), 3);
+    QStringList expected;
+    for (const QStringList &record : records.mid(1))
+        expected += record.mid(0, 15) << record.at(16);
+    // Told: the record's own System log field is empty.
+    QCOMPARE(records.at(2).at(15), QString());
+    // "012c:trace:eventlog:ReportEventW L"Conveyor\\bin\\conveyor.bin"", a
+    // line for each string (an information's trace, a warning's warn, an
+    // error's err).
+    QStringList told;
+    const QRegularExpression string("^[0-9a-f]+:(?:trace|warn|err):eventlog:ReportEventW L\"(.*)\"$");
+    for (const QByteArray &line : err.split('\n')) {
+        const QRegularExpressionMatch match = string.match(QString::fromUtf8(line).trimmed());
+        if (match.hasMatch())
+            told.append(match.captured(1).replace("\\\\", "\\").replace("\\\"", "\""));
+    }
+    QCOMPARE(told, expected);
+    QCOMPARE(told.at(9), QStringLiteral("started"));
+    QCOMPARE(told.at(25), QStringLiteral("uploaded"));
+    QCOMPARE(told.at(30), QStringLiteral("mes-7"));
+    // Wine 8's ReadEventLogW is a stub that says the log is at its end at
+    // once: the Event Log is read and holds none of the line's records
+    // (Windows holds both), and the file's chain is checked all the same.
+    QCOMPARE(wine({"--line", "Line4", "--verify-log", "--json"}, &out, &err), 0);
+    const QJsonObject document = QJsonDocument::fromJson(out).object();
+    QCOMPARE(document.value("result").toString(), QStringLiteral("whole"));
+    QCOMPARE(document.value("records").toInt(), 2);
+    const QJsonObject systemLog = document.value("systemLog").toObject();
+    QCOMPARE(systemLog.value("source").toString(), QStringLiteral("the Application event log"));
+    QVERIFY2(systemLog.value("read").toBool(), out.constData());
+    QCOMPARE(systemLog.value("records").toInt(), 0);
+    QProcess::execute("wineserver", {"-w"});
+#endif
+}
 
 QTEST_GUILESS_MAIN(CommandLineTest)
 #include "tst_commandline.moc"

@@ -7,6 +7,7 @@
 #include "linefolders.h"
 #include "messageboxrecorder.h"
 #include "removetree.h"
+#include "systemlog.h"
 #include "uploadhistory.h"
 #include "uploadlog.h"
 #include "window.h"
@@ -29,7 +30,8 @@ Q_DECLARE_METATYPE(UploadHistory::Entry::Kind)
 
 namespace {
 
-const QByteArray header = "\xEF\xBB\xBF" + UploadLog::headerLine().toUtf8() + "\r\n";
+// The header of the version before the chain: these logs are older ones.
+const QByteArray header = "\xEF\xBB\xBF" + UploadLog::olderHeaderLine().toUtf8() + ",Signed by,Operator\r\n";
 const QByteArray digestA = "9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd";
 const QByteArray digestB = "5f3c9a0e9d7b1f6a2c4e8b0d3f5a7c9e1b3d5f7a9c0e2b4d6f8a1c3e5b7d9f0a";
 
@@ -96,6 +98,8 @@ private slots:
     void resultsInTheUsersLanguage();
     void namesShownAsTheyAre();
     void lineInAFolderHasItsOwnHistory();
+    void chainLineAboveTheTable_data();
+    void chainLineAboveTheTable();
 
 private:
     void whileHistoryShows(const std::function<void(HistoryDialog *)> &look);
@@ -491,6 +495,108 @@ void HistoryTest::lineInAFolderHasItsOwnHistory()
     QCOMPARE(users, QStringList{"dora"});
     plantWindow.reset();
     removeTree(HmiFixture::appDir() + "/Plant");
+}
+
+namespace {
+
+// Uploads appended as the program appends them, each started and ended,
+// a day apart from 2026-12-14 09:41 on, Conveyor and Press in turns.
+void appendUploads(const QString &log, int count, const QString &from = "2026-12-14T09:41:00+01:00")
+{
+    const QDateTime first = QDateTime::fromString(from, Qt::ISODate);
+    for (int i = 0; i < count; ++i) {
+        UploadRecord record = UploadRecord::now();
+        record.time = first.addDays(i);
+        record.line = "Line4";
+        record.project = i % 2 ? "Press" : "Conveyor";
+        record.sha256 = QString::fromLatin1(digestA);
+        for (const QString &result : {QStringLiteral("started"), QStringLiteral("uploaded")}) {
+            record.result = result;
+            QString error;
+            QVERIFY2(UploadLog::append(log, record, &error), qPrintable(error));
+        }
+    }
+}
+
+QStringList repeated(int count, const QString &text)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts.append(text);
+    return texts;
+}
+
+} // namespace
+
+void HistoryTest::chainLineAboveTheTable_data()
+{
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");         // above the table
+    QTest::addColumn<QStringList>("results");  // the table's, newest first
+
+    QTest::newRow("a whole log") << "whole 3" << "" << "The log is whole: 3 uploads since 2026-12-14"
+                                 << QStringList{"uploaded", "uploaded", "uploaded"};
+    QTest::newRow("one upload") << "whole 1" << "" << "The log is whole: 1 upload since 2026-12-14"
+                                << QStringList{"uploaded"};
+    QTest::newRow("a result changed")
+        << "changed" << ""
+        << "The log was changed at the record of 2026-12-15 09:41 (Press): the 12 uploads after it cannot be trusted"
+        << repeated(12, "cannot be trusted: uploaded") + QStringList{"the log was changed here: failed", "uploaded"};
+    QTest::newRow("the last record changed")
+        << "last changed" << "" << "The log was changed at the record of 2026-12-15 09:41 (Press), the last upload it holds"
+        << QStringList{"the log was changed here: failed", "uploaded"};
+    QTest::newRow("a log of older versions")
+        << "older" << "" << "The log was written before its records were chained: it cannot be checked."
+        << QStringList{"failed"};
+    QTest::newRow("a log of older versions chained since")
+        << "older then chained" << ""
+        << "The log is whole: 2 uploads since 2026-12-18. The 6 older uploads were recorded before the log was chained."
+        << QStringList{"uploaded", "uploaded", "failed"};
+    QTest::newRow("in German") << "changed" << "de"
+                               << "Das Protokoll wurde bei dem Eintrag vom 2026-12-15 09:41 (Press) geändert: den 12 "
+                                  "Uploads danach kann nicht vertraut werden"
+                               << repeated(12, "nicht vertrauenswürdig: hochgeladen")
+                                      + QStringList{"das Protokoll wurde hier geändert: fehlgeschlagen", "hochgeladen"};
+}
+
+// The line above the table says what the log's chain found, and the
+// uploads it cannot vouch for say so where their result stands.
+void HistoryTest::chainLineAboveTheTable()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    QFETCH(QStringList, results);
+    SystemLog::setSocketPath(fixture->linePath() + "/no-syslog");
+    if (log.startsWith("whole")) {
+        appendUploads(logPath(), log.section(' ', 1).toInt());
+    } else if (log == "changed" || log == "last changed") {
+        appendUploads(logPath(), log == "changed" ? 14 : 2);
+        QByteArray bytes = readFile(logPath());
+        // The second upload's result, line 5.
+        const int at = bytes.indexOf(",uploaded,", bytes.indexOf("2026-12-15T09:41:00+01:00,") + 30);
+        writeFile(logPath(), bytes.replace(at, 10, ",failed,"));
+    } else {
+        writeFile(logPath(), typicalLog());
+        if (log == "older then chained")
+            appendUploads(logPath(), 2, "2026-12-18T08:00:00+01:00");
+    }
+    SystemLog::setSocketPath("/dev/log");
+    if (!language.isEmpty())
+        QCOMPARE(Translations::install(QLocale(language)), language);
+    HistoryDialog dialog(logPath(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isFilled(), 30000);
+    const QString shown = dialog.chainLabel()->text();
+    const bool visible = !dialog.chainLabel()->isHidden();
+    QStringList table;
+    QAbstractItemModel *model = dialog.table()->model();
+    for (int r = 0; r < model->rowCount() && r < results.size(); ++r)
+        table.append(model->index(r, HistoryModel::Result).data().toString());
+    Translations::remove();
+    QCOMPARE(shown, line);
+    QVERIFY(visible);
+    QCOMPARE(table, results);
 }
 
 QTEST_MAIN(HistoryTest)

@@ -201,6 +201,18 @@ void InstallTest::packageDescribesRightsAndSiteFiles()
     QVERIFY2(msiTable(package, "CustomAction").contains("\nSetInstallLocation\t51\tARPINSTALLLOCATION\t[INSTALLDIR]\t"),
              qPrintable(msiTable(package, "CustomAction")));
     QVERIFY(msiTable(package, "Shortcut").contains("\tupload\tStartMenuEntry\t[INSTALLDIR]upload.exe\t\t"));
+
+    // The Application event log's source: its messages in upload.exe, an
+    // expandable value (#%), its three types (error, warning,
+    // information); the key removed whole with the program (*).
+    const QString registry = msiTable(package, "Registry");
+    const QString eventKey = "SYSTEM\\CurrentControlSet\\Services\\EventLog\\Application\\upload";
+    for (const QString &row : {"\t2\t" + eventKey + "\\\tEventMessageFile\t#%[INSTALLDIR]upload.exe\tEventSource\n",
+                               "\t2\t" + eventKey + "\\\tTypesSupported\t#7\tEventSource\n",
+                               "\nEventSourceKey\t2\t" + eventKey + "\t*\t\tEventSource\n"})
+        QVERIFY2(registry.contains(row), qPrintable(registry));
+    QVERIFY2(QRegularExpression("\nEventSource\t\\{[-0-9A-F]+\\}\tINSTALLDIR\t260\t\t").match(components).hasMatch(),
+             qPrintable(components));
 }
 
 // Under Wine: a silent install where INSTALLDIR says, an upgrade from an
@@ -329,6 +341,13 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     version = version.trimmed();
     QVERIFY2(version.startsWith("upload " UPLOAD_VERSION " (build "), version.constData());
     QVERIFY2(uninstallKey.contains("Comments    REG_SZ    " + version + "\r\n"), uninstallKey.constData());
+    // The event source, with the installed program as its message file.
+    const QStringList eventSource{"reg", "query", "HKLM\\SYSTEM\\CurrentControlSet\\Services\\EventLog\\Application\\upload"};
+    const QByteArray source = run("wine", eventSource, &exitCode, environment);
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(source.contains("EventMessageFile    REG_EXPAND_SZ    C:\\Plant tools\\upload\\upload.exe\r\n"),
+             source.constData());
+    QVERIFY2(source.contains("TypesSupported    REG_DWORD    0x7\r\n"), source.constData());
 
     // The older package over the newer one is refused: Windows Installer
     // ends with 1603, which Wine hands on cut to its lowest byte (67).
@@ -345,6 +364,9 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     for (const QString &file : siteFiles)
         QVERIFY2(digest(installed + "/" + file) == siteDigests.value(file), qPrintable(file));
     QVERIFY(QFileInfo(installed + "/Line4/Hmi/Conveyor").isDir());
+    // The event source goes with the program.
+    const QByteArray gone = run("wine", eventSource, &exitCode, environment);
+    QVERIFY2(exitCode != 0, gone.constData());
     run("wineserver", {"-w"}, nullptr, environment);
 }
 

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "uploadversion.h"
 
 namespace {
@@ -179,11 +183,40 @@ QMap<QString, QString> versionStrings(const QByteArray &data)
     return strings;
 }
 
+// The texts of a message table by their ids: blocks of ids, each entry
+// its length, its flags (1: UTF-16) and its text.
+QMap<quint32, QString> messageTexts(const QByteArray &data)
+{
+    const auto u32 = [&](int at) {
+        return at >= 0 && at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.constData() + at) : 0u;
+    };
+    const auto u16 = [&](int at) {
+        return at >= 0 && at + 2 <= data.size() ? qFromLittleEndian<quint16>(data.constData() + at) : 0;
+    };
+    QMap<quint32, QString> texts;
+    for (quint32 block = 0; block < u32(0); ++block) {
+        const int at = 4 + 12 * int(block);
+        int entry = int(u32(at + 8));
+        for (quint32 id = u32(at); id <= u32(at + 4) && entry < data.size(); ++id) {
+            const int length = u16(entry);
+            if (length < 4)
+                break;
+            QString text;
+            for (int i = entry + 4; i + 2 <= entry + length && u16(i) != 0; i += 2)
+                text += QChar(u16(i));
+            texts.insert(id, text);
+            entry += length;
+        }
+    }
+    return texts;
+}
+
 // The icon group IDI_ICON1 with its four images, the application manifest
-// as resource 1, with the program's own manifest as its content, and the
-// version that Explorer shows.
+// as resource 1, with the program's own manifest as its content, the
+// version that Explorer shows, and a message for each event id.
 void checkResources(const QList<Resource> &resources)
 {
+    QMap<quint32, QString> messages;
     QMap<QString, QString> version;
     int images = 0;
     QList<int> groupSizes;
@@ -202,7 +235,14 @@ void checkResources(const QList<Resource> &resources)
             manifest = resource.data;
         if (resource.type == "16" && resource.name == "1") // RT_VERSION
             version = versionStrings(resource.data);
+        if (resource.type == "11" && resource.name == "1") // RT_MESSAGETABLE
+            messages = messageTexts(resource.data);
     }
+    QCOMPARE(messages.keys(), (QList<quint32>{1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(messages.value(2).section("%n", 0, 0), QStringLiteral("An upload ended: %5 was uploaded to the panel of line %4."));
+    for (const QString &text : messages)
+        QVERIFY2(text.contains("%nSHA-256: %9%nResult: %10%n") && text.trimmed().endsWith("%nChain: %16"),
+                 qPrintable(text));
     QCOMPARE(version.value("FileVersion"), QStringLiteral(UPLOAD_VERSION));
     // The build beside the version, as --version and the upload log say it.
     QCOMPARE(version.value("ProductVersion"), QStringLiteral(UPLOAD_VERSION_TEXT));
@@ -227,6 +267,7 @@ private slots:
     void manifestAsksForInvokerAndCommonControls();
     void resourceScriptCompiles();
     void executableCarriesIconAndManifest();
+    void eventsReadAsTheEventViewerShowsThem();
 };
 
 void ResourcesTest::iconHoldsFourSizes()
@@ -305,6 +346,37 @@ void ResourcesTest::executableCarriesIconAndManifest()
     const QByteArray exe = readFile(QStringLiteral(UPLOAD_EXECUTABLE));
     QVERIFY2(exe.startsWith("MZ"), UPLOAD_EXECUTABLE);
     checkResources(readExecutableResources(exe));
+}
+
+// An event's text as the Event Viewer makes it: the message of its id in
+// upload.exe, the source's EventMessageFile, with the event's strings.
+void ResourcesTest::eventsReadAsTheEventViewerShowsThem()
+{
+#ifndef Q_OS_WIN
+    QSKIP("the Event Viewer's call is Windows'");
+#else
+    HMODULE messages = LoadLibraryExW(reinterpret_cast<const wchar_t *>(QStringLiteral(UPLOAD_EXECUTABLE).utf16()),
+                                      nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    QVERIFY2(messages, qPrintable(qt_error_string(int(GetLastError()))));
+    const QStringList strings{"2026-12-14T09:41:07+01:00", "anna", "LINE4-PC", "Line4", "Conveyor", "Conveyor.hmi",
+                              "Conveyor\\bin\\conveyor.bin", "48", "bb28", "uploaded", "0", "2.4", UPLOAD_VERSION, "",
+                              "mes-7", "3f9a"};
+    QVector<DWORD_PTR> arguments;
+    for (const QString &string : strings)
+        arguments.append(DWORD_PTR(string.utf16()));
+    wchar_t text[4096];
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ARGUMENT_ARRAY, messages, 2,
+                                        MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), text, 4096,
+                                        reinterpret_cast<va_list *>(arguments.data()));
+    FreeLibrary(messages);
+    QVERIFY2(length > 0, qPrintable(qt_error_string(int(GetLastError()))));
+    QCOMPARE(QString::fromWCharArray(text, int(length)),
+             QStringLiteral("An upload ended: Conveyor was uploaded to the panel of line Line4.\r\n\r\n"
+                            "Time: 2026-12-14T09:41:07+01:00\r\nUser: anna\r\nComputer: LINE4-PC\r\nLine: Line4\r\n"
+                            "Project: Conveyor\r\nPackages: Conveyor.hmi\r\nBinary: Conveyor\\bin\\conveyor.bin\r\n"
+                            "Size: 48\r\nSHA-256: bb28\r\nResult: uploaded\r\nExit code: 0\r\nSeconds: 2.4\r\n"
+                            "Version: " UPLOAD_VERSION "\r\nSigned by: \r\nOperator: mes-7\r\nChain: 3f9a\r\n"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(ResourcesTest)

@@ -519,13 +519,17 @@ void UploadTest::uploadLeavesItsRecord()
     QCOMPARE(records.size(), scriptStarts ? 3 : 2);
     QCOMPARE(records.at(0), (QStringList{"Time", "User", "Computer", "Line", "Project", "Packages", "Binary", "Size",
                                          "SHA-256", "Result", "Exit code", "Seconds", "Version", "Signed by",
-                                         "Operator"}));
+                                         "Operator", "System log", "Chain"}));
     const QStringList record = records.last();
     if (scriptStarts) {
         QCOMPARE(records.at(1).mid(0, 9), record.mid(0, 9));
-        QCOMPARE(records.at(1).mid(9), (QStringList{"started", "", "", QStringLiteral(UPLOAD_VERSION_TEXT), "", ""}));
+        QCOMPARE(records.at(1).mid(9, 6),
+                 (QStringList{"started", "", "", QStringLiteral(UPLOAD_VERSION_TEXT), "", ""}));
     }
-    QCOMPARE(record.size(), 15);
+    QCOMPARE(record.size(), 17);
+    // Each record ends with its Chain.
+    for (int i = 1; i < records.size(); ++i)
+        QVERIFY2(QRegularExpression("^[0-9a-f]{64}$").match(records.at(i).last()).hasMatch(), qPrintable(records.at(i).last()));
     const QDateTime time = QDateTime::fromString(record.at(0), Qt::ISODate);
     QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$").match(record.at(0)).hasMatch(),
              qPrintable(record.at(0)));
@@ -668,7 +672,7 @@ void UploadTest::recordAfterOneCutShort()
     QVERIFY2(records.at(2).join(',').startsWith("2026-12-01T09:00:00+01:00,anna,PC-7,Line4,Pa"),
              qPrintable(records.at(2).join('|')));
     for (int i = 3; i <= 4; ++i) {
-        QCOMPARE(records.at(i).size(), 15);
+        QCOMPARE(records.at(i).size(), 17);
         QCOMPARE(records.at(i).at(4), QStringLiteral("Panel"));
     }
     QCOMPARE(records.at(3).at(9), QStringLiteral("started"));
@@ -1578,7 +1582,7 @@ void UploadTest::uploadEndedWithTheProgram()
     QList<QStringList> records = readCsv(bytes, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(records.size(), 2);
-    QCOMPARE(records.at(1).size(), 15);
+    QCOMPARE(records.at(1).size(), 17);
     QCOMPARE(records.at(1).mid(9, 3), (QStringList{"started", "", ""}));
     QCOMPARE(records.at(1).at(4), QStringLiteral("Panel"));
 

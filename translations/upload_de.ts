@@ -133,28 +133,31 @@ Der Vorgang wurde abgebrochen.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="65"/>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload --line LINE --verify-log [--system-log FILE] [--json]
        upload [LINE]                (the window)
 
 Extracts the line&apos;s packages as the window does, lists its projects or uploads
 one through connect.bat, records the upload in the line&apos;s log, and removes what
-it extracted.
+it extracted. --verify-log checks that no record of the line&apos;s log was changed.
 
 </source>
         <translation>Aufruf: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload --line LINE --verify-log [--system-log FILE] [--json]
        upload [LINE]                (das Fenster)
 
 Entpackt die Pakete der Linie wie das Fenster, listet ihre Projekte auf oder lädt
 eines über connect.bat hoch, trägt das Hochladen in das Protokoll der Linie ein
 und entfernt, was es entpackt hat.
+--verify-log prüft, dass kein Eintrag des Protokolls der Linie geändert wurde.
 
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="73"/>
+        <location filename="../src/cli/commandline.cpp" line="75"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -165,6 +168,8 @@ Exit codes:
   4  connect.bat failed
   5  connect.bat was cut off by a limit
   6  cancelled (Ctrl+C, or the console closed)
+  7  --verify-log: the upload log was changed (a record breaks its chain, or the
+     system log holds records it does not), or it cannot be read
 </source>
         <translation>
 Exit-Codes:
@@ -176,88 +181,112 @@ Exit-Codes:
   4  connect.bat ist fehlgeschlagen
   5  connect.bat wurde durch ein Limit abgebrochen
   6  abgebrochen (Strg+C oder die Konsole geschlossen)
+  7  --verify-log: das Upload-Protokoll wurde geändert (ein Eintrag bricht seine Kette,
+     oder das Systemprotokoll enthält Einträge, die ihm fehlen) oder ist nicht lesbar
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="87"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="88"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Zeigt die Version des Programms.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>The line: a folder beside the program.</source>
         <translation>Die Linie: ein Ordner neben dem Programm.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="90"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Listet die Projekte der Linie auf.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>Das hochzuladende Projekt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Lädt das Projekt über connect.bat hoch.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Wer das Hochladen verlangt hat, eingetragen in die Spalte Operator des Protokolls.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Checks the chain of the line&apos;s upload log, and compares it with the system log.</source>
+        <translation>Prüft die Kette des Upload-Protokolls der Linie und vergleicht es mit dem Systemprotokoll.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>A file of the system log&apos;s lines to compare the upload log with (may be given more than once).</source>
+        <translation>Eine Datei mit Zeilen des Systemprotokolls, mit der das Upload-Protokoll verglichen wird (auch mehrmals).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Schreibt ein JSON-Dokument auf die Standardausgabe, in den Worten des Protokolls.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
         <source>The line, where --line is not given.</source>
         <translation>Die Linie, wo --line nicht angegeben ist.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Mehr dazu mit &apos;upload --help&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="123"/>
+        <location filename="../src/cli/commandline.cpp" line="132"/>
+        <location filename="../src/cli/commandline.cpp" line="154"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="126"/>
+        <location filename="../src/cli/commandline.cpp" line="135"/>
         <source>Give either --list or --upload.</source>
         <translation>Geben Sie entweder --list oder --upload an.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="128"/>
+        <location filename="../src/cli/commandline.cpp" line="137"/>
+        <location filename="../src/cli/commandline.cpp" line="156"/>
         <source>Give the line with --line LINE.</source>
         <translation>Geben Sie die Linie mit --line LINE an.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="131"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Geben Sie das hochzuladende Projekt mit --project NAME an.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="158"/>
+        <source>Give --verify-log alone, without --list or --upload.</source>
+        <translation>Geben Sie --verify-log allein an, ohne --list oder --upload.</translation>
     </message>
 </context>
 <context>
@@ -343,17 +372,17 @@ Grund: %2</translation>
         <translation>Alle Projekte anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="30"/>
+        <location filename="../src/gui/historydialog.cpp" line="31"/>
         <source>Upload history</source>
         <translation>Upload-Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <location filename="../src/gui/historydialog.cpp" line="33"/>
         <source>Uploads</source>
         <translation>Hochladevorgänge</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="115"/>
+        <location filename="../src/gui/historydialog.cpp" line="123"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>Der älteste Eintrag des Protokolls wird nicht angezeigt.</numerusform>
@@ -361,22 +390,22 @@ Grund: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="127"/>
+        <location filename="../src/gui/historydialog.cpp" line="135"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Das Upload-Protokoll %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="128"/>
+        <location filename="../src/gui/historydialog.cpp" line="136"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Auf dieser Linie wurde noch kein Upload protokolliert (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="145"/>
+        <location filename="../src/gui/historydialog.cpp" line="153"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Die Uploads aller Projekte dieser Linie, neueste zuerst.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="146"/>
+        <location filename="../src/gui/historydialog.cpp" line="154"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Die Uploads von %1, neueste zuerst.</translation>
     </message>
@@ -474,67 +503,141 @@ Grund: %2</translation>
         <translation>nicht gestartet: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="116"/>
+        <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>gestartet, nie beendet: das Panel enthält möglicherweise einen Teil der Binärdatei</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>record cut short</source>
         <translation>Eintrag unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (Eintrag unvollständig)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="120"/>
+        <location filename="../src/core/historymodel.cpp" line="133"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>kein Eintrag dieses Protokolls (Zeile %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="143"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <source>the log was changed here: %1</source>
+        <translation>das Protokoll wurde hier geändert: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="142"/>
+        <source>cannot be trusted: %1</source>
+        <translation>nicht vertrauenswürdig: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="151"/>
+        <source>The log was written before its records were chained: it cannot be checked.</source>
+        <translation>Das Protokoll wurde geschrieben, bevor seine Einträge verkettet wurden: es kann nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="157"/>
+        <source>The log is whole: 1 upload since %1</source>
+        <translation>Das Protokoll ist vollständig: 1 Upload seit %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="158"/>
+        <source>The log is whole: %Ln uploads since %1</source>
+        <translation>
+            <numerusform>Das Protokoll ist vollständig: %Ln Upload seit %1</numerusform>
+            <numerusform>Das Protokoll ist vollständig: %Ln Uploads seit %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="163"/>
+        <source>The one older upload was recorded before the log was chained.</source>
+        <translation>Der eine ältere Upload wurde protokolliert, bevor das Protokoll verkettet wurde.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="164"/>
+        <source>The %Ln older uploads were recorded before the log was chained.</source>
+        <translation>
+            <numerusform>Der %Ln ältere Upload wurde protokolliert, bevor das Protokoll verkettet wurde.</numerusform>
+            <numerusform>Die %Ln älteren Uploads wurden protokolliert, bevor das Protokoll verkettet wurde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="170"/>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="172"/>
+        <source>the record of %1</source>
+        <translation>dem Eintrag vom %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <source>the record of %1 (%2)</source>
+        <translation>dem Eintrag vom %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <source>The log was changed at %1, the last upload it holds</source>
+        <translation>Das Protokoll wurde bei %1 geändert, dem letzten Upload darin</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <source>The log was changed at %1: the upload after it cannot be trusted</source>
+        <translation>Das Protokoll wurde bei %1 geändert: dem Upload danach kann nicht vertraut werden</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <source>The log was changed at %1: the %Ln uploads after it cannot be trusted</source>
+        <translation>
+            <numerusform>Das Protokoll wurde bei %1 geändert: dem %Ln Upload danach kann nicht vertraut werden</numerusform>
+            <numerusform>Das Protokoll wurde bei %1 geändert: den %Ln Uploads danach kann nicht vertraut werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="198"/>
         <source>In the log: %1</source>
         <translation>Im Protokoll: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="235"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="237"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="239"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="241"/>
         <source>Packages</source>
         <translation>Pakete</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="188"/>
+        <location filename="../src/core/historymodel.cpp" line="243"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="190"/>
+        <location filename="../src/core/historymodel.cpp" line="245"/>
         <source>Exit code</source>
         <translation>Exit-Code</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="192"/>
+        <location filename="../src/core/historymodel.cpp" line="247"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="194"/>
+        <location filename="../src/core/historymodel.cpp" line="249"/>
         <source>Signed by</source>
         <translation>Signiert von</translation>
     </message>
@@ -555,7 +658,7 @@ Grund: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="86"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -972,9 +1075,23 @@ Beendet: %2
     </message>
 </context>
 <context>
+    <name>SystemLog</name>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="232"/>
+        <source>the Application event log</source>
+        <translation>das Anwendungs-Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="278"/>
+        <source>there is none on this system</source>
+        <translation>dieses System hat keines</translation>
+    </message>
+</context>
+<context>
     <name>UnattendedRun</name>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>Neben dem Programm gibt es keine Linie %1 (einen Ordner mit einem Ordner Hmi).</translation>
     </message>
@@ -1021,7 +1138,7 @@ Beendet: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="195"/>
+        <location filename="../src/core/uploadhistory.cpp" line="201"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (eine Zeile, länger als jeder Eintrag, gekürzt)</translation>
     </message>
@@ -1029,16 +1146,91 @@ Beendet: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="134"/>
-        <location filename="../src/core/uploadlog.cpp" line="127"/>
-        <location filename="../src/core/uploadlog.cpp" line="133"/>
+        <location filename="../src/core/uploadhistory.cpp" line="103"/>
+        <location filename="../src/core/uploadlog.cpp" line="129"/>
+        <location filename="../src/core/uploadlog.cpp" line="135"/>
         <source>it is a link, which is never followed</source>
         <translation>es ist eine Verknüpfung, der nie gefolgt wird</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="139"/>
+        <location filename="../src/core/uploadlog.cpp" line="141"/>
         <source>it is not a file</source>
         <translation>es ist keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyLog</name>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="97"/>
+        <source>The upload log %1 cannot be read: %2</source>
+        <translation>Das Upload-Protokoll %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="101"/>
+        <source>There is no upload log %1.</source>
+        <translation>Es gibt kein Upload-Protokoll %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="106"/>
+        <source>The upload log %1 is whole: every record chains since %2 (records: %Ln).</source>
+        <translation>
+            <numerusform>Das Upload-Protokoll %1 ist vollständig: jeder Eintrag ist verkettet seit %2 (Einträge: %Ln).</numerusform>
+            <numerusform>Das Upload-Protokoll %1 ist vollständig: jeder Eintrag ist verkettet seit %2 (Einträge: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="109"/>
+        <source>The upload log %1 holds no record.</source>
+        <translation>Das Upload-Protokoll %1 enthält keinen Eintrag.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="112"/>
+        <source>The upload log %1 was written before its records were chained: it cannot be checked.</source>
+        <translation>Das Upload-Protokoll %1 wurde geschrieben, bevor seine Einträge verkettet wurden: es kann nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="118"/>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="119"/>
+        <source>line %1, the record of %2 (%3)</source>
+        <translation>Zeile %1, dem Eintrag vom %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="121"/>
+        <source>The upload log %1 was changed at %2. Records after it, which cannot be trusted: %Ln.</source>
+        <translation>
+            <numerusform>Das Upload-Protokoll %1 wurde bei %2 geändert. Einträge danach, denen nicht vertraut werden kann: %Ln.</numerusform>
+            <numerusform>Das Upload-Protokoll %1 wurde bei %2 geändert. Einträge danach, denen nicht vertraut werden kann: %Ln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="130"/>
+        <source>The system log was not compared: name a file of its lines with --system-log FILE.</source>
+        <translation>Das Systemprotokoll wurde nicht verglichen: nennen Sie eine Datei seiner Zeilen mit --system-log FILE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="134"/>
+        <source>The system log (%1) could not be read: %2</source>
+        <translation>Das Systemprotokoll (%1) konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="138"/>
+        <source>The system log (%1) holds no record of this line that the upload log does not (records of the line there: %Ln).</source>
+        <translation>
+            <numerusform>Das Systemprotokoll (%1) enthält keinen Eintrag dieser Linie, der dem Upload-Protokoll fehlt (Einträge der Linie dort: %Ln).</numerusform>
+            <numerusform>Das Systemprotokoll (%1) enthält keinen Eintrag dieser Linie, der dem Upload-Protokoll fehlt (Einträge der Linie dort: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="144"/>
+        <source>The system log (%1) holds records of this line that the upload log does not (%Ln):</source>
+        <translation>
+            <numerusform>Das Systemprotokoll (%1) enthält Einträge dieser Linie, die dem Upload-Protokoll fehlen (%Ln):</numerusform>
+            <numerusform>Das Systemprotokoll (%1) enthält Einträge dieser Linie, die dem Upload-Protokoll fehlen (%Ln):</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1067,33 +1259,33 @@ Beendet: %2
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="517"/>
+        <location filename="../src/gui/window.cpp" line="518"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="520"/>
+        <location filename="../src/gui/window.cpp" line="521"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="182"/>
-        <location filename="../src/gui/window.cpp" line="610"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="183"/>
-        <location filename="../src/gui/window.cpp" line="611"/>
+        <location filename="../src/gui/window.cpp" line="612"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="140"/>
-        <location filename="../src/gui/window.cpp" line="243"/>
-        <location filename="../src/gui/window.cpp" line="272"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
-        <location filename="../src/gui/window.cpp" line="375"/>
+        <location filename="../src/gui/window.cpp" line="244"/>
+        <location filename="../src/gui/window.cpp" line="273"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="376"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
@@ -1123,7 +1315,7 @@ Beendet: %2
         <translation>HMI-Ordner</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="238"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1132,7 +1324,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="241"/>
+        <location filename="../src/gui/window.cpp" line="242"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1141,41 +1333,41 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="306"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="342"/>
-        <location filename="../src/gui/window.cpp" line="361"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -1183,32 +1375,32 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="386"/>
+        <location filename="../src/gui/window.cpp" line="387"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="397"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="432"/>
+        <location filename="../src/gui/window.cpp" line="433"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nicht aus einem signierten Paket: es wird nicht an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="437"/>
+        <location filename="../src/gui/window.cpp" line="438"/>
         <source>Signed with %1: %2</source>
         <translation>Signiert mit %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="533"/>
+        <location filename="../src/gui/window.cpp" line="534"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="547"/>
+        <location filename="../src/gui/window.cpp" line="548"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
     </message>

@@ -133,28 +133,31 @@ El proceso se ha detenido.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="65"/>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload --line LINE --verify-log [--system-log FILE] [--json]
        upload [LINE]                (the window)
 
 Extracts the line&apos;s packages as the window does, lists its projects or uploads
 one through connect.bat, records the upload in the line&apos;s log, and removes what
-it extracted.
+it extracted. --verify-log checks that no record of the line&apos;s log was changed.
 
 </source>
         <translation>Uso: upload --line LINE --list [--json]
      upload --line LINE --project NAME --upload [--operator NAME] [--json]
+     upload --line LINE --verify-log [--system-log FILE] [--json]
      upload [LINE]                (la ventana)
 
 Extrae los paquetes de la línea como la ventana, lista sus proyectos o carga uno
 mediante connect.bat, registra la carga en el registro de la línea y elimina lo
 que extrajo.
+--verify-log comprueba que no se cambió ningún registro del registro de la línea.
 
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="73"/>
+        <location filename="../src/cli/commandline.cpp" line="75"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -165,6 +168,8 @@ Exit codes:
   4  connect.bat failed
   5  connect.bat was cut off by a limit
   6  cancelled (Ctrl+C, or the console closed)
+  7  --verify-log: the upload log was changed (a record breaks its chain, or the
+     system log holds records it does not), or it cannot be read
 </source>
         <translation>
 Códigos de salida:
@@ -176,88 +181,112 @@ Códigos de salida:
   4  connect.bat falló
   5  connect.bat fue cortado por un límite
   6  cancelado (Ctrl+C, o la consola cerrada)
+  7  --verify-log: el registro de transferencias se cambió (un registro rompe su
+     cadena, o el registro del sistema tiene registros que él no), o no se puede leer
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="87"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows this help.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="88"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Muestra la versión del programa.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>The line: a folder beside the program.</source>
         <translation>La línea: una carpeta junto al programa.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="90"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Lista los proyectos de la línea.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>El proyecto que se carga.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Carga el proyecto mediante connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Quién pidió la carga, anotado en la columna Operator del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Checks the chain of the line&apos;s upload log, and compares it with the system log.</source>
+        <translation>Comprueba la cadena del registro de transferencias de la línea y lo compara con el registro del sistema.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>A file of the system log&apos;s lines to compare the upload log with (may be given more than once).</source>
+        <translation>Un archivo de líneas del registro del sistema con el que comparar el registro de transferencias (puede darse varias veces).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Escribe un documento JSON en la salida estándar, con las palabras del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
         <source>The line, where --line is not given.</source>
         <translation>La línea, donde no se da --line.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Pruebe &apos;upload --help&apos; para más información.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="123"/>
+        <location filename="../src/cli/commandline.cpp" line="132"/>
+        <location filename="../src/cli/commandline.cpp" line="154"/>
         <source>Unexpected argument: %1</source>
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="126"/>
+        <location filename="../src/cli/commandline.cpp" line="135"/>
         <source>Give either --list or --upload.</source>
         <translation>Indique --list o --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="128"/>
+        <location filename="../src/cli/commandline.cpp" line="137"/>
+        <location filename="../src/cli/commandline.cpp" line="156"/>
         <source>Give the line with --line LINE.</source>
         <translation>Indique la línea con --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="131"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Indique el proyecto que se carga con --project NAME.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="158"/>
+        <source>Give --verify-log alone, without --list or --upload.</source>
+        <translation>Indique --verify-log solo, sin --list ni --upload.</translation>
     </message>
 </context>
 <context>
@@ -343,17 +372,17 @@ Motivo: %2</translation>
         <translation>Mostrar todos los proyectos</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="30"/>
+        <location filename="../src/gui/historydialog.cpp" line="31"/>
         <source>Upload history</source>
         <translation>Historial de transferencias</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <location filename="../src/gui/historydialog.cpp" line="33"/>
         <source>Uploads</source>
         <translation>Cargas</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="115"/>
+        <location filename="../src/gui/historydialog.cpp" line="123"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>No se muestra el registro más antiguo.</numerusform>
@@ -361,22 +390,22 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="127"/>
+        <location filename="../src/gui/historydialog.cpp" line="135"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>No se puede leer el registro de transferencias %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="128"/>
+        <location filename="../src/gui/historydialog.cpp" line="136"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Todavía no se ha registrado ninguna transferencia en esta línea (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="145"/>
+        <location filename="../src/gui/historydialog.cpp" line="153"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Las transferencias de todos los proyectos de esta línea, las más recientes primero.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="146"/>
+        <location filename="../src/gui/historydialog.cpp" line="154"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Las transferencias de %1, las más recientes primero.</translation>
     </message>
@@ -474,67 +503,141 @@ Motivo: %2</translation>
         <translation>no iniciado: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="116"/>
+        <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>iniciada, nunca terminada: puede que el panel contenga parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>record cut short</source>
         <translation>registro incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (registro incompleto)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="120"/>
+        <location filename="../src/core/historymodel.cpp" line="133"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>no es un registro de este archivo (línea %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="143"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <source>the log was changed here: %1</source>
+        <translation>el registro se cambió aquí: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="142"/>
+        <source>cannot be trusted: %1</source>
+        <translation>no fiable: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="151"/>
+        <source>The log was written before its records were chained: it cannot be checked.</source>
+        <translation>El registro se escribió antes de que sus registros se encadenaran: no se puede comprobar.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="157"/>
+        <source>The log is whole: 1 upload since %1</source>
+        <translation>El registro está íntegro: 1 transferencia desde el %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="158"/>
+        <source>The log is whole: %Ln uploads since %1</source>
+        <translation>
+            <numerusform>El registro está íntegro: %Ln transferencia desde el %1</numerusform>
+            <numerusform>El registro está íntegro: %Ln transferencias desde el %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="163"/>
+        <source>The one older upload was recorded before the log was chained.</source>
+        <translation>La única transferencia más antigua se registró antes de que el registro se encadenara.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="164"/>
+        <source>The %Ln older uploads were recorded before the log was chained.</source>
+        <translation>
+            <numerusform>La %Ln transferencia más antigua se registró antes de que el registro se encadenara.</numerusform>
+            <numerusform>Las %Ln transferencias más antiguas se registraron antes de que el registro se encadenara.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="170"/>
+        <source>line %1</source>
+        <translation>la línea %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="172"/>
+        <source>the record of %1</source>
+        <translation>el registro del %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <source>the record of %1 (%2)</source>
+        <translation>el registro del %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <source>The log was changed at %1, the last upload it holds</source>
+        <translation>El registro se cambió en %1, la última transferencia que contiene</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <source>The log was changed at %1: the upload after it cannot be trusted</source>
+        <translation>El registro se cambió en %1: la transferencia siguiente no es fiable</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <source>The log was changed at %1: the %Ln uploads after it cannot be trusted</source>
+        <translation>
+            <numerusform>El registro se cambió en %1: la %Ln transferencia siguiente no es fiable</numerusform>
+            <numerusform>El registro se cambió en %1: las %Ln transferencias siguientes no son fiables</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="198"/>
         <source>In the log: %1</source>
         <translation>En el registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="235"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="237"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="239"/>
         <source>Project</source>
         <translation>Proyecto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="241"/>
         <source>Packages</source>
         <translation>Paquetes</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="188"/>
+        <location filename="../src/core/historymodel.cpp" line="243"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="190"/>
+        <location filename="../src/core/historymodel.cpp" line="245"/>
         <source>Exit code</source>
         <translation>Código de salida</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="192"/>
+        <location filename="../src/core/historymodel.cpp" line="247"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="194"/>
+        <location filename="../src/core/historymodel.cpp" line="249"/>
         <source>Signed by</source>
         <translation>Firmado por</translation>
     </message>
@@ -555,7 +658,7 @@ Motivo: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="86"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
@@ -972,9 +1075,23 @@ Terminado: %2
     </message>
 </context>
 <context>
+    <name>SystemLog</name>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="232"/>
+        <source>the Application event log</source>
+        <translation>el registro de eventos de aplicación</translation>
+    </message>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="278"/>
+        <source>there is none on this system</source>
+        <translation>este sistema no tiene ninguno</translation>
+    </message>
+</context>
+<context>
     <name>UnattendedRun</name>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>No hay ninguna línea %1 junto al programa (una carpeta que contenga una carpeta Hmi).</translation>
     </message>
@@ -1021,7 +1138,7 @@ Terminado: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="195"/>
+        <location filename="../src/core/uploadhistory.cpp" line="201"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (una línea más larga que cualquier registro, cortada)</translation>
     </message>
@@ -1029,16 +1146,91 @@ Terminado: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="134"/>
-        <location filename="../src/core/uploadlog.cpp" line="127"/>
-        <location filename="../src/core/uploadlog.cpp" line="133"/>
+        <location filename="../src/core/uploadhistory.cpp" line="103"/>
+        <location filename="../src/core/uploadlog.cpp" line="129"/>
+        <location filename="../src/core/uploadlog.cpp" line="135"/>
         <source>it is a link, which is never followed</source>
         <translation>es un enlace, que nunca se sigue</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="139"/>
+        <location filename="../src/core/uploadlog.cpp" line="141"/>
         <source>it is not a file</source>
         <translation>no es un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyLog</name>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="97"/>
+        <source>The upload log %1 cannot be read: %2</source>
+        <translation>No se puede leer el registro de transferencias %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="101"/>
+        <source>There is no upload log %1.</source>
+        <translation>No existe el registro de transferencias %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="106"/>
+        <source>The upload log %1 is whole: every record chains since %2 (records: %Ln).</source>
+        <translation>
+            <numerusform>El registro de transferencias %1 está íntegro: cada registro está encadenado desde %2 (registros: %Ln).</numerusform>
+            <numerusform>El registro de transferencias %1 está íntegro: cada registro está encadenado desde %2 (registros: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="109"/>
+        <source>The upload log %1 holds no record.</source>
+        <translation>El registro de transferencias %1 no contiene ningún registro.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="112"/>
+        <source>The upload log %1 was written before its records were chained: it cannot be checked.</source>
+        <translation>El registro de transferencias %1 se escribió antes de que sus registros se encadenaran: no se puede comprobar.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="118"/>
+        <source>line %1</source>
+        <translation>la línea %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="119"/>
+        <source>line %1, the record of %2 (%3)</source>
+        <translation>la línea %1, el registro del %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="121"/>
+        <source>The upload log %1 was changed at %2. Records after it, which cannot be trusted: %Ln.</source>
+        <translation>
+            <numerusform>El registro de transferencias %1 se cambió en %2. Registros siguientes, no fiables: %Ln.</numerusform>
+            <numerusform>El registro de transferencias %1 se cambió en %2. Registros siguientes, no fiables: %Ln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="130"/>
+        <source>The system log was not compared: name a file of its lines with --system-log FILE.</source>
+        <translation>El registro del sistema no se comparó: indique un archivo de sus líneas con --system-log FILE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="134"/>
+        <source>The system log (%1) could not be read: %2</source>
+        <translation>No se pudo leer el registro del sistema (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="138"/>
+        <source>The system log (%1) holds no record of this line that the upload log does not (records of the line there: %Ln).</source>
+        <translation>
+            <numerusform>El registro del sistema (%1) no contiene ningún registro de esta línea que falte en el registro de transferencias (registros de la línea: %Ln).</numerusform>
+            <numerusform>El registro del sistema (%1) no contiene ningún registro de esta línea que falte en el registro de transferencias (registros de la línea: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="144"/>
+        <source>The system log (%1) holds records of this line that the upload log does not (%Ln):</source>
+        <translation>
+            <numerusform>El registro del sistema (%1) contiene registros de esta línea que faltan en el registro de transferencias (%Ln):</numerusform>
+            <numerusform>El registro del sistema (%1) contiene registros de esta línea que faltan en el registro de transferencias (%Ln):</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1067,33 +1259,33 @@ Terminado: %2
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="517"/>
+        <location filename="../src/gui/window.cpp" line="518"/>
         <source>Upload</source>
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="520"/>
+        <location filename="../src/gui/window.cpp" line="521"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="182"/>
-        <location filename="../src/gui/window.cpp" line="610"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Input Vars</source>
         <translation>Variables de entrada</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="183"/>
-        <location filename="../src/gui/window.cpp" line="611"/>
+        <location filename="../src/gui/window.cpp" line="612"/>
         <source>Output Vars</source>
         <translation>Variables de salida</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="140"/>
-        <location filename="../src/gui/window.cpp" line="243"/>
-        <location filename="../src/gui/window.cpp" line="272"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
-        <location filename="../src/gui/window.cpp" line="375"/>
+        <location filename="../src/gui/window.cpp" line="244"/>
+        <location filename="../src/gui/window.cpp" line="273"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="376"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
@@ -1123,7 +1315,7 @@ Terminado: %2
         <translation>Carpeta HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="238"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1132,7 +1324,7 @@ Close that window first, then start the program again.</source>
 Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="241"/>
+        <location filename="../src/gui/window.cpp" line="242"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1141,41 +1333,41 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Espere mientras se preparan los archivos para la transferencia.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="306"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>Error parsing xml file</source>
         <translation>Error al analizar el archivo XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="342"/>
-        <location filename="../src/gui/window.cpp" line="361"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Upload HMI</source>
         <translation>Transferir HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>1 folder left to remove.</source>
         <translation>Queda 1 carpeta por eliminar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Queda %n carpeta por eliminar.</numerusform>
@@ -1183,32 +1375,32 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="386"/>
+        <location filename="../src/gui/window.cpp" line="387"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Espere mientras se eliminan los archivos temporales.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="397"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="432"/>
+        <location filename="../src/gui/window.cpp" line="433"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>No procede de un paquete firmado: no se envía al panel.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="437"/>
+        <location filename="../src/gui/window.cpp" line="438"/>
         <source>Signed with %1: %2</source>
         <translation>Firmado con %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="533"/>
+        <location filename="../src/gui/window.cpp" line="534"/>
         <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="547"/>
+        <location filename="../src/gui/window.cpp" line="548"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>

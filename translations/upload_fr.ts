@@ -133,28 +133,31 @@ Le traitement a été arrêté.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="65"/>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload --line LINE --verify-log [--system-log FILE] [--json]
        upload [LINE]                (the window)
 
 Extracts the line&apos;s packages as the window does, lists its projects or uploads
 one through connect.bat, records the upload in the line&apos;s log, and removes what
-it extracted.
+it extracted. --verify-log checks that no record of the line&apos;s log was changed.
 
 </source>
         <translation>Usage : upload --line LINE --list [--json]
         upload --line LINE --project NAME --upload [--operator NAME] [--json]
+        upload --line LINE --verify-log [--system-log FILE] [--json]
         upload [LINE]                (la fenêtre)
 
 Extrait les paquets de la ligne comme la fenêtre, liste ses projets ou en
 transfère un par connect.bat, consigne le transfert dans le journal de la ligne
 et supprime ce qu&apos;il a extrait.
+--verify-log vérifie qu&apos;aucun enregistrement du journal de la ligne n&apos;a été modifié.
 
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="73"/>
+        <location filename="../src/cli/commandline.cpp" line="75"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -165,6 +168,8 @@ Exit codes:
   4  connect.bat failed
   5  connect.bat was cut off by a limit
   6  cancelled (Ctrl+C, or the console closed)
+  7  --verify-log: the upload log was changed (a record breaks its chain, or the
+     system log holds records it does not), or it cannot be read
 </source>
         <translation>
 Codes de sortie :
@@ -176,88 +181,112 @@ Codes de sortie :
   4  connect.bat a échoué
   5  connect.bat a été arrêté par une limite
   6  annulé (Ctrl+C, ou la console fermée)
+  7  --verify-log : le journal des transferts a été modifié (un enregistrement rompt
+     sa chaîne, ou le journal système en contient qu&apos;il n&apos;a pas), ou il est illisible
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="87"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="88"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Affiche la version du programme.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>The line: a folder beside the program.</source>
         <translation>La ligne : un dossier à côté du programme.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="90"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Liste les projets de la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>Le projet à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Transfère le projet par connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Qui a demandé le transfert, consigné dans la colonne Operator du journal.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Checks the chain of the line&apos;s upload log, and compares it with the system log.</source>
+        <translation>Vérifie la chaîne du journal des transferts de la ligne et le compare au journal système.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>A file of the system log&apos;s lines to compare the upload log with (may be given more than once).</source>
+        <translation>Un fichier de lignes du journal système auquel comparer le journal des transferts (peut être donné plusieurs fois).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Écrit un document JSON sur la sortie standard, avec les mots du journal.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
         <source>The line, where --line is not given.</source>
         <translation>La ligne, là où --line n&apos;est pas donné.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Essayez « upload --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="123"/>
+        <location filename="../src/cli/commandline.cpp" line="132"/>
+        <location filename="../src/cli/commandline.cpp" line="154"/>
         <source>Unexpected argument: %1</source>
         <translation>Argument inattendu : %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="126"/>
+        <location filename="../src/cli/commandline.cpp" line="135"/>
         <source>Give either --list or --upload.</source>
         <translation>Donnez soit --list, soit --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="128"/>
+        <location filename="../src/cli/commandline.cpp" line="137"/>
+        <location filename="../src/cli/commandline.cpp" line="156"/>
         <source>Give the line with --line LINE.</source>
         <translation>Donnez la ligne avec --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="131"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Donnez le projet à transférer avec --project NAME.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="158"/>
+        <source>Give --verify-log alone, without --list or --upload.</source>
+        <translation>Donnez --verify-log seul, sans --list ni --upload.</translation>
     </message>
 </context>
 <context>
@@ -343,17 +372,17 @@ Raison : %2</translation>
         <translation>Afficher tous les projets</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="30"/>
+        <location filename="../src/gui/historydialog.cpp" line="31"/>
         <source>Upload history</source>
         <translation>Historique des transferts</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <location filename="../src/gui/historydialog.cpp" line="33"/>
         <source>Uploads</source>
         <translation>Transferts</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="115"/>
+        <location filename="../src/gui/historydialog.cpp" line="123"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>L&apos;enregistrement le plus ancien du journal n&apos;est pas affiché.</numerusform>
@@ -361,22 +390,22 @@ Raison : %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="127"/>
+        <location filename="../src/gui/historydialog.cpp" line="135"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Le journal des transferts %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="128"/>
+        <location filename="../src/gui/historydialog.cpp" line="136"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Aucun transfert n&apos;a encore été enregistré sur cette ligne (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="145"/>
+        <location filename="../src/gui/historydialog.cpp" line="153"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Les transferts de tous les projets de cette ligne, les plus récents d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="146"/>
+        <location filename="../src/gui/historydialog.cpp" line="154"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Les transferts de %1, les plus récents d&apos;abord.</translation>
     </message>
@@ -474,67 +503,141 @@ Raison : %2</translation>
         <translation>non démarré : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="116"/>
+        <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>démarré, jamais terminé : le pupitre contient peut-être une partie du binaire</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>record cut short</source>
         <translation>enregistrement tronqué</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (enregistrement tronqué)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="120"/>
+        <location filename="../src/core/historymodel.cpp" line="133"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>pas un enregistrement de ce journal (ligne %1) : %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="143"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <source>the log was changed here: %1</source>
+        <translation>le journal a été modifié ici : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="142"/>
+        <source>cannot be trusted: %1</source>
+        <translation>non fiable : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="151"/>
+        <source>The log was written before its records were chained: it cannot be checked.</source>
+        <translation>Le journal a été écrit avant que ses enregistrements soient chaînés : il ne peut pas être vérifié.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="157"/>
+        <source>The log is whole: 1 upload since %1</source>
+        <translation>Le journal est intact : 1 transfert depuis le %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="158"/>
+        <source>The log is whole: %Ln uploads since %1</source>
+        <translation>
+            <numerusform>Le journal est intact : %Ln transfert depuis le %1</numerusform>
+            <numerusform>Le journal est intact : %Ln transferts depuis le %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="163"/>
+        <source>The one older upload was recorded before the log was chained.</source>
+        <translation>Le seul transfert plus ancien a été enregistré avant que le journal soit chaîné.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="164"/>
+        <source>The %Ln older uploads were recorded before the log was chained.</source>
+        <translation>
+            <numerusform>Le %Ln transfert plus ancien a été enregistré avant que le journal soit chaîné.</numerusform>
+            <numerusform>Les %Ln transferts plus anciens ont été enregistrés avant que le journal soit chaîné.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="170"/>
+        <source>line %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="172"/>
+        <source>the record of %1</source>
+        <translation>l&apos;enregistrement du %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <source>the record of %1 (%2)</source>
+        <translation>l&apos;enregistrement du %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <source>The log was changed at %1, the last upload it holds</source>
+        <translation>Le journal a été modifié à %1, le dernier transfert qu&apos;il contient</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <source>The log was changed at %1: the upload after it cannot be trusted</source>
+        <translation>Le journal a été modifié à %1 : le transfert suivant n&apos;est pas fiable</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <source>The log was changed at %1: the %Ln uploads after it cannot be trusted</source>
+        <translation>
+            <numerusform>Le journal a été modifié à %1 : le %Ln transfert suivant n&apos;est pas fiable</numerusform>
+            <numerusform>Le journal a été modifié à %1 : les %Ln transferts suivants ne sont pas fiables</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="198"/>
         <source>In the log: %1</source>
         <translation>Dans le journal : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="235"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="237"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="239"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="241"/>
         <source>Packages</source>
         <translation>Paquets</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="188"/>
+        <location filename="../src/core/historymodel.cpp" line="243"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="190"/>
+        <location filename="../src/core/historymodel.cpp" line="245"/>
         <source>Exit code</source>
         <translation>Code de sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="192"/>
+        <location filename="../src/core/historymodel.cpp" line="247"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="194"/>
+        <location filename="../src/core/historymodel.cpp" line="249"/>
         <source>Signed by</source>
         <translation>Signé par</translation>
     </message>
@@ -555,7 +658,7 @@ Raison : %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="86"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -972,9 +1075,23 @@ Terminé : %2
     </message>
 </context>
 <context>
+    <name>SystemLog</name>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="232"/>
+        <source>the Application event log</source>
+        <translation>le journal d&apos;événements Application</translation>
+    </message>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="278"/>
+        <source>there is none on this system</source>
+        <translation>ce système n&apos;en a pas</translation>
+    </message>
+</context>
+<context>
     <name>UnattendedRun</name>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>Il n&apos;y a pas de ligne %1 à côté du programme (un dossier qui contient un dossier Hmi).</translation>
     </message>
@@ -1021,7 +1138,7 @@ Terminé : %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="195"/>
+        <location filename="../src/core/uploadhistory.cpp" line="201"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (une ligne plus longue que tout enregistrement, coupée)</translation>
     </message>
@@ -1029,16 +1146,91 @@ Terminé : %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="134"/>
-        <location filename="../src/core/uploadlog.cpp" line="127"/>
-        <location filename="../src/core/uploadlog.cpp" line="133"/>
+        <location filename="../src/core/uploadhistory.cpp" line="103"/>
+        <location filename="../src/core/uploadlog.cpp" line="129"/>
+        <location filename="../src/core/uploadlog.cpp" line="135"/>
         <source>it is a link, which is never followed</source>
         <translation>c&apos;est un lien, qui n&apos;est jamais suivi</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="139"/>
+        <location filename="../src/core/uploadlog.cpp" line="141"/>
         <source>it is not a file</source>
         <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyLog</name>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="97"/>
+        <source>The upload log %1 cannot be read: %2</source>
+        <translation>Le journal des transferts %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="101"/>
+        <source>There is no upload log %1.</source>
+        <translation>Il n&apos;y a pas de journal des transferts %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="106"/>
+        <source>The upload log %1 is whole: every record chains since %2 (records: %Ln).</source>
+        <translation>
+            <numerusform>Le journal des transferts %1 est intact : chaque enregistrement est chaîné depuis %2 (enregistrements : %Ln).</numerusform>
+            <numerusform>Le journal des transferts %1 est intact : chaque enregistrement est chaîné depuis %2 (enregistrements : %Ln).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="109"/>
+        <source>The upload log %1 holds no record.</source>
+        <translation>Le journal des transferts %1 ne contient aucun enregistrement.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="112"/>
+        <source>The upload log %1 was written before its records were chained: it cannot be checked.</source>
+        <translation>Le journal des transferts %1 a été écrit avant que ses enregistrements soient chaînés : il ne peut pas être vérifié.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="118"/>
+        <source>line %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="119"/>
+        <source>line %1, the record of %2 (%3)</source>
+        <translation>la ligne %1, l&apos;enregistrement du %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="121"/>
+        <source>The upload log %1 was changed at %2. Records after it, which cannot be trusted: %Ln.</source>
+        <translation>
+            <numerusform>Le journal des transferts %1 a été modifié à %2. Enregistrements suivants, non fiables : %Ln.</numerusform>
+            <numerusform>Le journal des transferts %1 a été modifié à %2. Enregistrements suivants, non fiables : %Ln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="130"/>
+        <source>The system log was not compared: name a file of its lines with --system-log FILE.</source>
+        <translation>Le journal système n&apos;a pas été comparé : nommez un fichier de ses lignes avec --system-log FILE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="134"/>
+        <source>The system log (%1) could not be read: %2</source>
+        <translation>Le journal système (%1) n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="138"/>
+        <source>The system log (%1) holds no record of this line that the upload log does not (records of the line there: %Ln).</source>
+        <translation>
+            <numerusform>Le journal système (%1) ne contient aucun enregistrement de cette ligne absent du journal des transferts (enregistrements de la ligne : %Ln).</numerusform>
+            <numerusform>Le journal système (%1) ne contient aucun enregistrement de cette ligne absent du journal des transferts (enregistrements de la ligne : %Ln).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="144"/>
+        <source>The system log (%1) holds records of this line that the upload log does not (%Ln):</source>
+        <translation>
+            <numerusform>Le journal système (%1) contient des enregistrements de cette ligne absents du journal des transferts (%Ln) :</numerusform>
+            <numerusform>Le journal système (%1) contient des enregistrements de cette ligne absents du journal des transferts (%Ln) :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1067,33 +1259,33 @@ Terminé : %2
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="517"/>
+        <location filename="../src/gui/window.cpp" line="518"/>
         <source>Upload</source>
         <translation>Transférer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="520"/>
+        <location filename="../src/gui/window.cpp" line="521"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="182"/>
-        <location filename="../src/gui/window.cpp" line="610"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Input Vars</source>
         <translation>Variables d&apos;entrée</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="183"/>
-        <location filename="../src/gui/window.cpp" line="611"/>
+        <location filename="../src/gui/window.cpp" line="612"/>
         <source>Output Vars</source>
         <translation>Variables de sortie</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="140"/>
-        <location filename="../src/gui/window.cpp" line="243"/>
-        <location filename="../src/gui/window.cpp" line="272"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
-        <location filename="../src/gui/window.cpp" line="375"/>
+        <location filename="../src/gui/window.cpp" line="244"/>
+        <location filename="../src/gui/window.cpp" line="273"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="376"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
@@ -1123,7 +1315,7 @@ Terminé : %2
         <translation>Dossier HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="238"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1132,7 +1324,7 @@ Close that window first, then start the program again.</source>
 Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="241"/>
+        <location filename="../src/gui/window.cpp" line="242"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1141,41 +1333,41 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Veuillez patienter pendant la préparation des fichiers à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="306"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>Error parsing xml file</source>
         <translation>Erreur lors de l&apos;analyse du fichier XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="342"/>
-        <location filename="../src/gui/window.cpp" line="361"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Upload HMI</source>
         <translation>Transfert de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>1 folder left to remove.</source>
         <translation>Encore 1 dossier à supprimer.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Encore %n dossier à supprimer.</numerusform>
@@ -1183,32 +1375,32 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="386"/>
+        <location filename="../src/gui/window.cpp" line="387"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Veuillez patienter pendant la suppression des fichiers temporaires.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="397"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="432"/>
+        <location filename="../src/gui/window.cpp" line="433"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Ne provient pas d&apos;un paquet signé : il n&apos;est pas envoyé au panneau.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="437"/>
+        <location filename="../src/gui/window.cpp" line="438"/>
         <source>Signed with %1: %2</source>
         <translation>Signé avec %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="533"/>
+        <location filename="../src/gui/window.cpp" line="534"/>
         <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="547"/>
+        <location filename="../src/gui/window.cpp" line="548"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>

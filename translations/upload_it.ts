@@ -133,28 +133,31 @@ Il processo è stato interrotto.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="65"/>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload --line LINE --verify-log [--system-log FILE] [--json]
        upload [LINE]                (the window)
 
 Extracts the line&apos;s packages as the window does, lists its projects or uploads
 one through connect.bat, records the upload in the line&apos;s log, and removes what
-it extracted.
+it extracted. --verify-log checks that no record of the line&apos;s log was changed.
 
 </source>
         <translation>Uso: upload --line LINE --list [--json]
      upload --line LINE --project NAME --upload [--operator NAME] [--json]
+     upload --line LINE --verify-log [--system-log FILE] [--json]
      upload [LINE]                (la finestra)
 
 Estrae i pacchetti della linea come la finestra, elenca i suoi progetti o ne
 carica uno tramite connect.bat, registra il caricamento nel registro della linea
 e rimuove ciò che ha estratto.
+--verify-log verifica che nessun record del registro della linea sia stato modificato.
 
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="73"/>
+        <location filename="../src/cli/commandline.cpp" line="75"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -165,6 +168,8 @@ Exit codes:
   4  connect.bat failed
   5  connect.bat was cut off by a limit
   6  cancelled (Ctrl+C, or the console closed)
+  7  --verify-log: the upload log was changed (a record breaks its chain, or the
+     system log holds records it does not), or it cannot be read
 </source>
         <translation>
 Codici di uscita:
@@ -176,88 +181,112 @@ Codici di uscita:
   4  connect.bat non è riuscito
   5  connect.bat è stato interrotto da un limite
   6  annullato (Ctrl+C, o la console chiusa)
+  7  --verify-log: il registro dei caricamenti è stato modificato (un record rompe la
+     sua catena, o il registro di sistema ne ha che esso non ha), o non è leggibile
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="87"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows this help.</source>
         <translation>Mostra questo aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="88"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Mostra la versione del programma.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>The line: a folder beside the program.</source>
         <translation>La linea: una cartella accanto al programma.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="90"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Elenca i progetti della linea.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>Il progetto da caricare.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Carica il progetto tramite connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Chi ha chiesto il caricamento, registrato nella colonna Operator del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Checks the chain of the line&apos;s upload log, and compares it with the system log.</source>
+        <translation>Verifica la catena del registro dei caricamenti della linea e lo confronta con il registro di sistema.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>A file of the system log&apos;s lines to compare the upload log with (may be given more than once).</source>
+        <translation>Un file di righe del registro di sistema con cui confrontare il registro dei caricamenti (anche più volte).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Scrive un documento JSON sullo standard output, con le parole del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
         <source>The line, where --line is not given.</source>
         <translation>La linea, dove --line non è indicato.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Provare &apos;upload --help&apos; per altre informazioni.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="123"/>
+        <location filename="../src/cli/commandline.cpp" line="132"/>
+        <location filename="../src/cli/commandline.cpp" line="154"/>
         <source>Unexpected argument: %1</source>
         <translation>Argomento inatteso: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="126"/>
+        <location filename="../src/cli/commandline.cpp" line="135"/>
         <source>Give either --list or --upload.</source>
         <translation>Indicare --list oppure --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="128"/>
+        <location filename="../src/cli/commandline.cpp" line="137"/>
+        <location filename="../src/cli/commandline.cpp" line="156"/>
         <source>Give the line with --line LINE.</source>
         <translation>Indicare la linea con --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="131"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Indicare il progetto da caricare con --project NAME.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="158"/>
+        <source>Give --verify-log alone, without --list or --upload.</source>
+        <translation>Indicare --verify-log da solo, senza --list o --upload.</translation>
     </message>
 </context>
 <context>
@@ -343,17 +372,17 @@ Motivo: %2</translation>
         <translation>Mostra tutti i progetti</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="30"/>
+        <location filename="../src/gui/historydialog.cpp" line="31"/>
         <source>Upload history</source>
         <translation>Cronologia dei caricamenti</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <location filename="../src/gui/historydialog.cpp" line="33"/>
         <source>Uploads</source>
         <translation>Caricamenti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="115"/>
+        <location filename="../src/gui/historydialog.cpp" line="123"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>Il record più vecchio del registro non è mostrato.</numerusform>
@@ -361,22 +390,22 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="127"/>
+        <location filename="../src/gui/historydialog.cpp" line="135"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Il registro dei caricamenti %1 non può essere letto: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="128"/>
+        <location filename="../src/gui/historydialog.cpp" line="136"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Su questa linea non è ancora stato registrato alcun caricamento (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="145"/>
+        <location filename="../src/gui/historydialog.cpp" line="153"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>I caricamenti di tutti i progetti di questa linea, dal più recente.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="146"/>
+        <location filename="../src/gui/historydialog.cpp" line="154"/>
         <source>The uploads of %1, newest first.</source>
         <translation>I caricamenti di %1, dal più recente.</translation>
     </message>
@@ -474,67 +503,141 @@ Motivo: %2</translation>
         <translation>non avviato: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="116"/>
+        <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>avviato, mai terminato: il pannello potrebbe contenere parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>record cut short</source>
         <translation>record troncato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (record troncato)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="120"/>
+        <location filename="../src/core/historymodel.cpp" line="133"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>non è un record di questo registro (riga %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="143"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <source>the log was changed here: %1</source>
+        <translation>il registro è stato modificato qui: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="142"/>
+        <source>cannot be trusted: %1</source>
+        <translation>non affidabile: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="151"/>
+        <source>The log was written before its records were chained: it cannot be checked.</source>
+        <translation>Il registro è stato scritto prima che i suoi record fossero concatenati: non può essere verificato.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="157"/>
+        <source>The log is whole: 1 upload since %1</source>
+        <translation>Il registro è integro: 1 caricamento dal %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="158"/>
+        <source>The log is whole: %Ln uploads since %1</source>
+        <translation>
+            <numerusform>Il registro è integro: %Ln caricamento dal %1</numerusform>
+            <numerusform>Il registro è integro: %Ln caricamenti dal %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="163"/>
+        <source>The one older upload was recorded before the log was chained.</source>
+        <translation>L&apos;unico caricamento più vecchio è stato registrato prima che il registro fosse concatenato.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="164"/>
+        <source>The %Ln older uploads were recorded before the log was chained.</source>
+        <translation>
+            <numerusform>Il %Ln caricamento più vecchio è stato registrato prima che il registro fosse concatenato.</numerusform>
+            <numerusform>I %Ln caricamenti più vecchi sono stati registrati prima che il registro fosse concatenato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="170"/>
+        <source>line %1</source>
+        <translation>la riga %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="172"/>
+        <source>the record of %1</source>
+        <translation>il record del %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <source>the record of %1 (%2)</source>
+        <translation>il record del %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <source>The log was changed at %1, the last upload it holds</source>
+        <translation>Il registro è stato modificato presso %1, l&apos;ultimo caricamento che contiene</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <source>The log was changed at %1: the upload after it cannot be trusted</source>
+        <translation>Il registro è stato modificato presso %1: il caricamento successivo non è affidabile</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <source>The log was changed at %1: the %Ln uploads after it cannot be trusted</source>
+        <translation>
+            <numerusform>Il registro è stato modificato presso %1: il %Ln caricamento successivo non è affidabile</numerusform>
+            <numerusform>Il registro è stato modificato presso %1: i %Ln caricamenti successivi non sono affidabili</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="198"/>
         <source>In the log: %1</source>
         <translation>Nel registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="235"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="237"/>
         <source>User</source>
         <translation>Utente</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="239"/>
         <source>Project</source>
         <translation>Progetto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="241"/>
         <source>Packages</source>
         <translation>Pacchetti</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="188"/>
+        <location filename="../src/core/historymodel.cpp" line="243"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="190"/>
+        <location filename="../src/core/historymodel.cpp" line="245"/>
         <source>Exit code</source>
         <translation>Codice di uscita</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="192"/>
+        <location filename="../src/core/historymodel.cpp" line="247"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="194"/>
+        <location filename="../src/core/historymodel.cpp" line="249"/>
         <source>Signed by</source>
         <translation>Firmato da</translation>
     </message>
@@ -555,7 +658,7 @@ Motivo: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="86"/>
         <source>Details</source>
         <translation>Dettagli</translation>
     </message>
@@ -972,9 +1075,23 @@ Terminato: %2
     </message>
 </context>
 <context>
+    <name>SystemLog</name>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="232"/>
+        <source>the Application event log</source>
+        <translation>il registro eventi Applicazione</translation>
+    </message>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="278"/>
+        <source>there is none on this system</source>
+        <translation>questo sistema non ne ha</translation>
+    </message>
+</context>
+<context>
     <name>UnattendedRun</name>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>Accanto al programma non c&apos;è una linea %1 (una cartella che contiene una cartella Hmi).</translation>
     </message>
@@ -1021,7 +1138,7 @@ Terminato: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="195"/>
+        <location filename="../src/core/uploadhistory.cpp" line="201"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (una riga più lunga di qualsiasi voce, tagliata)</translation>
     </message>
@@ -1029,16 +1146,91 @@ Terminato: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="134"/>
-        <location filename="../src/core/uploadlog.cpp" line="127"/>
-        <location filename="../src/core/uploadlog.cpp" line="133"/>
+        <location filename="../src/core/uploadhistory.cpp" line="103"/>
+        <location filename="../src/core/uploadlog.cpp" line="129"/>
+        <location filename="../src/core/uploadlog.cpp" line="135"/>
         <source>it is a link, which is never followed</source>
         <translation>è un collegamento, che non viene mai seguito</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="139"/>
+        <location filename="../src/core/uploadlog.cpp" line="141"/>
         <source>it is not a file</source>
         <translation>non è un file</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyLog</name>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="97"/>
+        <source>The upload log %1 cannot be read: %2</source>
+        <translation>Il registro dei caricamenti %1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="101"/>
+        <source>There is no upload log %1.</source>
+        <translation>Non esiste un registro dei caricamenti %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="106"/>
+        <source>The upload log %1 is whole: every record chains since %2 (records: %Ln).</source>
+        <translation>
+            <numerusform>Il registro dei caricamenti %1 è integro: ogni record è concatenato dal %2 (record: %Ln).</numerusform>
+            <numerusform>Il registro dei caricamenti %1 è integro: ogni record è concatenato dal %2 (record: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="109"/>
+        <source>The upload log %1 holds no record.</source>
+        <translation>Il registro dei caricamenti %1 non contiene alcun record.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="112"/>
+        <source>The upload log %1 was written before its records were chained: it cannot be checked.</source>
+        <translation>Il registro dei caricamenti %1 è stato scritto prima che i suoi record fossero concatenati: non può essere verificato.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="118"/>
+        <source>line %1</source>
+        <translation>la riga %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="119"/>
+        <source>line %1, the record of %2 (%3)</source>
+        <translation>la riga %1, il record del %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="121"/>
+        <source>The upload log %1 was changed at %2. Records after it, which cannot be trusted: %Ln.</source>
+        <translation>
+            <numerusform>Il registro dei caricamenti %1 è stato modificato presso %2. Record successivi, non affidabili: %Ln.</numerusform>
+            <numerusform>Il registro dei caricamenti %1 è stato modificato presso %2. Record successivi, non affidabili: %Ln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="130"/>
+        <source>The system log was not compared: name a file of its lines with --system-log FILE.</source>
+        <translation>Il registro di sistema non è stato confrontato: indicare un file delle sue righe con --system-log FILE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="134"/>
+        <source>The system log (%1) could not be read: %2</source>
+        <translation>Il registro di sistema (%1) non ha potuto essere letto: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="138"/>
+        <source>The system log (%1) holds no record of this line that the upload log does not (records of the line there: %Ln).</source>
+        <translation>
+            <numerusform>Il registro di sistema (%1) non contiene alcun record di questa linea assente dal registro dei caricamenti (record della linea: %Ln).</numerusform>
+            <numerusform>Il registro di sistema (%1) non contiene alcun record di questa linea assente dal registro dei caricamenti (record della linea: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="144"/>
+        <source>The system log (%1) holds records of this line that the upload log does not (%Ln):</source>
+        <translation>
+            <numerusform>Il registro di sistema (%1) contiene record di questa linea assenti dal registro dei caricamenti (%Ln):</numerusform>
+            <numerusform>Il registro di sistema (%1) contiene record di questa linea assenti dal registro dei caricamenti (%Ln):</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1067,33 +1259,33 @@ Terminato: %2
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="517"/>
+        <location filename="../src/gui/window.cpp" line="518"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="520"/>
+        <location filename="../src/gui/window.cpp" line="521"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="182"/>
-        <location filename="../src/gui/window.cpp" line="610"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Input Vars</source>
         <translation>Variabili di ingresso</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="183"/>
-        <location filename="../src/gui/window.cpp" line="611"/>
+        <location filename="../src/gui/window.cpp" line="612"/>
         <source>Output Vars</source>
         <translation>Variabili di uscita</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="140"/>
-        <location filename="../src/gui/window.cpp" line="243"/>
-        <location filename="../src/gui/window.cpp" line="272"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
-        <location filename="../src/gui/window.cpp" line="375"/>
+        <location filename="../src/gui/window.cpp" line="244"/>
+        <location filename="../src/gui/window.cpp" line="273"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="376"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
@@ -1123,7 +1315,7 @@ Terminato: %2
         <translation>Cartella HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="238"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1132,7 +1324,7 @@ Close that window first, then start the program again.</source>
 Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="241"/>
+        <location filename="../src/gui/window.cpp" line="242"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1141,41 +1333,41 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Attendere, preparazione dei file per il caricamento.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="306"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossibile leggere il file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>Error parsing xml file</source>
         <translation>Errore nella lettura del file XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="342"/>
-        <location filename="../src/gui/window.cpp" line="361"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Upload HMI</source>
         <translation>Carica HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>1 folder left to remove.</source>
         <translation>Ancora 1 cartella da rimuovere.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Ancora %n cartella da rimuovere.</numerusform>
@@ -1183,32 +1375,32 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="386"/>
+        <location filename="../src/gui/window.cpp" line="387"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Attendere, rimozione dei file temporanei.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="397"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="432"/>
+        <location filename="../src/gui/window.cpp" line="433"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Non proviene da un pacchetto firmato: non viene inviato al pannello.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="437"/>
+        <location filename="../src/gui/window.cpp" line="438"/>
         <source>Signed with %1: %2</source>
         <translation>Firmato con %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="533"/>
+        <location filename="../src/gui/window.cpp" line="534"/>
         <source>File Name</source>
         <translation>Nome file</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="547"/>
+        <location filename="../src/gui/window.cpp" line="548"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>

@@ -133,28 +133,31 @@ Proces został zatrzymany.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="65"/>
+        <location filename="../src/cli/commandline.cpp" line="66"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload --line LINE --verify-log [--system-log FILE] [--json]
        upload [LINE]                (the window)
 
 Extracts the line&apos;s packages as the window does, lists its projects or uploads
 one through connect.bat, records the upload in the line&apos;s log, and removes what
-it extracted.
+it extracted. --verify-log checks that no record of the line&apos;s log was changed.
 
 </source>
         <translation>Użycie: upload --line LINE --list [--json]
         upload --line LINE --project NAME --upload [--operator NAME] [--json]
+        upload --line LINE --verify-log [--system-log FILE] [--json]
         upload [LINE]                (okno)
 
 Rozpakowuje pakiety linii tak jak okno, wyświetla jej projekty lub przesyła
 jeden przez connect.bat, zapisuje przesłanie w dzienniku linii i usuwa to,
 co rozpakował.
+--verify-log sprawdza, czy żaden wpis dziennika linii nie został zmieniony.
 
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="73"/>
+        <location filename="../src/cli/commandline.cpp" line="75"/>
         <source>
 Exit codes:
   0  done: uploaded, or listed
@@ -165,6 +168,8 @@ Exit codes:
   4  connect.bat failed
   5  connect.bat was cut off by a limit
   6  cancelled (Ctrl+C, or the console closed)
+  7  --verify-log: the upload log was changed (a record breaks its chain, or the
+     system log holds records it does not), or it cannot be read
 </source>
         <translation>
 Kody wyjścia:
@@ -176,88 +181,112 @@ Kody wyjścia:
   4  connect.bat zakończył się błędem
   5  connect.bat został przerwany przez limit
   6  anulowano (Ctrl+C lub zamknięta konsola)
+  7  --verify-log: dziennik przesyłania został zmieniony (wpis przerywa jego łańcuch
+     lub dziennik systemowy ma wpisy, których on nie ma) albo nie da się go odczytać
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="87"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>Shows this help.</source>
         <translation>Pokazuje tę pomoc.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="88"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Pokazuje wersję programu.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>The line: a folder beside the program.</source>
         <translation>Linia: folder obok programu.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="90"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Wyświetla projekty linii.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>The project to upload.</source>
         <translation>Projekt do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="98"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Przesyła projekt przez connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="97"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Kto zlecił przesłanie, zapisywany w kolumnie Operator dziennika.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <source>Checks the chain of the line&apos;s upload log, and compares it with the system log.</source>
+        <translation>Sprawdza łańcuch dziennika przesyłania linii i porównuje go z dziennikiem systemowym.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <source>A file of the system log&apos;s lines to compare the upload log with (may be given more than once).</source>
+        <translation>Plik z wierszami dziennika systemowego do porównania z dziennikiem przesyłania (można podać kilka razy).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Wypisuje jeden dokument JSON na standardowe wyjście, słowami dziennika.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
         <source>The line, where --line is not given.</source>
         <translation>Linia, gdy nie podano --line.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Więcej informacji: &apos;upload --help&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="123"/>
+        <location filename="../src/cli/commandline.cpp" line="132"/>
+        <location filename="../src/cli/commandline.cpp" line="154"/>
         <source>Unexpected argument: %1</source>
         <translation>Nieoczekiwany argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="126"/>
+        <location filename="../src/cli/commandline.cpp" line="135"/>
         <source>Give either --list or --upload.</source>
         <translation>Podaj --list albo --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="128"/>
+        <location filename="../src/cli/commandline.cpp" line="137"/>
+        <location filename="../src/cli/commandline.cpp" line="156"/>
         <source>Give the line with --line LINE.</source>
         <translation>Podaj linię przez --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="131"/>
+        <location filename="../src/cli/commandline.cpp" line="140"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Podaj projekt do przesłania przez --project NAME.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="158"/>
+        <source>Give --verify-log alone, without --list or --upload.</source>
+        <translation>Podaj --verify-log samo, bez --list i --upload.</translation>
     </message>
 </context>
 <context>
@@ -344,17 +373,17 @@ Przyczyna: %2</translation>
         <translation>Pokaż wszystkie projekty</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="30"/>
+        <location filename="../src/gui/historydialog.cpp" line="31"/>
         <source>Upload history</source>
         <translation>Historia przesyłania</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <location filename="../src/gui/historydialog.cpp" line="33"/>
         <source>Uploads</source>
         <translation>Przesłania</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="115"/>
+        <location filename="../src/gui/historydialog.cpp" line="123"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>%n najstarszy wpis dziennika nie jest pokazany.</numerusform>
@@ -363,22 +392,22 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="127"/>
+        <location filename="../src/gui/historydialog.cpp" line="135"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Nie można odczytać dziennika przesyłania %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="128"/>
+        <location filename="../src/gui/historydialog.cpp" line="136"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Na tej linii nie zapisano jeszcze żadnego przesyłania (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="145"/>
+        <location filename="../src/gui/historydialog.cpp" line="153"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Przesyłania wszystkich projektów tej linii, od najnowszych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="146"/>
+        <location filename="../src/gui/historydialog.cpp" line="154"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Przesyłania projektu %1, od najnowszych.</translation>
     </message>
@@ -476,67 +505,144 @@ Przyczyna: %2</translation>
         <translation>nie rozpoczęto: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="116"/>
+        <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>rozpoczęte, nigdy nie zakończone: panel może zawierać część pliku binarnego</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>record cut short</source>
         <translation>wpis niepełny</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="130"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (wpis niepełny)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="120"/>
+        <location filename="../src/core/historymodel.cpp" line="133"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>to nie jest wpis tego dziennika (wiersz %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="143"/>
+        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <source>the log was changed here: %1</source>
+        <translation>dziennik zmieniono tutaj: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="142"/>
+        <source>cannot be trusted: %1</source>
+        <translation>niewiarygodne: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="151"/>
+        <source>The log was written before its records were chained: it cannot be checked.</source>
+        <translation>Dziennik zapisano, zanim jego wpisy połączono w łańcuch: nie można go sprawdzić.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="157"/>
+        <source>The log is whole: 1 upload since %1</source>
+        <translation>Dziennik jest nienaruszony: 1 przesłanie od %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="158"/>
+        <source>The log is whole: %Ln uploads since %1</source>
+        <translation>
+            <numerusform>Dziennik jest nienaruszony: %Ln przesłanie od %1</numerusform>
+            <numerusform>Dziennik jest nienaruszony: %Ln przesłania od %1</numerusform>
+            <numerusform>Dziennik jest nienaruszony: %Ln przesłań od %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="163"/>
+        <source>The one older upload was recorded before the log was chained.</source>
+        <translation>Jedno starsze przesłanie zapisano, zanim dziennik połączono w łańcuch.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="164"/>
+        <source>The %Ln older uploads were recorded before the log was chained.</source>
+        <translation>
+            <numerusform>%Ln starsze przesłanie zapisano, zanim dziennik połączono w łańcuch.</numerusform>
+            <numerusform>%Ln starsze przesłania zapisano, zanim dziennik połączono w łańcuch.</numerusform>
+            <numerusform>%Ln starszych przesłań zapisano, zanim dziennik połączono w łańcuch.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="170"/>
+        <source>line %1</source>
+        <translation>wierszu %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="172"/>
+        <source>the record of %1</source>
+        <translation>wpisie z %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <source>the record of %1 (%2)</source>
+        <translation>wpisie z %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <source>The log was changed at %1, the last upload it holds</source>
+        <translation>Dziennik zmieniono przy %1, ostatnim przesłaniu, jakie zawiera</translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <source>The log was changed at %1: the upload after it cannot be trusted</source>
+        <translation>Dziennik zmieniono przy %1: następne przesłanie jest niewiarygodne</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <source>The log was changed at %1: the %Ln uploads after it cannot be trusted</source>
+        <translation>
+            <numerusform>Dziennik zmieniono przy %1: %Ln następne przesłanie jest niewiarygodne</numerusform>
+            <numerusform>Dziennik zmieniono przy %1: %Ln następne przesłania są niewiarygodne</numerusform>
+            <numerusform>Dziennik zmieniono przy %1: %Ln następnych przesłań jest niewiarygodnych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/core/historymodel.cpp" line="198"/>
         <source>In the log: %1</source>
         <translation>W dzienniku: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="235"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="237"/>
         <source>User</source>
         <translation>Użytkownik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="239"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="241"/>
         <source>Packages</source>
         <translation>Pakiety</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="188"/>
+        <location filename="../src/core/historymodel.cpp" line="243"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="190"/>
+        <location filename="../src/core/historymodel.cpp" line="245"/>
         <source>Exit code</source>
         <translation>Kod wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="192"/>
+        <location filename="../src/core/historymodel.cpp" line="247"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="194"/>
+        <location filename="../src/core/historymodel.cpp" line="249"/>
         <source>Signed by</source>
         <translation>Podpisał</translation>
     </message>
@@ -557,7 +663,7 @@ Przyczyna: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="86"/>
         <source>Details</source>
         <translation>Szczegóły</translation>
     </message>
@@ -978,9 +1084,23 @@ Zakończono: %2
     </message>
 </context>
 <context>
+    <name>SystemLog</name>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="232"/>
+        <source>the Application event log</source>
+        <translation>dziennik zdarzeń aplikacji</translation>
+    </message>
+    <message>
+        <location filename="../src/core/systemlog.cpp" line="278"/>
+        <source>there is none on this system</source>
+        <translation>ten system go nie ma</translation>
+    </message>
+</context>
+<context>
     <name>UnattendedRun</name>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>Obok programu nie ma linii %1 (folderu zawierającego folder Hmi).</translation>
     </message>
@@ -1027,7 +1147,7 @@ Zakończono: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="195"/>
+        <location filename="../src/core/uploadhistory.cpp" line="201"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (wiersz dłuższy niż jakikolwiek wpis, obcięty)</translation>
     </message>
@@ -1035,16 +1155,95 @@ Zakończono: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="134"/>
-        <location filename="../src/core/uploadlog.cpp" line="127"/>
-        <location filename="../src/core/uploadlog.cpp" line="133"/>
+        <location filename="../src/core/uploadhistory.cpp" line="103"/>
+        <location filename="../src/core/uploadlog.cpp" line="129"/>
+        <location filename="../src/core/uploadlog.cpp" line="135"/>
         <source>it is a link, which is never followed</source>
         <translation>jest to dowiązanie, za którym program nigdy nie podąża</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="139"/>
+        <location filename="../src/core/uploadlog.cpp" line="141"/>
         <source>it is not a file</source>
         <translation>nie jest plikiem</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyLog</name>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="97"/>
+        <source>The upload log %1 cannot be read: %2</source>
+        <translation>Nie można odczytać dziennika przesyłania %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="101"/>
+        <source>There is no upload log %1.</source>
+        <translation>Nie ma dziennika przesyłania %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="106"/>
+        <source>The upload log %1 is whole: every record chains since %2 (records: %Ln).</source>
+        <translation>
+            <numerusform>Dziennik przesyłania %1 jest nienaruszony: każdy wpis jest w łańcuchu od %2 (wpisy: %Ln).</numerusform>
+            <numerusform>Dziennik przesyłania %1 jest nienaruszony: każdy wpis jest w łańcuchu od %2 (wpisy: %Ln).</numerusform>
+            <numerusform>Dziennik przesyłania %1 jest nienaruszony: każdy wpis jest w łańcuchu od %2 (wpisy: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="109"/>
+        <source>The upload log %1 holds no record.</source>
+        <translation>Dziennik przesyłania %1 nie zawiera żadnego wpisu.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="112"/>
+        <source>The upload log %1 was written before its records were chained: it cannot be checked.</source>
+        <translation>Dziennik przesyłania %1 zapisano, zanim jego wpisy połączono w łańcuch: nie można go sprawdzić.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="118"/>
+        <source>line %1</source>
+        <translation>wierszu %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="119"/>
+        <source>line %1, the record of %2 (%3)</source>
+        <translation>wierszu %1, wpisie z %2 (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="121"/>
+        <source>The upload log %1 was changed at %2. Records after it, which cannot be trusted: %Ln.</source>
+        <translation>
+            <numerusform>Dziennik przesyłania %1 zmieniono przy %2. Wpisy po nim, niewiarygodne: %Ln.</numerusform>
+            <numerusform>Dziennik przesyłania %1 zmieniono przy %2. Wpisy po nim, niewiarygodne: %Ln.</numerusform>
+            <numerusform>Dziennik przesyłania %1 zmieniono przy %2. Wpisy po nim, niewiarygodne: %Ln.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="130"/>
+        <source>The system log was not compared: name a file of its lines with --system-log FILE.</source>
+        <translation>Dziennika systemowego nie porównano: wskaż plik z jego wierszami przez --system-log FILE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/verifylog.cpp" line="134"/>
+        <source>The system log (%1) could not be read: %2</source>
+        <translation>Nie udało się odczytać dziennika systemowego (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="138"/>
+        <source>The system log (%1) holds no record of this line that the upload log does not (records of the line there: %Ln).</source>
+        <translation>
+            <numerusform>Dziennik systemowy (%1) nie ma wpisu tej linii, którego brak w dzienniku przesyłania (wpisy linii tam: %Ln).</numerusform>
+            <numerusform>Dziennik systemowy (%1) nie ma wpisu tej linii, którego brak w dzienniku przesyłania (wpisy linii tam: %Ln).</numerusform>
+            <numerusform>Dziennik systemowy (%1) nie ma wpisu tej linii, którego brak w dzienniku przesyłania (wpisy linii tam: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/verifylog.cpp" line="144"/>
+        <source>The system log (%1) holds records of this line that the upload log does not (%Ln):</source>
+        <translation>
+            <numerusform>Dziennik systemowy (%1) ma wpisy tej linii, których brak w dzienniku przesyłania (%Ln):</numerusform>
+            <numerusform>Dziennik systemowy (%1) ma wpisy tej linii, których brak w dzienniku przesyłania (%Ln):</numerusform>
+            <numerusform>Dziennik systemowy (%1) ma wpisy tej linii, których brak w dzienniku przesyłania (%Ln):</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1073,33 +1272,33 @@ Zakończono: %2
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="517"/>
+        <location filename="../src/gui/window.cpp" line="518"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="520"/>
+        <location filename="../src/gui/window.cpp" line="521"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="182"/>
-        <location filename="../src/gui/window.cpp" line="610"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="183"/>
-        <location filename="../src/gui/window.cpp" line="611"/>
+        <location filename="../src/gui/window.cpp" line="612"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="140"/>
-        <location filename="../src/gui/window.cpp" line="243"/>
-        <location filename="../src/gui/window.cpp" line="272"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
-        <location filename="../src/gui/window.cpp" line="375"/>
+        <location filename="../src/gui/window.cpp" line="244"/>
+        <location filename="../src/gui/window.cpp" line="273"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="376"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
@@ -1129,7 +1328,7 @@ Zakończono: %2
         <translation>Folder HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="238"/>
+        <location filename="../src/gui/window.cpp" line="239"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1138,7 +1337,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="241"/>
+        <location filename="../src/gui/window.cpp" line="242"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1147,41 +1346,41 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="264"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="306"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="313"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="342"/>
-        <location filename="../src/gui/window.cpp" line="361"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="362"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -1190,32 +1389,32 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="386"/>
+        <location filename="../src/gui/window.cpp" line="387"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="397"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="432"/>
+        <location filename="../src/gui/window.cpp" line="433"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nie pochodzi z podpisanego pakietu: nie jest wysyłany do panelu.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="437"/>
+        <location filename="../src/gui/window.cpp" line="438"/>
         <source>Signed with %1: %2</source>
         <translation>Podpisano kluczem %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="533"/>
+        <location filename="../src/gui/window.cpp" line="534"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="547"/>
+        <location filename="../src/gui/window.cpp" line="548"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>

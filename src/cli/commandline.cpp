@@ -7,6 +7,7 @@
 #include "translations.h"
 #include "unattendedrun.h"
 #include "uploadversion.h"
+#include "verifylog.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -69,12 +70,14 @@ QString CommandLine::usage(const QString &options)
     return tr("Usage: upload --line LINE --list [--json] [--wait SECONDS]\n"
               "       upload --line LINE --check [--json] [--wait SECONDS]\n"
               "       upload --line LINE --project NAME --upload [--operator NAME] [--json] [--wait SECONDS]\n"
+              "       upload --line LINE --verify-log [--system-log FILE] [--json]\n"
               "       upload [LINE]                (the window)\n"
               "\n"
               "Extracts the line's packages as the window does, lists its projects or uploads\n"
               "one through connect.bat, records the upload in the line's log, and removes the\n"
               "folders its packages made. --check extracts into staging only and changes\n"
-              "nothing on the line.\n\n")
+              "nothing on the line. --verify-log checks that no record of the line's log was\n"
+              "changed.\n\n")
            + options
            + tr("\nExit codes:\n"
                 "  0  done: uploaded, listed, or every package checked would be taken\n"
@@ -87,6 +90,8 @@ QString CommandLine::usage(const QString &options)
                 "  4  connect.bat failed\n"
                 "  5  connect.bat was cut off by a limit\n"
                 "  6  cancelled (Ctrl+C, or the console closed)\n"
+                "  7  --verify-log: the upload log was changed (a record breaks its chain, or the\n"
+                "     system log holds records it does not), or it cannot be read\n"
                 "  8  what was to be printed could not be written to standard output (the work\n"
                 "     itself ended as it would have: see the line's log)\n");
 }
@@ -103,6 +108,11 @@ void CommandLine::addOptions(QCommandLineParser &parser)
          {QStringLiteral("upload"), tr("Uploads the project through connect.bat.")},
          {QStringLiteral("operator"), tr("Who asked for the upload, recorded in the log's column Operator."),
           tr("NAME")},
+         {QStringLiteral("verify-log"), tr("Checks the chain of the line's upload log, and compares it with the "
+                                           "system log.")},
+         {QStringLiteral("system-log"), tr("A file of the system log's lines to compare the upload log with (may be "
+                                           "given more than once)."),
+          tr("FILE")},
          {QStringLiteral("json"), tr("Writes one JSON document to standard output, in the log's own words.")},
          {QStringLiteral("wait"), tr("Waits up to this long for a line that another program works on."),
           tr("SECONDS")}});
@@ -133,7 +143,8 @@ QString CommandLine::repeatedOption(const QCommandLineParser &parser)
     for (const QString &name : parser.optionNames()) {
         // -h, --help and -? are one option.
         const QString option = name == QLatin1String("h") || name == QLatin1String("?") ? QStringLiteral("help") : name;
-        if (seen.contains(option))
+        // The one option that may name several files.
+        if (seen.contains(option) && option != QLatin1String("system-log"))
             return tr("The option --%1 is given more than once.").arg(option);
         seen.append(option);
     }
@@ -200,6 +211,22 @@ QString CommandLine::readRequest(const QCommandLineParser &parser, UnattendedRun
     return readWait(parser, request);
 }
 
+// The log alone: nothing is extracted, and the line is not locked.
+int CommandLine::verifyLog(const QCommandLineParser &parser, bool json)
+{
+    QString line = parser.value(QStringLiteral("line"));
+    const QStringList positional = parser.positionalArguments();
+    if (line.isEmpty() && positional.size() == 1)
+        line = positional.first();
+    else if (!positional.isEmpty())
+        return wrongUse(tr("Unexpected argument: %1").arg(positional.join(QLatin1Char(' '))), json);
+    if (line.isEmpty())
+        return wrongUse(tr("Give the line with --line LINE."), json);
+    if (parser.isSet(QStringLiteral("list")) || parser.isSet(QStringLiteral("upload")))
+        return wrongUse(tr("Give --verify-log alone, without --list or --upload."), json);
+    return VerifyLog::run(line, parser.values(QStringLiteral("system-log")), json);
+}
+
 int CommandLine::run(const QStringList &arguments)
 {
     QStringList given = arguments;
@@ -226,6 +253,10 @@ int CommandLine::run(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("version"))) {
         Console::out(QStringLiteral("upload " UPLOAD_VERSION_TEXT));
         return written(Done);
+    }
+    if (parser.isSet(QStringLiteral("verify-log"))) {
+        const QString twice = repeatedOption(parser);
+        return written(twice.isEmpty() ? verifyLog(parser, json) : wrongUse(twice, json));
     }
     UnattendedRun::Request request;
     const QString wrong = readRequest(parser, &request);

@@ -11,9 +11,10 @@ class QCommandLineParser;
 QT_END_NAMESPACE
 
 // The command line for plant IT and manufacturing execution systems:
-// "upload --line LINE --list", "upload --line LINE --check" and "upload
-// --line LINE --project NAME --upload", each with --json, over the same
-// core as the window. It reads
+// "upload --line LINE --list", "upload --line LINE --check", "upload
+// --line LINE --project NAME --upload" and "upload --line LINE
+// --verify-log", each with --json, over the same core as the window. It
+// reads
 // its options, says how it is used, and ends with one of the exit codes
 // below, which --help lists.
 class CommandLine
@@ -29,6 +30,7 @@ public:
         ScriptFailed = 4, // connect.bat failed
         CutOff = 5,       // connect.bat cut off by a limit
         Cancelled = 6,    // Ctrl+C, or the console closed
+        LogChanged = 7,   // --verify-log: the upload log was changed, or cannot be read
         OutputLost = 8    // standard output could not be written
     };
 
@@ -49,6 +51,7 @@ private:
     static QString readMode(const QCommandLineParser &parser, UnattendedRun::Request *request);
     static QString readWait(const QCommandLineParser &parser, UnattendedRun::Request *request);
     static int written(int exitCode);
+    static int verifyLog(const QCommandLineParser &parser, bool json);
 };
 
 #endif // COMMANDLINE_H

@@ -109,19 +109,74 @@ QString HistoryModel::shownResult(const QString &logged)
     return logged;
 }
 
+namespace {
+
+// "2026-12-17 09:41" of a time as the log writes it.
+QString minuteOf(const QString &time)
+{
+    return time.left(10) + QLatin1Char(' ') + time.mid(11, 5);
+}
+
+} // namespace
+
 QString HistoryModel::resultText(const UploadHistory::Entry &entry)
 {
+    QString text;
     switch (entry.kind) {
     case UploadHistory::Entry::NeverEnded:
-        return tr("started, never ended: the panel may hold part of the binary");
+        text = tr("started, never ended: the panel may hold part of the binary");
+        break;
     case UploadHistory::Entry::CutShort:
-        return entry.result.isEmpty() ? tr("record cut short") : tr("%1 (record cut short)").arg(shownResult(entry.result));
+        text = entry.result.isEmpty() ? tr("record cut short") : tr("%1 (record cut short)").arg(shownResult(entry.result));
+        break;
     case UploadHistory::Entry::NoRecord:
-        return tr("not a record of this log (line %1): %2").arg(entry.line).arg(entry.result);
+        text = tr("not a record of this log (line %1): %2").arg(entry.line).arg(entry.result);
+        break;
     case UploadHistory::Entry::Whole:
+        text = shownResult(entry.result);
         break;
     }
-    return shownResult(entry.result);
+    if (entry.chain == UploadHistory::Entry::ChangedHere)
+        return tr("the log was changed here: %1").arg(text);
+    if (entry.chain == UploadHistory::Entry::AfterChange)
+        return tr("cannot be trusted: %1").arg(text);
+    return text;
+}
+
+QString HistoryModel::chainText(const UploadHistory::ChainSummary &summary)
+{
+    const LogChain::Finding &found = summary.finding;
+    switch (found.state) {
+    case LogChain::Finding::Unchained:
+        return tr("The log was written before its records were chained: it cannot be checked.");
+    case LogChain::Finding::Whole: {
+        if (!found.firstChained)
+            return QString();
+        const QString since = found.firstChainedTime.left(10);
+        const QString whole = summary.chained == 1
+                                  ? tr("The log is whole: 1 upload since %1").arg(since)
+                                  : tr("The log is whole: %Ln uploads since %1", nullptr, summary.chained).arg(since);
+        if (summary.beforeChain == 0)
+            return whole;
+        return whole + QStringLiteral(". ")
+               + (summary.beforeChain == 1
+                      ? tr("The one older upload was recorded before the log was chained.")
+                      : tr("The %Ln older uploads were recorded before the log was chained.", nullptr,
+                           summary.beforeChain));
+    }
+    case LogChain::Finding::Changed:
+        break;
+    }
+    const QString place = found.changedTime.size() < 16 ? tr("line %1").arg(found.changedLine)
+                          : found.changedProject.isEmpty()
+                              ? tr("the record of %1").arg(minuteOf(found.changedTime))
+                              : tr("the record of %1 (%2)").arg(minuteOf(found.changedTime), visibleText(found.changedProject));
+    if (summary.afterChange == 0)
+        return tr("The log was changed at %1, the last upload it holds").arg(place);
+    if (summary.afterChange == 1)
+        return tr("The log was changed at %1: the upload after it cannot be trusted").arg(place);
+    return tr("The log was changed at %1: the %Ln uploads after it cannot be trusted", nullptr, summary.afterChange)
+        .arg(place);
 }
 
 QVariant HistoryModel::data(const QModelIndex &index, int role) const

@@ -9,7 +9,8 @@
 // The line's uploads as a table, newest first: time, user, project,
 // packages, result, exit code and SHA-256 (shortened; whole in its
 // tooltip). The sort role orders the time column as the log does, which
-// appends each upload.
+// appends each upload. An upload the log's chain cannot vouch for says so
+// before its result.
 class HistoryModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     // programs read it) in the user's words; one it does not know as it
     // stands.
     static QString shownResult(const QString &logged);
+    // What the log's chain says, in a line above the table: whole since
+    // when, or where it was changed; empty for a log without a record.
+    static QString chainText(const UploadHistory::ChainSummary &summary);
 
 private:
     QList<UploadHistory::Entry> entries;

@@ -14,8 +14,8 @@ struct Sha256::State
 
     State()
     {
-        failed = BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0) != 0
-                 || BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0) != 0;
+        failed = BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0) != 0;
+        restart();
     }
     ~State()
     {
@@ -24,13 +24,20 @@ struct Sha256::State
         if (algorithm)
             BCryptCloseAlgorithmProvider(algorithm, 0);
     }
+    void restart()
+    {
+        if (hash)
+            BCryptDestroyHash(hash);
+        hash = nullptr;
+        failed = !algorithm || BCryptCreateHash(algorithm, &hash, nullptr, 0, nullptr, 0, 0) != 0;
+    }
     void add(const char *data, ULONG size)
     {
         failed = failed || BCryptHashData(hash, reinterpret_cast<PUCHAR>(const_cast<char *>(data)), size, 0) != 0;
     }
-    bool finish(QByteArray *digest)
+    bool finish(char *digest)
     {
-        return !failed && BCryptFinishHash(hash, reinterpret_cast<PUCHAR>(digest->data()), ULONG(digest->size()), 0) == 0;
+        return !failed && BCryptFinishHash(hash, reinterpret_cast<PUCHAR>(digest), 32, 0) == 0;
     }
 };
 
@@ -43,13 +50,15 @@ struct Sha256::State
     bool failed = !context || EVP_DigestInit_ex(context, EVP_sha256(), nullptr) != 1;
 
     ~State() { EVP_MD_CTX_free(context); }
+    // The same digest again, without looking it up anew.
+    void restart() { failed = !context || EVP_DigestInit_ex(context, nullptr, nullptr) != 1; }
     void add(const char *data, unsigned int size)
     {
         failed = failed || EVP_DigestUpdate(context, data, size) != 1;
     }
-    bool finish(QByteArray *digest)
+    bool finish(char *digest)
     {
-        return !failed && EVP_DigestFinal_ex(context, reinterpret_cast<unsigned char *>(digest->data()), nullptr) == 1;
+        return !failed && EVP_DigestFinal_ex(context, reinterpret_cast<unsigned char *>(digest), nullptr) == 1;
     }
 };
 
@@ -73,5 +82,15 @@ void Sha256::addData(const char *data, qint64 size)
 QByteArray Sha256::result()
 {
     QByteArray digest(32, Qt::Uninitialized);
-    return state->finish(&digest) ? digest : QByteArray();
+    return state->finish(digest.data()) ? digest : QByteArray();
+}
+
+bool Sha256::result(char *digest)
+{
+    return state->finish(digest);
+}
+
+void Sha256::reset()
+{
+    state->restart();
 }

@@ -21,6 +21,12 @@ public:
     // The 32 bytes of the digest; the hash takes no more data after it.
     // Empty where the system's library could not be used.
     QByteArray result();
+    // The same into 32 bytes of the caller's, without a copy on the heap;
+    // false where the library could not be used.
+    bool result(char *digest);
+    // Starts a new digest, as a new Sha256 would, without setting the
+    // library up again: the upload log's chain takes one for each record.
+    void reset();
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #include "uploadhistory.h"
 
+#include "csvline.h"
 #include "filehold.h"
 #include "uploadlog.h"
 
@@ -10,16 +11,20 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 
 namespace {
 
 // The fields of the log, in order; records written before the columns
-// "Signed by" and "Operator" end with Version.
-enum Field {
+// "Signed by", "Operator", "System log" and "Chain" end with Version.
+namespace Field {
+enum {
     Time, User, Computer, Line, Project, Packages, Binary, Size, Sha256, Result, ExitCode, Seconds, Version, SignedBy,
-    Operator
+    Operator, SystemLog, Chain
 };
-const int fieldCount = 15;
+}
+const int fieldCount = LogChain::fieldCount;
 const int olderFieldCount = 13;
 
 // How much of the file is read at a time.
@@ -46,58 +51,6 @@ QDateTime logTime(const QString &text)
     return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
-// A field as the log writes it, without the apostrophe that keeps a
-// spreadsheet from taking it for a formula.
-QByteArray shownBytes(const QByteArray &field)
-{
-    if (field.size() >= 2 && field.at(0) == '\'' && QByteArray("=+-@\t").contains(field.at(1)))
-        return QByteArray::fromRawData(field.constData() + 1, field.size() - 1);
-    return field;
-}
-
-// The fields of one line as RFC 4180 reads them; open says whether a
-// quoted field was still open at the line's end.
-QList<QByteArray> csvFields(const QByteArray &line, bool *open)
-{
-    // Most fields need no quotes: then a line splits at its commas, each
-    // field a view of the line, not a copy.
-    *open = false;
-    if (!line.contains('"')) {
-        QList<QByteArray> fields;
-        int start = 0;
-        for (int comma = line.indexOf(','); comma >= 0; comma = line.indexOf(',', start)) {
-            fields.append(QByteArray::fromRawData(line.constData() + start, comma - start));
-            start = comma + 1;
-        }
-        fields.append(QByteArray::fromRawData(line.constData() + start, line.size() - start));
-        return fields;
-    }
-    QList<QByteArray> fields;
-    QByteArray field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const char c = line.at(i);
-        if (quoted) {
-            if (c != '"')
-                field += c;
-            else if (i + 1 < line.size() && line.at(i + 1) == '"')
-                field += line.at(++i);
-            else
-                quoted = false;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.append(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.append(field);
-    *open = quoted;
-    return fields;
-}
-
 } // namespace
 
 UploadHistory::UploadHistory(const QString &path)
@@ -114,6 +67,16 @@ UploadHistory UploadHistory::read(const QString &path, std::atomic<qint64> *done
     return history;
 }
 
+UploadHistory UploadHistory::checkChain(const QString &path, QSet<QByteArray> *told)
+{
+    UploadHistory history;
+    history.logPath = path;
+    history.keepEntries = false;
+    history.told = told;
+    history.read(nullptr, nullptr);
+    return history;
+}
+
 // Only a plain file that is not a link, as Upload writes it: a link in
 // the line folder, which every technician may write, could show another
 // file's lines or an endless device, and a named pipe would block for
@@ -121,28 +84,38 @@ UploadHistory UploadHistory::read(const QString &path, std::atomic<qint64> *done
 // hold it open, the next upload append to it).
 void UploadHistory::read(std::atomic<qint64> *done, const std::atomic<bool> *cancel)
 {
+    FileHold file;
+    if (!open(file))
+        return;
+    fileSize = file.identity().size;
+    readFrom(file, done, cancel);
+}
+
+bool UploadHistory::open(FileHold &file)
+{
     const QFileInfo info(logPath);
     if (!info.exists() && !info.isSymLink()) {
         readState = Missing;
-        return;
+        return false;
     }
-    FileHold file;
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (folder.isEmpty() || !file.open(folder, info.fileName(), FileHold::WithAll)) {
         readState = Unreadable;
         error = file.problem() == FileHold::Link
                     ? QCoreApplication::translate("UploadLog", "it is a link, which is never followed")
                     : file.errorString();
-        return;
+        return false;
     }
-    fileSize = file.identity().size;
-    readFrom(file, done, cancel);
+    return true;
 }
 
 void UploadHistory::readFrom(FileHold &file, std::atomic<qint64> *done, const std::atomic<bool> *cancel)
 {
-    QByteArray pending;
+    // The chain is checked on the way, piece by piece.
+    LogChain chain;
+    chain.setTold(told);
     QByteArray piece(int(pieceSize), Qt::Uninitialized);
+    QByteArray pending;
     qint64 number = 0;
     qint64 total = 0;
     // Inside a line already kept cut: the rest of it is passed over.
@@ -164,13 +137,16 @@ void UploadHistory::readFrom(FileHold &file, std::atomic<qint64> *done, const st
         total += got;
         if (done)
             *done = total;
+        chain.add(piece.constData(), got);
+        if (!keepEntries)
+            continue;
         pending.append(piece.constData(), int(got));
         int start = 0;
         for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
             if (skipping)
                 skipping = false;
             else
-                addLine(QByteArray::fromRawData(pending.constData() + start, end - start), ++number, true);
+                addLine(pending.constData() + start, end - start, ++number, true);
             start = end + 1;
         }
         pending.remove(0, start);
@@ -182,8 +158,41 @@ void UploadHistory::readFrom(FileHold &file, std::atomic<qint64> *done, const st
         }
     }
     if (!pending.isEmpty() && !skipping)
-        addLine(pending, ++number, false);
+        addLine(pending.constData(), pending.size(), ++number, false);
+    summary.finding = chain.finish();
+    markChain();
     pairStarted();
+    // Uploads: a line that is no record is none.
+    for (const Entry &entry : qAsConst(kept)) {
+        if (entry.kind == Entry::NoRecord)
+            continue;
+        if (entry.chain == Entry::Chained)
+            ++summary.chained;
+        else if (entry.chain == Entry::BeforeChain)
+            ++summary.beforeChain;
+        else if (entry.chain == Entry::AfterChange && entry.line > summary.finding.changedLine)
+            ++summary.afterChange;
+    }
+}
+
+// Each entry by its line: before the first record that chains (in a log
+// that older versions began), up to the last that holds, or after the
+// chain broke.
+void UploadHistory::markChain()
+{
+    const LogChain::Finding &found = summary.finding;
+    const bool changed = found.state == LogChain::Finding::Changed;
+    for (Entry &entry : kept) {
+        if (changed && entry.line == found.changedLine)
+            entry.chain = Entry::ChangedHere;
+        else if (changed && entry.line > found.changedLine)
+            entry.chain = Entry::AfterChange;
+        else if (found.state == LogChain::Finding::Unchained
+                 || (!found.fromHeader && (!found.firstChained || entry.line < found.firstChained)))
+            entry.chain = Entry::BeforeChain;
+        else if (changed && entry.line > found.lastChained)
+            entry.chain = Entry::AfterChange;
+    }
 }
 
 // A line longer than any record: kept as no record, its start shown.
@@ -196,43 +205,67 @@ void UploadHistory::addCutLine(const QByteArray &start, qint64 number)
     keep(entry);
 }
 
-void UploadHistory::addLine(const QByteArray &rawLine, qint64 number, bool lineEnded)
+// A record's fields are looked at where they lie in the line, without a
+// copy on the heap for each of them (only a field in double quotes is
+// made anew): a long log has hundreds of thousands of records.
+void UploadHistory::addLine(const char *data, int size, qint64 number, bool lineEnded)
 {
-    if (rawLine.size() > maximumLineLength) {
-        addCutLine(rawLine.left(200), number);
+    if (size > maximumLineLength) {
+        addCutLine(QByteArray(data, 200), number);
         return;
     }
-    QByteArray line = rawLine.endsWith('\r') ? QByteArray::fromRawData(rawLine.constData(), rawLine.size() - 1) : rawLine;
-    if (number == 1 && line.startsWith("\xEF\xBB\xBF"))
-        line = QByteArray::fromRawData(line.constData() + 3, line.size() - 3);
-    if (line.trimmed().isEmpty()
-        || (number == 1 && UploadLog::isHeaderLine(line)))
+    if (size > 0 && data[size - 1] == '\r')
+        --size;
+    if (number == 1 && size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
+        data += 3;
+        size -= 3;
+    }
+    if (std::all_of(data, data + size, [](char c) { return std::isspace(static_cast<unsigned char>(c)); })
+        || (number == 1 && UploadLog::isHeaderLine(QByteArray::fromRawData(data, size))))
         return;
     bool open = false;
-    const QList<QByteArray> fields = csvFields(line, &open);
+    const bool quoted = std::memchr(data, '"', size_t(size)) != nullptr;
+    QList<QByteArray> unquoted;
+    int starts[fieldCount + 1];
+    int count = 0;
+    if (quoted) {
+        unquoted = CsvLine::fields(QByteArray(data, size), &open);
+        count = unquoted.size();
+    } else {
+        count = CsvLine::starts(data, size, starts, fieldCount + 1);
+    }
+    // The field as it stands in the line: valid until the next one.
+    static const QByteArray none;
+    const auto raw = [&](int index) -> const QByteArray & {
+        if (quoted || index >= count)
+            return index < count ? unquoted.at(index) : none;
+        const int end = index + 1 < count ? starts[index + 1] - 1 : size;
+        field.setRawData(data + starts[index], uint(end - starts[index]));
+        return field;
+    };
     Entry entry;
     entry.line = number;
-    entry.time = QString::fromUtf8(fields.at(Time));
+    entry.time = QString::fromUtf8(raw(Field::Time));
     entry.when = logTime(entry.time);
-    if (!entry.when.isValid() || fields.size() > fieldCount) {
+    if (!entry.when.isValid() || count > fieldCount) {
         entry.kind = Entry::NoRecord;
         entry.time.clear();
-        entry.result = QString::fromUtf8(line.left(200));
+        entry.result = QString::fromUtf8(data, qMin(size, 200));
         keep(entry);
         return;
     }
-    if (open || fields.size() < olderFieldCount || !lineEnded)
+    if (open || count < olderFieldCount || !lineEnded)
         entry.kind = Entry::CutShort;
-    const auto field = [&fields](int index) { return index < fields.size() ? shownBytes(fields.at(index)) : QByteArray(); };
-    entry.user = shared(field(User));
-    entry.computer = shared(field(Computer));
-    entry.project = shared(field(Project));
-    entry.packages = shared(field(Packages));
-    entry.result = shared(field(Result));
-    entry.exitCode = shared(field(ExitCode));
+    const auto shownField = [&](int index) { return shared(CsvLine::shown(raw(index))); };
+    entry.user = shownField(Field::User);
+    entry.computer = shownField(Field::Computer);
+    entry.project = shownField(Field::Project);
+    entry.packages = shownField(Field::Packages);
+    entry.result = shownField(Field::Result);
+    entry.exitCode = shownField(Field::ExitCode);
     // The same binary goes up again and again: its digest is one text too.
-    entry.sha256 = shared(field(Sha256));
-    entry.signedBy = shared(field(SignedBy));
+    entry.sha256 = shownField(Field::Sha256);
+    entry.signedBy = shownField(Field::SignedBy);
     keep(entry);
 }
 
@@ -278,20 +311,23 @@ void UploadHistory::pairStarted()
     };
     // From the newest back; the started records paired with a result are
     // dropped in place, so that a long log is not held twice.
-    QHash<UploadKey, int> results;
+    // The results waiting for their start, the nearest last; an upload
+    // is trusted as far as the least trusted of its two records.
+    QHash<UploadKey, QVector<int>> results;
     QVector<bool> dropped(kept.size(), false);
     for (int i = kept.size() - 1; i >= 0; --i) {
         Entry &entry = kept[i];
         if (entry.kind == Entry::Whole && entry.result == QLatin1String("started")) {
-            int &waiting = results[key(entry)];
-            if (waiting > 0) {
-                --waiting;
+            QVector<int> &waiting = results[key(entry)];
+            if (!waiting.isEmpty()) {
+                Entry &result = kept[waiting.takeLast()];
+                result.chain = qMax(result.chain, entry.chain);
                 dropped[i] = true;
                 continue;
             }
             entry.kind = Entry::NeverEnded;
         } else if (entry.kind == Entry::Whole) {
-            ++results[key(entry)];
+            results[key(entry)].append(i);
         }
     }
     int at = 0;

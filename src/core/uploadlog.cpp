@@ -1,8 +1,10 @@
 #include "uploadlog.h"
 
 #include "filehold.h"
+#include "logchain.h"
 #include "programrun.h"
 #include "sha256.h"
+#include "systemlog.h"
 #include "uploadversion.h"
 
 #include <QCoreApplication>
@@ -281,13 +283,14 @@ FileDigest FileDigest::of(FileHold &file, std::atomic<qint64> *done, const std::
 // working.
 QString UploadLog::headerLine()
 {
-    return olderHeaderLine() + QStringLiteral(",Signed by,Operator");
+    return olderHeaderLine() + QStringLiteral(",Signed by,Operator,System log,Chain");
 }
 
 bool UploadLog::isHeaderLine(const QByteArray &line)
 {
     const QByteArray older = olderHeaderLine().toUtf8();
-    return line == headerLine().toUtf8() || line == older || line == older + ",Signed by";
+    return line == headerLine().toUtf8() || line == older || line == older + ",Signed by"
+           || line == older + ",Signed by,Operator";
 }
 
 QString UploadLog::olderHeaderLine()
@@ -305,25 +308,29 @@ QString UploadLog::secondsText(double seconds)
     return seconds < 0 ? QString() : QLocale::c().toString(seconds, 'f', 1);
 }
 
+QStringList UploadLog::fields(const UploadRecord &record)
+{
+    return {isoTime(record.time),
+            record.user,
+            record.computer,
+            record.line,
+            record.project,
+            record.packages.join(QStringLiteral("; ")),
+            record.binary,
+            record.size < 0 ? QString() : QString::number(record.size),
+            record.sha256,
+            record.result,
+            record.exitCode,
+            secondsText(record.seconds),
+            record.version,
+            record.signedBy,
+            record.operatorName};
+}
+
 QString UploadLog::recordLine(const UploadRecord &record)
 {
-    const QStringList fields{isoTime(record.time),
-                             record.user,
-                             record.computer,
-                             record.line,
-                             record.project,
-                             record.packages.join(QStringLiteral("; ")),
-                             record.binary,
-                             record.size < 0 ? QString() : QString::number(record.size),
-                             record.sha256,
-                             record.result,
-                             record.exitCode,
-                             secondsText(record.seconds),
-                             record.version,
-                             record.signedBy,
-                             record.operatorName};
     QStringList written;
-    for (const QString &field : fields)
+    for (const QString &field : fields(record))
         written.append(csvField(field));
     return written.join(QLatin1Char(','));
 }
@@ -341,7 +348,18 @@ bool UploadLog::append(const QString &path, const UploadRecord &record, QString 
         // A record cut short by a crash or a power loss keeps its own line.
         text = closingOf(file);
     }
-    text += (recordLine(record) + lineEnd).toUtf8();
+    // Told to the system's log with the Chain the record gets; where that
+    // fails, the record says why, and its Chain is of what it says.
+    LogChain::Joint joint;
+    const QByteArray fields = recordLine(record).toUtf8() + ',';
+    QByteArray chain;
+    if (!LogChain::joint(file, text, &joint, error) || !LogChain::linkAfter(file, text, joint, fields, &chain, error))
+        return false;
+    const QString notTold = SystemLog::tell(record, chain);
+    const QByteArray systemLog = notTold.isEmpty() ? QByteArray() : csvField(QStringLiteral("failed: ") + notTold).toUtf8();
+    if (!notTold.isEmpty() && !LogChain::linkAfter(file, text, joint, fields + systemLog, &chain, error))
+        return false;
+    text += fields + systemLog + ',' + chain + lineEnd.latin1();
     file.seek(start);
     bool written = writeAll(file, text, error);
     if (written && !flushToDisk(file)) {

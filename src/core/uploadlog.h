@@ -67,6 +67,10 @@ struct FileDigest
 // piece of it); where an earlier write was cut short, the new record
 // starts on a line of its own. A link in the log's place is never
 // followed: the record is then not written.
+//
+// Each record ends with two columns: "System log", empty where the record
+// was told to the system's own log (SystemLog) and else why it was not,
+// and "Chain", which links it to the record before (LogChain).
 class UploadLog
 {
 public:
@@ -75,6 +79,9 @@ public:
     static QString olderHeaderLine();
     // The header of this version or of an older one.
     static bool isHeaderLine(const QByteArray &line);
+    // The record's fields up to "Operator": their texts, and as the log
+    // writes them.
+    static QStringList fields(const UploadRecord &record);
     static QString recordLine(const UploadRecord &record);
     // A record's time and seconds as the log writes them.
     static QString timeText(const QDateTime &time);

@@ -22,6 +22,7 @@ HistoryDialog::HistoryDialog(const QString &logPath, const QString &project, QWi
     , project(project)
     , heading(new QLabel)
     , showAll(new QCheckBox(tr("Show all projects")))
+    , chainLine(new QLabel)
     , view(new QTableView)
     , message(new QLabel)
     , filter(new ProjectFilter(this))
@@ -32,6 +33,8 @@ HistoryDialog::HistoryDialog(const QString &logPath, const QString &project, QWi
     view->setAccessibleName(tr("Uploads"));
     view->setTabKeyNavigation(false);
     message->setWordWrap(true);
+    chainLine->setWordWrap(true);
+    chainLine->hide();
     showAll->setChecked(project.isEmpty());
     connect(showAll, &QCheckBox::toggled, this, &HistoryDialog::showProjects);
 
@@ -41,6 +44,7 @@ HistoryDialog::HistoryDialog(const QString &logPath, const QString &project, QWi
     QVBoxLayout *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(showAll);
+    layout->addWidget(chainLine);
     layout->addWidget(view, 1);
     layout->addWidget(message);
     layout->addWidget(buttons);
@@ -86,6 +90,8 @@ void HistoryDialog::fill()
 void HistoryDialog::createTable(UploadHistory &history)
 {
     const int olderLeftOut = history.olderLeftOut();
+    chainLine->setText(HistoryModel::chainText(history.chainSummary()));
+    chainLine->setVisible(!chainLine->text().isEmpty());
     model = new HistoryModel(history.takeEntries(), this);
     filter->setSourceModel(model);
     view->setModel(filter);

@@ -37,6 +37,8 @@ public:
     QTableView *table() const { return view; }
     QCheckBox *showAllSwitch() const { return showAll; }
     QLabel *messageLabel() const { return message; }
+    // The line above the table that says what the log's chain found.
+    QLabel *chainLabel() const { return chainLine; }
 
 signals:
     void logRead();
@@ -53,6 +55,7 @@ private:
     QString project;
     QLabel *heading;
     QCheckBox *showAll;
+    QLabel *chainLine;
     QTableView *view;
     QLabel *message;
     HistoryModel *model = nullptr;
