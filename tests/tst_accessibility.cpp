@@ -1,8 +1,10 @@
+#include "accessibleevents.h"
 #include "historydialog.h"
 #include "historymodel.h"
 #include "hmifixture.h"
 #include "linechooser.h"
 #include "messageboxrecorder.h"
+#include "readerdesktop.h"
 #include "translations.h"
 #include "waitbox.h"
 #include "window.h"
@@ -35,6 +37,8 @@ private slots:
     void oneControlIsFocused();
     void uploadAndCloseHaveKeys();
     void waitingIsAnnounced();
+    void progressReachesTheFocus_data();
+    void progressReachesTheFocus();
     void dialogsAreNamed();
     void detailsAreReachedByTab();
     void focusIsVisible_data();
@@ -47,6 +51,7 @@ private:
     QPalette startPalette;
     QFont startFont;
 
+    bool ranInReaderDesktop();
     static QString nameOf(QObject *object);
     static void addSampleLine(HmiFixture &fixture);
     static Window *startWithKeyboard(HmiFixture &fixture);
@@ -60,6 +65,24 @@ QString AccessibilityTest::nameOf(QObject *object)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
     return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The events a reader hears come only from a real window system: the
+// current test runs again in a desktop of its own, where it does its
+// work, and this says whether it did there (the caller has no more to do).
+bool AccessibilityTest::ranInReaderDesktop()
+{
+    if (ReaderDesktop::isInside())
+        return false;
+    QString output;
+    const bool passed = ReaderDesktop::runCurrentTest(QSize(1024, 768), QProcessEnvironment(), &output);
+    [&] {
+#ifdef Q_OS_WIN
+        QSKIP("no X server here: the end-to-end test runs this function under Wine with the Windows platform");
+#endif
+        QVERIFY2(passed, qPrintable(output));
+    }();
+    return true;
 }
 
 void AccessibilityTest::addSampleLine(HmiFixture &fixture)
@@ -247,9 +270,51 @@ void AccessibilityTest::waitingIsAnnounced()
     for (const char *step : {"connect.bat: copying", "connect.bat: checking", "connect.bat: delivered"})
         box.showProgress(QString::fromLatin1(step));
     QCOMPARE(box.informativeText(), QStringLiteral("connect.bat: delivered"));
+    // Told through the box's Cancel, which has the focus.
+    QCOMPARE(box.focusWidget(), box.button(QMessageBox::Cancel));
+    QAccessibleInterface *cancel = QAccessible::queryAccessibleInterface(box.button(QMessageBox::Cancel));
+    QCOMPARE(cancel->text(QAccessible::Description), QStringLiteral("connect.bat started."));
+    QTRY_COMPARE_WITH_TIMEOUT(cancel->text(QAccessible::Description), QStringLiteral("connect.bat: delivered"),
+                              3 * WaitBox::announcementPause);
+    box.finish();
+}
+
+void AccessibilityTest::progressReachesTheFocus_data()
+{
+    QTest::addColumn<bool>("cancellable");
+    QTest::newRow("the upload's box, its Cancel focused") << true;
+    QTest::newRow("Close's box, without a button") << false;
+}
+
+// A reader speaks a description change of the focused object only: the
+// progress comes from Cancel where the box has it, else from the box, and
+// from nothing else of it, the latest step at most every few seconds.
+void AccessibilityTest::progressReachesTheFocus()
+{
+    QFETCH(bool, cancellable);
+    if (ranInReaderDesktop())
+        return;
+    AccessibleEvents events;
+    WaitBox box(QStringLiteral("Wait while we process the upload..."), QStringLiteral("connect.bat started."),
+                cancellable ? WaitBox::Cancellable : WaitBox::NotCancellable);
+    QApplication::setActiveWindow(&box);
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QVERIFY(ReaderDesktop::waitForAccessibility());
+    QWidget *focused = cancellable ? static_cast<QWidget *>(box.button(QMessageBox::Cancel)) : &box;
+    if (cancellable)
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focused);
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("connect.bat started."));
+    events.clear();
+    for (const char *step : {"connect.bat: copying", "connect.bat: checking", "connect.bat: delivered"})
+        box.showProgress(QString::fromLatin1(step));
     QTRY_COMPARE_WITH_TIMEOUT(accessible->text(QAccessible::Description), QStringLiteral("connect.bat: delivered"),
                               3 * WaitBox::announcementPause);
+    const QList<AccessibleEvent> changes = events.events(QAccessible::DescriptionChanged);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().object.data(), focused);
+    QCOMPARE(changes.first().description, QStringLiteral("connect.bat: delivered"));
+    QCOMPARE(changes.first().focused, cancellable);
     box.finish();
 }
 

@@ -1,5 +1,7 @@
 #include "waitbox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 
 WaitBox::WaitBox(const QString &text, const QString &progress, Cancelling cancelling)
@@ -11,6 +13,7 @@ WaitBox::WaitBox(const QString &text, const QString &progress, Cancelling cancel
     // waits for, and how it goes as its description.
     setAccessibleName(text);
     setAccessibleDescription(progress);
+    announced = progress;
     announcement.setSingleShot(true);
     connect(&announcement, &QTimer::timeout, this, &WaitBox::announceProgress);
     sinceAnnounced.start();
@@ -18,6 +21,14 @@ WaitBox::WaitBox(const QString &text, const QString &progress, Cancelling cancel
     // A click on Cancel, the Escape key and closing the box all end in
     // finished(); so does finish(), which is no cancel.
     connect(this, &QDialog::finished, this, &WaitBox::closedByUser);
+    // The part that takes the focus (Cancel) says the progress from the
+    // start, and whatever part takes it later says the latest.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != this && isAncestorOf(now))
+            now->setAccessibleDescription(announced);
+    });
+    for (QAbstractButton *button : buttons())
+        button->setAccessibleDescription(progress);
     show();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -27,15 +38,22 @@ void WaitBox::showProgress(const QString &progress)
     if (informativeText() == progress)
         return;
     setInformativeText(progress);
-    // A changed description is what a reader speaks of the focused box: at
-    // most every few seconds, the latest progress.
+    // A changed description is what a reader speaks, of the focused object
+    // alone: at most every few seconds, the latest progress.
     if (!announcement.isActive())
         announcement.start(qMax(0, announcementPause - int(sinceAnnounced.elapsed())));
 }
 
+// The box's focused part gets it: its Cancel, where it has one, else the
+// box itself. A reader passes over a change that another object of the
+// box says, however the box is named.
 void WaitBox::announceProgress()
 {
-    setAccessibleDescription(informativeText());
+    announced = informativeText();
+    QWidget *focused = focusWidget();
+    if (!focused || (focused != this && !isAncestorOf(focused)))
+        focused = this;
+    focused->setAccessibleDescription(announced);
     sinceAnnounced.restart();
 }
 

@@ -1,0 +1,90 @@
+#include "readerdesktop.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace ReaderDesktop {
+
+bool isInside()
+{
+    return qEnvironmentVariableIsSet("UPLOAD_TEST_DESKTOP");
+}
+
+bool runCurrentTest(const QSize &screen, const QProcessEnvironment &extra, QString *output)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(screen);
+    Q_UNUSED(extra);
+    *output = QStringLiteral("no X server here: the end-to-end test runs this function under Wine");
+    return false;
+#else
+    // The server picks a free display itself and says which: other tests
+    // start servers of their own meanwhile.
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-dpi"),
+                  QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray number;
+    const QDeadlineTimer serverStart(60000);
+    while (!number.contains('\n') && server.waitForReadyRead(int(serverStart.remainingTime())))
+        number += server.readAllStandardOutput();
+    if (!number.contains('\n')) {
+        *output = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server.readAllStandardError());
+        return false;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("UPLOAD_TEST_DESKTOP"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        function += QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag());
+    // The accessibility bus is started as a reader starts it, before the
+    // program: the program turns its accessibility on when it sees it.
+    child.start(QStringLiteral("dbus-run-session"),
+                {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
+                                "org.a11y.Bus.GetAddress > /dev/null && exec \"$0\" \"$@\""),
+                 QCoreApplication::applicationFilePath(), function});
+    const bool ended = child.waitForFinished(240000);
+    *output = QString::fromLocal8Bit(child.readAll());
+    if (!ended)
+        child.kill();
+    server.terminate();
+    server.waitForFinished(10000);
+    return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+#endif
+}
+
+bool waitForAccessibility()
+{
+#ifdef Q_OS_WIN
+    // Windows turns it on when a reader first asks a window for its
+    // objects; the program asks its own windows so here.
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->handle())
+            SendMessageW(reinterpret_cast<HWND>(window->winId()), WM_GETOBJECT, 0, OBJID_CLIENT);
+    }
+#endif
+    const QDeadlineTimer deadline(30000);
+    while (!QAccessible::isActive() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return QAccessible::isActive();
+}
+
+} // namespace ReaderDesktop
