@@ -35,6 +35,8 @@ private slots:
     void controlsAreNamed();
     void tabGoesInReadingOrder();
     void oneControlIsFocused();
+    void focusNamesTheChosenProject_data();
+    void focusNamesTheChosenProject();
     void uploadAndCloseHaveKeys();
     void waitingIsAnnounced();
     void progressReachesTheFocus_data();
@@ -180,8 +182,9 @@ void AccessibilityTest::tabGoesInReadingOrder()
     QVERIFY(QTest::qWaitForWindowActive(window.data()));
     QTableWidget *projects = WindowProbe::projectTable(*window);
     QCOMPARE(QApplication::focusWidget(), projects);
-    // The first project chosen with the keyboard: Upload becomes possible.
-    QTest::keyClick(projects, Qt::Key_Space);
+    // The first project chosen with the keyboard (none is at start):
+    // Upload becomes possible.
+    QTest::keyClick(projects, Qt::Key_Down);
     QCOMPARE(selectedProject(projects),
              QStringLiteral("Conveyor"));
     const QList<QWidget *> order{WindowProbe::descriptionView(*window), WindowProbe::inputTable(*window),
@@ -215,9 +218,12 @@ void AccessibilityTest::oneControlIsFocused()
         }
         return focused;
     };
-    // The list's current cell, the first, is the one focused object.
-    QCOMPARE(focusedCells(), QStringList{"Conveyor"});
-    QTest::keyClick(projects, Qt::Key_Space);
+    // No project is chosen at start, and no cell is called focused: the
+    // list is. Down chooses the first, whose cell is the focused object.
+    QCOMPARE(selectedProject(projects), QString());
+    QCOMPARE(focusedCells(), QStringList());
+    QTest::keyClick(projects, Qt::Key_Down);
+    QCOMPARE(selectedProject(projects), QStringLiteral("Conveyor"));
     QCOMPARE(focusedCells(), QStringList{"Conveyor"});
     QTest::keyClick(projects, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != projects);
@@ -233,6 +239,78 @@ void AccessibilityTest::oneControlIsFocused()
     QCOMPARE(selectedProject(projects),
              QStringLiteral("Press"));
     QCOMPARE(focusedCells(), QStringList{"Press"});
+}
+
+void AccessibilityTest::focusNamesTheChosenProject_data()
+{
+    QTest::addColumn<QString>("how"); // how the list gets the focus
+    QTest::newRow("at start, none chosen") << "start";
+    QTest::newRow("back with Shift+Tab") << "backtab";
+    QTest::newRow("after the upload's box") << "upload";
+    QTest::newRow("after the history") << "history";
+}
+
+// A reader says what it was told of last as the focus came: the chosen
+// project's cell, whatever brought the focus to the list; with none
+// chosen, the list, which says so.
+void AccessibilityTest::focusNamesTheChosenProject()
+{
+    QFETCH(QString, how);
+    if (ranInReaderDesktop())
+        return;
+    QVERIFY(ReaderDesktop::waitForAccessibility());
+    AccessibleEvents events;
+    HmiFixture fixture;
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(startWithKeyboard(fixture));
+    QVERIFY(QTest::qWaitForWindowActive(window.data()));
+    QTableWidget *projects = WindowProbe::projectTable(*window);
+    QTRY_COMPARE(QApplication::focusWidget(), projects);
+    const auto lastFocus = [&] {
+        const QList<AccessibleEvent> told = events.events(QAccessible::Focus);
+        return told.isEmpty() ? AccessibleEvent() : told.last();
+    };
+    if (how == "start") {
+        QTRY_VERIFY(lastFocus().object == projects);
+        QCOMPARE(lastFocus().child, -1);
+        QCOMPARE(lastFocus().name, QStringLiteral("HMI projects"));
+        QCOMPARE(lastFocus().description, QStringLiteral("No project is chosen yet; Down chooses the first."));
+        // No project was told focused on the way.
+        for (const AccessibleEvent &told : events.events(QAccessible::Focus))
+            QVERIFY2(told.object != projects || told.child == -1, qPrintable(told.name));
+        return;
+    }
+    QTest::keyClick(projects, Qt::Key_Down);
+    QTest::keyClick(projects, Qt::Key_Down);
+    QCOMPARE(selectedProject(projects), QStringLiteral("Press"));
+    if (how == "backtab") {
+        QTest::keyClick(projects, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != projects);
+        events.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (how == "upload") {
+        events.clear();
+        // Through the window system, where shortcuts are looked up.
+        QTest::keyClick(window->windowHandle(), Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.messages().size(), 1, 60000);
+        QCOMPARE(recorder.messages().first().text, QStringLiteral("HMI uploaded successfully."));
+    } else {
+        // The history is closed once it has shown the log.
+        QTimer closeHistory;
+        connect(&closeHistory, &QTimer::timeout, this, [] {
+            if (auto *history = qobject_cast<HistoryDialog *>(QApplication::activeModalWidget())) {
+                if (history->isFilled())
+                    history->reject();
+            }
+        });
+        closeHistory.start(50);
+        events.clear();
+        QTest::keyClick(window->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), projects);
+    QTRY_VERIFY(lastFocus().object == projects && lastFocus().name == QStringLiteral("Press"));
+    QVERIFY(lastFocus().child >= 0);
+    QVERIFY(lastFocus().focused);
 }
 
 // Alt+U and Alt+C, which a reader announces as the buttons' shortcuts; the

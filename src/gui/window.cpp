@@ -176,8 +176,8 @@ void Window::changeEvent(QEvent *event)
 // Alt+U and Alt+C, whose texts the design fixes without a mnemonic.
 void Window::setUpKeyboardAndReaders()
 {
-    KeyboardAccess::name(projectTable, tr("HMI projects"),
-                         tr("The projects of the line; choose one to see it and to upload it."));
+    KeyboardAccess::name(projectTable, tr("HMI projects"));
+    describeProjectChoice();
     KeyboardAccess::name(descriptionView, tr("Description"));
     KeyboardAccess::name(inputTable, tr("Input Vars"));
     KeyboardAccess::name(outputTable, tr("Output Vars"));
@@ -410,6 +410,8 @@ void Window::showHistory()
     HistoryDialog history(session.line().uploadLog(),
                           selected.isEmpty() ? QString() : selected.first()->text(), this);
     history.exec();
+    // The keyboard goes back to the window, as after a box.
+    activateWindow();
 }
 
 // A row selected with the keyboard is shown as a click shows it, once; a
@@ -449,6 +451,18 @@ void Window::enableUpload()
         }
     }
     uploadButton->setEnabled(enabled);
+    describeProjectChoice();
+}
+
+// The list's focus names the chosen project; with none chosen, the list
+// itself says so (no project is chosen at start).
+void Window::describeProjectChoice()
+{
+    const QString description = projectTable->selectedItems().isEmpty()
+                                    ? tr("No project is chosen yet; Down chooses the first.")
+                                    : tr("The projects of the line; choose one to see it and to upload it.");
+    if (projectTable->accessibleDescription() != description)
+        projectTable->setAccessibleDescription(description);
 }
 
 bool Window::containsManifest(QDir dir)

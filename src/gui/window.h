@@ -52,6 +52,7 @@ private:
     void applyTextSize();
     void setUpKeyboardAndReaders();
     void showKeyboardSelection();
+    void describeProjectChoice();
     void showSignature(const QString &project);
     void showHistory();
     bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr);

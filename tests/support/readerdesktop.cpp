@@ -75,11 +75,10 @@ bool waitForAccessibility()
 {
 #ifdef Q_OS_WIN
     // Windows turns it on when a reader first asks a window for its
-    // objects; the program asks its own windows so here.
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->handle())
-            SendMessageW(reinterpret_cast<HWND>(window->winId()), WM_GETOBJECT, 0, OBJID_CLIENT);
-    }
+    // objects; a window of the test's asks so here.
+    QWindow asking;
+    asking.create();
+    SendMessageW(reinterpret_cast<HWND>(asking.winId()), WM_GETOBJECT, 0, OBJID_CLIENT);
 #endif
     const QDeadlineTimer deadline(30000);
     while (!QAccessible::isActive() && !deadline.hasExpired())
