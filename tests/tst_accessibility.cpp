@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,6 +43,8 @@ private slots:
     void progressReachesTheFocus_data();
     void progressReachesTheFocus();
     void dialogsAreNamed();
+    void dialogsHaveOneFocusedObject_data();
+    void dialogsHaveOneFocusedObject();
     void detailsAreReachedByTab();
     void focusIsVisible_data();
     void focusIsVisible();
@@ -158,6 +161,8 @@ void AccessibilityTest::controlsAreNamed()
             QCOMPARE(name, expected);
         QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), controls.at(i).second);
     }
+    // The window is read as a window (a frame), not as a filler in one.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.data())->role(), QAccessible::Window);
     // Every other control that takes the focus is named too.
     for (QWidget *child : window->findChildren<QWidget *>()) {
         if (child->isVisibleTo(window.data()) && (child->focusPolicy() & Qt::TabFocus)
@@ -423,6 +428,85 @@ void AccessibilityTest::dialogsAreNamed()
     QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(history.table())->tableInterface();
     QVERIFY(cells);
     QCOMPARE(cells->cellAt(0, HistoryModel::Sha256)->text(QAccessible::Name), QString::fromLatin1(digest));
+}
+
+void AccessibilityTest::dialogsHaveOneFocusedObject_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Select line") << "lines";
+    QTest::newRow("the history") << "history";
+}
+
+// As in the window, a reader is told of one focused object wherever Tab
+// goes in a dialog (a list's current cell is not focused beside its
+// buttons), and a frame goes around it.
+void AccessibilityTest::dialogsHaveOneFocusedObject()
+{
+    QFETCH(QString, dialog);
+    HmiFixture fixture;
+    QScopedPointer<QDialog> shown;
+    if (dialog == "lines") {
+        QVERIFY(QDir().mkpath(fixture.linePath() + "/../Line5/Hmi"));
+        shown.reset(new LineChooser(QString(), QFileInfo(fixture.linePath()).path()));
+        QVERIFY(shown->findChild<QListWidget *>()->count() >= 2);
+    } else {
+        QFile log(fixture.linePath() + "/upload-log.csv");
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        for (const char *project : {"Conveyor", "Press"})
+            log.write(QByteArray("2026-12-14T09:41:07+01:00,anna,LINE4-PC,Line4,") + project + "," + project
+                      + ".hmi,bin\\p.bin,6,9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd,"
+                        "uploaded,0,2.4,1.5.0\r\n");
+        log.close();
+        auto *history = new HistoryDialog(log.fileName(), QStringLiteral("Conveyor"));
+        shown.reset(history);
+        QTRY_VERIFY(history->isFilled());
+    }
+    shown->show();
+    QApplication::setActiveWindow(shown.data());
+    QVERIFY(QTest::qWaitForWindowActive(shown.data()));
+    const std::function<void(QAccessibleInterface *, QStringList *)> collect = [&](QAccessibleInterface *node,
+                                                                                  QStringList *focused) {
+        if (node->state().focused)
+            focused->append(node->text(QAccessible::Name) + " ("
+                            + (node->object() ? node->object()->metaObject()->className() : "a cell") + ")");
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (QAccessibleInterface *child = node->child(i))
+                collect(child, focused);
+        }
+    };
+    QFocusFrame *frame = shown->findChild<QFocusFrame *>();
+    QVERIFY(frame);
+    QSet<QWidget *> visited;
+    // Around the dialog and back: the list or table, the check box, the buttons.
+    for (int stop = 0; stop < 6; ++stop) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && shown->isAncestorOf(focus));
+        visited.insert(focus);
+        QStringList focused;
+        collect(QAccessible::queryAccessibleInterface(shown.data()), &focused);
+        // A view without a current cell says nothing of its focus when
+        // asked (the toolkit's table interface has no such state); its
+        // focus event is what tells a reader.
+        const auto *view = qobject_cast<QAbstractItemView *>(focus);
+        if (view && !view->currentIndex().isValid())
+            QVERIFY2(focused.isEmpty(), qPrintable(QString("at %1: %2").arg(nameOf(focus), focused.join(", "))));
+        else
+            QVERIFY2(focused.size() == 1, qPrintable(QString("at %1: %2").arg(nameOf(focus), focused.join(", "))));
+        QCOMPARE(frame->widget(), focus);
+        // Down in the list or table chooses a row: its cell is the focused one.
+        if (stop == 0) {
+            QTest::keyClick(focus, Qt::Key_Down);
+            focused.clear();
+            collect(QAccessible::queryAccessibleInterface(shown.data()), &focused);
+            QCOMPARE(focused.size(), 1);
+            QCOMPARE(focused.first().section(" (", 0, 0),
+                     dialog == "lines" ? QStringLiteral("Line5") : QStringLiteral("2026-12-14T09:41:07+01:00"));
+        }
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QVERIFY(visited.size() >= 3);
+    if (dialog == "lines")
+        QCOMPARE(qobject_cast<LineChooser *>(shown.data())->line(), QStringLiteral("Line5"));
 }
 
 // A box's details, once shown, are reached with Tab from its button and

@@ -15,6 +15,7 @@
 #include "waitbox.h"
 #include "waitloop.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -111,11 +112,22 @@ void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
     table->verticalHeader()->setUpdatesEnabled(true);
 }
 
+// A reader takes a plain widget for a filler in a window; this one is the
+// program's window, a frame.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Window") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 Window::Window(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool readAsWindow = (QAccessible::installFactory(accessibleWindow), true);
+    Q_UNUSED(readAsWindow);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
 
     // A long path is shown with its middle left out, whole in the tooltip.
