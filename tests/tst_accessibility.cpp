@@ -50,6 +50,7 @@ private slots:
     void focusIsVisible();
     void largerTextIsNotCut_data();
     void largerTextIsNotCut();
+    void columnsGrowWithTheText();
 
 private:
     // What a test that fails part-way leaves is set back for the next one.
@@ -671,6 +672,53 @@ void AccessibilityTest::largerTextIsNotCut()
     QVERIFY2(pictures->visualItemRect(pictures->item(0)).bottom() < pictures->viewport()->height(),
              qPrintable(QString::number(pictures->visualItemRect(pictures->item(0)).bottom())));
     QCOMPARE(pictures->minimumHeight(), stripHeight);
+}
+
+// The variable tables' columns grow with the text, as the rows do: at 14
+// points each column is wider by about as much as the text, and every label the
+// standard size shows whole is whole, for both projects.
+void AccessibilityTest::columnsGrowWithTheText()
+{
+    useStandardTextSize();
+    HmiFixture fixture;
+    addSampleLine(fixture);
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(startWindow(fixture));
+    const QList<QTableWidget *> tables{WindowProbe::inputTable(*window), WindowProbe::outputTable(*window)};
+    // Per project and table: each column's width, and the labels shown whole.
+    const auto measure = [&](QList<int> *widths, QStringList *whole) {
+        for (int project = 0; project < 2; ++project) {
+            clickProjectRow(*window, project);
+            for (QTableWidget *table : tables) {
+                for (int column = 0; column < table->columnCount(); ++column)
+                    widths->append(table->columnWidth(column));
+                const QFontMetrics metrics(table->font());
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    const QString label = table->item(row, 0)->text();
+                    if (metrics.horizontalAdvance(label) + 8 <= table->columnWidth(0))
+                        whole->append(label);
+                }
+            }
+        }
+    };
+    QList<int> standardWidths;
+    QStringList standardWhole;
+    measure(&standardWidths, &standardWhole);
+    QVERIFY(!standardWhole.isEmpty());
+    QFont larger = QApplication::font();
+    larger.setPointSizeF(14);
+    QApplication::setFont(larger);
+    QCoreApplication::processEvents();
+    QList<int> largerWidths;
+    QStringList largerWhole;
+    measure(&largerWidths, &largerWhole);
+    QCOMPARE(largerWidths.size(), standardWidths.size());
+    for (int i = 0; i < largerWidths.size(); ++i)
+        // Within the few pixels the standard size's fonts differ by.
+        QVERIFY2(largerWidths.at(i) >= standardWidths.at(i) * 14 / 9 * 97 / 100,
+                 qPrintable(QString("%1 wide at 14 points, %2 at 9").arg(largerWidths.at(i)).arg(standardWidths.at(i))));
+    for (const QString &label : qAsConst(standardWhole))
+        QVERIFY2(largerWhole.contains(label), qPrintable(label + " is cut at 14 points"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -10,6 +10,7 @@
 #include "packageextraction.h"
 #include "pictureloading.h"
 #include "programrun.h"
+#include "screenfit.h"
 #include "textsize.h"
 #include "visibletext.h"
 #include "waitbox.h"
@@ -38,6 +39,12 @@ namespace {
 // Every table shows rows of this height at the standard text size, and
 // taller ones for larger text.
 const int designRowHeight = 15;
+// The pictures' size in the strip, where the screen holds the window.
+const QSize designPictureSize(320, 240);
+// The pictures are never smaller than this where the screen is small.
+const int smallestPictureHeight = 80;
+// A variable table's width at the standard text size; its columns share it.
+const int designVariableTableWidth = 256;
 
 int rowHeightOf(const QTableWidget *table)
 {
@@ -166,8 +173,11 @@ void Window::applyTextSize()
         applyRowHeight(table);
     }
     descriptionView->setMaximumHeight(scaled(100));
+    // The columns grow with the text, as the rows do.
+    for (QTableWidget *table : {inputTable, outputTable})
+        table->setMinimumWidth(scaled(designVariableTableWidth));
     // The pictures keep their size; their captions take the rest.
-    imageList->setMinimumHeight(imageList->iconSize().height() + scaled(40));
+    setStripHeight(stripHeight());
     for (QPushButton *button : {uploadButton, closeButton}) {
         button->setMinimumHeight(scaled(30));
         button->setMaximumWidth(scaled(125));
@@ -178,8 +188,58 @@ void Window::applyTextSize()
 void Window::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange && projectTable)
+    if (event->type() == QEvent::FontChange && projectTable) {
         applyTextSize();
+        if (screenFit)
+            screenFit->fit();
+    }
+}
+
+// The strip of pictures at its full height: the pictures at their size,
+// and below them their captions and the scroll bar.
+int Window::stripHeight() const
+{
+    return designPictureSize.height() + TextSize::scaled(40, font());
+}
+
+// A lower strip has smaller pictures, so that their captions stay whole.
+void Window::setStripHeight(int height)
+{
+    const int captions = TextSize::scaled(40, font());
+    const int pictureHeight = qMin(designPictureSize.height(), height - captions);
+    imageList->setIconSize(QSize(designPictureSize.width() * pictureHeight / designPictureSize.height(),
+                                 pictureHeight));
+    imageList->setMinimumHeight(height);
+    imageList->setMaximumHeight(height < stripHeight() ? height : QWIDGETSIZE_MAX);
+}
+
+// Where the screen is smaller than the window, the picture strip gives
+// back height first, then the variable tables, then the project list and
+// the description beside it, each of these down to a header and two rows;
+// the path and the buttons keep theirs.
+void Window::keepOnScreen()
+{
+    const auto rowsFloor = [](const QTableWidget *table) {
+        return table->horizontalHeader()->sizeHint().height() + 2 * rowHeightOf(table) + 2 * table->frameWidth();
+    };
+    const auto listHeight = [this] { return TextSize::scaled(100, font()); };
+    ScreenFit::Part strip{[this] { return stripHeight(); },
+                          [this] { return smallestPictureHeight + TextSize::scaled(40, font()); },
+                          [this](int height) { setStripHeight(height); }};
+    ScreenFit::Part variables{listHeight,
+                              [this, rowsFloor] { return qMax(rowsFloor(inputTable), rowsFloor(outputTable)); },
+                              [this](int height) {
+                                  inputTable->setMaximumHeight(height);
+                                  outputTable->setMaximumHeight(height);
+                              }};
+    ScreenFit::Part projects{listHeight, [this, rowsFloor] { return rowsFloor(projectTable); },
+                             [this](int height) {
+                                 projectTable->setMaximumHeight(height);
+                                 descriptionView->setMaximumHeight(height);
+                             }};
+    if (!screenFit)
+        screenFit = new ScreenFit(this, {strip, variables, projects});
+    screenFit->fit();
 }
 
 // The whole work without a mouse, and every control named for a screen
@@ -613,7 +673,7 @@ void Window::createImageList()
     imageList->setViewMode(QListView::IconMode);
     imageList->setFlow(QListView::LeftToRight);
     imageList->setDragEnabled(false);
-    imageList->setIconSize(QSize(320, 240));
+    imageList->setIconSize(designPictureSize);
     imageList->setWrapping(false);
     imageList->setResizeMode(QListView::Adjust);
     imageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

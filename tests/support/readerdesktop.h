@@ -18,10 +18,16 @@ namespace ReaderDesktop {
 // Whether this process is the child that runs the function there.
 bool isInside();
 
-// Runs the current test function and data row of this executable in a
-// desktop with this screen (at 96 dots per inch), with the variables of
-// extra; true when it passed. What it printed goes to *output.
-bool runCurrentTest(const QSize &screen, const QProcessEnvironment &extra, QString *output);
+// Runs a test function of this executable ("function" or
+// "function:data row") in a desktop with this screen (at 96 dots per
+// inch), with the variables of extra; true when it passed. What it printed
+// goes to *output. A taskbar of taskbarHeight pixels at the bottom of the
+// screen is left out of the screen's free area, as Windows leaves it out.
+bool run(const QString &function, const QSize &screen, const QProcessEnvironment &extra, QString *output,
+         int taskbarHeight = 0);
+// The same for the current test function and data row.
+bool runCurrentTest(const QSize &screen, const QProcessEnvironment &extra, QString *output,
+                    int taskbarHeight = 0);
 
 // Inside: waits until a reader would be told of events, as when one asks
 // for the program's tree; false if that does not come.
