@@ -880,7 +880,8 @@ void EndToEndTest::keyboardOnlyRun()
 // of its own): the tree names the project list with its projects, Upload
 // and Close; choosing the first project through the table, pressing Upload
 // through its action, then the result box's OK and Close, uploads it; the
-// script's line reaches the reader in the waiting box's description.
+// script's line reaches the reader as the description of the focused
+// Cancel, and from no other object.
 void EndToEndTest::readByAScreenReader()
 {
     appDir = HmiFixture::appDir() + "/e2e-reader";
@@ -910,8 +911,10 @@ void EndToEndTest::readByAScreenReader()
     QVERIFY(reader.waitForFinished(10 * 60000));
     const QByteArray said = reader.readAll();
     QVERIFY2(reader.exitCode() == 0, said.constData());
+    // Every change of the progress came from the focused object, Cancel.
+    QVERIFY2(!said.contains("unfocused: "), said.constData());
     for (const char *line : {"projects: Conveyor, Press\n", "buttons: Upload, Close\n",
-                             "progress: connect.bat: ", "announced: connect.bat: ",
+                             "progress: connect.bat: ", "announced: connect.bat: ", ", by the focused push button Cancel\n",
                              "result: HMI uploaded successfully.\n",
                              "exit: 0\n"})
         QVERIFY2(said.contains(line), said.constData());
