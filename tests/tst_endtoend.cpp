@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 // The typical run, as a user has it: the real program in a real X server
@@ -36,6 +38,7 @@ private slots:
     void keyboardOnlyRun_data();
     void keyboardOnlyRun();
     void readByAScreenReader();
+    void heardByOrca();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
@@ -52,6 +55,7 @@ private:
     bool copyFolder(const QString &from, const QString &to);
     void writeEndlessScript(const QString &path, bool windows);
     void pressReturnUntilGone(const QString &title, const QString &key = QStringLiteral("Return"));
+    bool keyUntil(const QString &key, const std::function<bool()> &shown);
     bool layOutApplication(const QString &dir, bool wine, bool fromPackage = false);
     void startProgram(QProcess &upload, bool wine, const QStringList &arguments,
                       const QProcessEnvironment &extra = QProcessEnvironment());
@@ -920,6 +924,120 @@ void EndToEndTest::readByAScreenReader()
         QVERIFY2(said.contains(line), said.constData());
     QVERIFY(QFileInfo::exists(appDir + "/delivered/conveyor.bin"));
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), (QStringList{"Conveyor.hmi", "Press.hmi"}));
+    removeTree(appDir);
+    appDir.clear();
+}
+
+// Presses a key until what it does shows: a key that comes before the
+// window takes input on a busy machine is lost.
+bool EndToEndTest::keyUntil(const QString &key, const std::function<bool()> &shown)
+{
+    QElapsedTimer pressing;
+    pressing.start();
+    while (!shown() && pressing.elapsed() < 60000) {
+        run("xdotool", {"key", key});
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        while (!shown() && sinceKey.elapsed() < 3000)
+            QTest::qWait(100);
+    }
+    return shown();
+}
+
+// What a technician hears from Orca, Debian's screen reader
+// (tests/atspi/orca.sh, with Orca's speech written to its debug file), doing
+// the work with keys alone: the project list says that no project is
+// chosen; Down names the first; during the upload the script's lines are
+// spoken as they come, at most every three seconds; then the result; back
+// in the list, the chosen project is named again. What Orca said is kept as
+// orca-speech.txt beside the screenshots. Where the machine has no Orca,
+// readByAScreenReader checks the same events through AT-SPI.
+void EndToEndTest::heardByOrca()
+{
+    if (QStandardPaths::findExecutable("orca").isEmpty())
+        QSKIP("no Orca on this machine (scripts/install-deps installs it): readByAScreenReader checks the "
+              "events through AT-SPI");
+    appDir = HmiFixture::appDir() + "/e2e-orca";
+    QVERIFY(layOutApplication(appDir, false));
+    QVERIFY(QFile::rename(appDir + "/connect.bat", appDir + "/connect-real.bat"));
+    QFile script(appDir + "/connect.bat");
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ni=0\nwhile [ $i -lt 10 ]; do\n"
+                 "  echo \"connect.bat: waiting for the panel ($i s)\"; sleep 1; i=$((i + 1))\ndone\n"
+                 "exec '" + appDir.toUtf8() + "/connect-real.bat' \"$@\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString debug = appDir + "/orca-debug.out";
+    QVERIFY(QDir().mkpath(appDir + "/orca-home"));
+    QProcess orca;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    // Orca keeps its settings in the home folder: a fresh one, its defaults.
+    environment.insert("HOME", appDir + "/orca-home");
+    orca.setProcessEnvironment(environment);
+    orca.setProcessChannelMode(QProcess::MergedChannels);
+    orca.start("dbus-run-session", {"--", "sh", ORCA_LISTENER, appDir + "/upload", "Line4", debug,
+                                    appDir + "/orca-home/prefs"});
+    QVERIFY(orca.waitForStarted());
+    // What Orca has said so far, a line each.
+    const auto spoken = [&] {
+        QStringList said;
+        QFile file(debug);
+        if (!file.open(QIODevice::ReadOnly))
+            return said;
+        // "14:37:24.370327 - SPEECH OUTPUT: 'text'{'established': False}"
+        static const QRegularExpression speech("^(\\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\d* - SPEECH OUTPUT: '(.*)' ?\\{.*\\}$");
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QRegularExpressionMatch match = speech.match(QString::fromUtf8(line));
+            if (match.hasMatch())
+                said.append(match.captured(1) + " " + match.captured(2).trimmed());
+        }
+        return said;
+    };
+    const auto saidAfter = [&](const QString &text, int from = 0) {
+        const QStringList said = spoken();
+        for (int i = from; i < said.size(); ++i) {
+            if (said.at(i).mid(13) == text)
+                return i;
+        }
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(saidAfter("No project is chosen yet; Down chooses the first.") >= 0, 120000);
+    QVERIFY2(saidAfter("HMI projects.") >= 0, qPrintable(spoken().join('\n')));
+    QVERIFY2(keyUntil("Down", [&] { return saidAfter("Conveyor.") >= 0; }), qPrintable(spoken().join('\n')));
+    const int beforeUpload = spoken().size();
+    QVERIFY(keyUntil("alt+u", [&] { return !windows("Upload HMI").isEmpty(); }));
+    pressReturnUntilGone("Upload HMI");
+    QTRY_VERIFY_WITH_TIMEOUT(saidAfter("Conveyor.", beforeUpload) >= 0, 60000);
+    QVERIFY(keyUntil("alt+c", [&] { return orca.state() != QProcess::Running; }));
+    QVERIFY(hasEnded(orca));
+    const QByteArray output = orca.readAll();
+    QVERIFY2(output.contains("exit: 0\n"), output.constData());
+    const QStringList said = spoken();
+    QDir().mkpath(SCREENSHOT_DIR);
+    QFile kept(QStringLiteral(SCREENSHOT_DIR) + "/orca-speech.txt");
+    QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kept.write(said.join('\n').toUtf8() + '\n');
+    kept.close();
+
+    // The upload's waiting box, the script's lines as they came, the result.
+    const int box = saidAfter("alert Wait while we process the upload...", beforeUpload);
+    const int result = saidAfter("HMI uploaded successfully.", beforeUpload);
+    QVERIFY2(box >= 0 && result > box, qPrintable(said.join('\n')));
+    QStringList progress;
+    QList<qreal> times;
+    for (int i = box; i < result; ++i) {
+        if (said.at(i).mid(13).contains("connect.bat: waiting for the panel")) {
+            progress.append(said.at(i).mid(13));
+            const QTime time = QTime::fromString(said.at(i).left(12), "hh:mm:ss.zzz");
+            times.append(time.msecsSinceStartOfDay() / 1000.0);
+        }
+    }
+    QVERIFY2(progress.size() >= 3, qPrintable(said.join('\n')));
+    QCOMPARE(progress.removeDuplicates(), 0);
+    for (int i = 2; i < times.size(); ++i)
+        QVERIFY2(times.at(i) - times.at(i - 1) > 2.5, qPrintable(said.join('\n')));
+    QVERIFY(QFileInfo::exists(appDir + "/delivered/conveyor.bin"));
     removeTree(appDir);
     appDir.clear();
 }

@@ -1,8 +1,24 @@
 #include "waitbox.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
+
+namespace {
+
+const char progressNoteName[] = "progressNote";
+
+// A reader speaks a notification as it shows.
+QAccessibleInterface *accessibleNote(const QString &className, QObject *object)
+{
+    Q_UNUSED(className);
+    if (object && object->isWidgetType() && object->objectName() == QLatin1String(progressNoteName))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
 
 WaitBox::WaitBox(const QString &text, const QString &progress, Cancelling cancelling)
 {
@@ -29,6 +45,7 @@ WaitBox::WaitBox(const QString &text, const QString &progress, Cancelling cancel
     });
     for (QAbstractButton *button : buttons())
         button->setAccessibleDescription(progress);
+    createProgressNote();
     show();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -54,7 +71,24 @@ void WaitBox::announceProgress()
     if (!focused || (focused != this && !isAncestorOf(focused)))
         focused = this;
     focused->setAccessibleDescription(announced);
+    progressNote->hide();
+    progressNote->setAccessibleName(announced);
+    progressNote->show();
     sinceAnnounced.restart();
+}
+
+// Some readers do not speak a changed description of the focused object
+// (Orca 43 over the toolkit's AT-SPI bridge, which sends the object where
+// the new text belongs), but every reader speaks a notification that
+// shows: the box has one, without a size, shown anew with each step told.
+void WaitBox::createProgressNote()
+{
+    static const bool noted = (QAccessible::installFactory(accessibleNote), true);
+    Q_UNUSED(noted);
+    progressNote = new QWidget(this);
+    progressNote->setObjectName(QLatin1String(progressNoteName));
+    progressNote->setGeometry(0, 0, 0, 0);
+    progressNote->hide();
 }
 
 void WaitBox::finish()

@@ -38,8 +38,11 @@ private slots:
     void announceProgress();
 
 private:
+    void createProgressNote();
+
     // The progress a reader was told last.
     QString announced;
+    QWidget *progressNote = nullptr;
     QElapsedTimer sinceAnnounced;
     QTimer announcement;
     bool working = true;
