@@ -1,6 +1,7 @@
 #include "csvreader.h"
 #include "hmifixture.h"
 #include "processcheck.h"
+#include "readerdesktop.h"
 #include "removetree.h"
 #include "winemsiexec.h"
 
@@ -61,6 +62,9 @@ private:
                       const QProcessEnvironment &extra = QProcessEnvironment());
     void setWineScale(const QString &prefix, int dpi);
     void probeWineScale(const QString &prefix, int dpi);
+    void probeWineReader(const QString &prefix, int dpi);
+    bool runWineTest(const QString &prefix, const QString &executable, const QString &function,
+                     const QProcessEnvironment &extra, const QString &onDisplay, QByteArray *log);
 
     QProcess xServer;
     QString display;
@@ -396,6 +400,79 @@ void EndToEndTest::probeWineScale(const QString &prefix, int dpi)
     QCOMPARE(inside.section('\n', 1), wineProbeAt100.section('\n', 1));
 }
 
+// A test function of a Windows test executable (beside the Windows
+// application, with Qt's test library) under Wine, with the Windows
+// platform in the X server onDisplay, as inside a desktop of its own
+// (ReaderDesktop); true when it passed, its log in *log.
+bool EndToEndTest::runWineTest(const QString &prefix, const QString &executable, const QString &function,
+                               const QProcessEnvironment &extra, const QString &onDisplay, QByteArray *log)
+{
+    const QString name = QFileInfo(executable).fileName();
+    QFile::remove(appDir + "/" + name);
+    QFile::remove(appDir + "/Qt5Test.dll");
+    if (!QFile::copy(executable, appDir + "/" + name)
+        || !QFile::copy(qEnvironmentVariable("UPLOAD_WINDOWS_QT") + "/bin/Qt5Test.dll", appDir + "/Qt5Test.dll")) {
+        *log = "cannot copy " + executable.toUtf8();
+        return false;
+    }
+    const QString logFile = appDir + "/" + name + ".txt";
+    QFile::remove(logFile);
+    QProcess wine;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
+    environment.insert("DISPLAY", onDisplay);
+    environment.insert("WINEPREFIX", prefix);
+    environment.insert("WINEDEBUG", "-all");
+    environment.remove("WINEPATH");
+    environment.remove("WINEQT_QPA_PLATFORM");
+    environment.insert("UPLOAD_TEST_DESKTOP", "1");
+    wine.setProcessEnvironment(environment);
+    wine.setWorkingDirectory(appDir);
+    wine.start("wine", {appDir + "/" + name, function, "-o", name + ".txt,txt"});
+    const bool ended = wine.waitForFinished(240000);
+    QFile file(logFile);
+    *log = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no log");
+    return ended && wine.exitCode() == 0 && log->contains("Totals: ") && log->contains(" 0 failed");
+}
+
+// At this scale under Wine, with the Windows platform: a reader hears the
+// progress from the focused Cancel and the chosen project as the list
+// gets the focus (tst_accessibility), and on a screen that Windows offers
+// this scale on, with its taskbar, the window fits the free area
+// (tst_scaling). UPLOAD_WINDOWS_TESTS names the Windows tests' folder.
+void EndToEndTest::probeWineReader(const QString &prefix, int dpi)
+{
+    const QString tests = qEnvironmentVariable("UPLOAD_WINDOWS_TESTS");
+    if (tests.isEmpty()) {
+        qWarning("no Windows tests given: scripts/windows gives them");
+        return;
+    }
+    QByteArray log;
+    for (const char *function : {"progressReachesTheFocus", "focusNamesTheChosenProject"}) {
+        QVERIFY2(runWineTest(prefix, tests + "/tst_accessibility/tst_accessibility.exe", function,
+                             QProcessEnvironment(), display, &log),
+                 log.constData());
+    }
+    struct Screen { int dpi; QSize size; int taskbar; const char *row; };
+    const QList<Screen> screens{{96, QSize(1024, 768), 40, "fitsTheScreen:14-point text on 1024 x 768"},
+                                {120, QSize(1366, 768), 50, "fitsTheScreen:125 % on 1366 x 768"},
+                                {144, QSize(1600, 900), 60, "fitsTheScreen:150 % on 1600 x 900"},
+                                {192, QSize(1920, 1080), 80, "fitsTheScreen:200 % on 1920 x 1080"}};
+    for (const Screen &screen : screens) {
+        if (screen.dpi != dpi)
+            continue;
+        QProcess server;
+        QString error;
+        const QString small = ReaderDesktop::startScreen(server, screen.size, screen.taskbar, &error);
+        QVERIFY2(!small.isEmpty(), qPrintable(error));
+        const bool passed = runWineTest(prefix, tests + "/tst_scaling/tst_scaling.exe", screen.row,
+                                        QProcessEnvironment(), small, &log);
+        server.terminate();
+        server.waitForFinished(10000);
+        QVERIFY2(passed, log.constData());
+    }
+}
+
 // The widths of the lines of text in a box's picture, top to bottom.
 QList<int> EndToEndTest::textBandWidths(const QImage &box)
 {
@@ -514,6 +591,8 @@ void EndToEndTest::typicalRun()
     if (wine) {
         setWineScale(winePrefix, dpi);
         probeWineScale(winePrefix, dpi);
+        if (!fromPackage && !QTest::currentTestFailed())
+            probeWineReader(winePrefix, dpi);
         if (QTest::currentTestFailed()) {
             setWineScale(winePrefix, 96);
             return;

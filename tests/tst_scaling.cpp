@@ -346,6 +346,7 @@ void ScalingTest::fitsTheScreen_data()
     QTest::newRow("150 % on Xvfb's 1024 x 768") << QSize(1024, 768) << 0 << 1.5 << 9.0 << true;
     QTest::newRow("14-point text on 1024 x 768") << QSize(1024, 768) << 40 << 1.0 << 14.0 << true;
     QTest::newRow("14-point text at 125 % on 1366 x 768") << QSize(1366, 768) << 50 << 1.25 << 14.0 << true;
+    QTest::newRow("200 % on 1920 x 1080") << QSize(1920, 1080) << 80 << 2.0 << 9.0 << true;
     // Where the screen holds it, the window keeps its size, larger with
     // larger text.
     QTest::newRow("100 % on 1024 x 768") << QSize(1024, 768) << 40 << 1.0 << 9.0 << false;

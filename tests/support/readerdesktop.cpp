@@ -19,6 +19,40 @@ bool isInside()
     return qEnvironmentVariableIsSet("UPLOAD_TEST_DESKTOP");
 }
 
+QString startScreen(QProcess &server, const QSize &screen, int taskbarHeight, QString *error)
+{
+    // The server picks a free display itself and says which: other tests
+    // start servers of their own meanwhile.
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-dpi"),
+                  QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  // What is set on the screen stays there between its clients.
+                  QStringLiteral("-noreset")});
+    QByteArray number;
+    const QDeadlineTimer serverStart(60000);
+    while (!number.contains('\n') && server.waitForReadyRead(int(serverStart.remainingTime())))
+        number += server.readAllStandardOutput();
+    if (!number.contains('\n')) {
+        *error = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server.readAllStandardError());
+        return QString();
+    }
+    const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    if (taskbarHeight > 0) {
+        // The free area, as a desktop's panel has its window manager say it.
+        QProcess::execute(QStringLiteral("xprop"),
+                          {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-f"),
+                           QStringLiteral("_NET_SUPPORTED"), QStringLiteral("32a"), QStringLiteral("-set"),
+                           QStringLiteral("_NET_SUPPORTED"), QStringLiteral("_NET_WORKAREA")});
+        QProcess::execute(QStringLiteral("xprop"),
+                          {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-f"),
+                           QStringLiteral("_NET_WORKAREA"), QStringLiteral("32c"), QStringLiteral("-set"),
+                           QStringLiteral("_NET_WORKAREA"),
+                           QStringLiteral("0, 0, %1, %2").arg(screen.width()).arg(screen.height() - taskbarHeight)});
+    }
+    return display;
+}
+
 bool runCurrentTest(const QSize &screen, const QProcessEnvironment &extra, QString *output, int taskbarHeight)
 {
     QString function = QString::fromLatin1(QTest::currentTestFunction());
@@ -38,36 +72,10 @@ bool run(const QString &function, const QSize &screen, const QProcessEnvironment
     *output = QStringLiteral("no X server here: the end-to-end test runs this function under Wine");
     return false;
 #else
-    // The server picks a free display itself and says which: other tests
-    // start servers of their own meanwhile.
     QProcess server;
-    server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-dpi"),
-                  QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                  // What is set on the screen stays there between its clients.
-                  QStringLiteral("-noreset")});
-    QByteArray number;
-    const QDeadlineTimer serverStart(60000);
-    while (!number.contains('\n') && server.waitForReadyRead(int(serverStart.remainingTime())))
-        number += server.readAllStandardOutput();
-    if (!number.contains('\n')) {
-        *output = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server.readAllStandardError());
+    const QString display = startScreen(server, screen, taskbarHeight, output);
+    if (display.isEmpty())
         return false;
-    }
-    const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    if (taskbarHeight > 0) {
-        // The free area, as a desktop's panel has its window manager say it.
-        QProcess::execute(QStringLiteral("xprop"),
-                          {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-f"),
-                           QStringLiteral("_NET_SUPPORTED"), QStringLiteral("32a"), QStringLiteral("-set"),
-                           QStringLiteral("_NET_SUPPORTED"), QStringLiteral("_NET_WORKAREA")});
-        QProcess::execute(QStringLiteral("xprop"),
-                          {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-f"),
-                           QStringLiteral("_NET_WORKAREA"), QStringLiteral("32c"), QStringLiteral("-set"),
-                           QStringLiteral("_NET_WORKAREA"),
-                           QStringLiteral("0, 0, %1, %2").arg(screen.width()).arg(screen.height() - taskbarHeight)});
-    }
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(extra);

@@ -1,6 +1,7 @@
 #ifndef READERDESKTOP_H
 #define READERDESKTOP_H
 
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
@@ -28,6 +29,11 @@ bool run(const QString &function, const QSize &screen, const QProcessEnvironment
 // The same for the current test function and data row.
 bool runCurrentTest(const QSize &screen, const QProcessEnvironment &extra, QString *output,
                     int taskbarHeight = 0);
+
+// Starts an X server with this screen at 96 dots per inch (and a taskbar's
+// height left out of its free area) in server; its display, or an empty
+// string with the reason in *error.
+QString startScreen(QProcess &server, const QSize &screen, int taskbarHeight, QString *error);
 
 // Inside: waits until a reader would be told of events, as when one asks
 // for the program's tree; false if that does not come.
