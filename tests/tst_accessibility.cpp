@@ -269,7 +269,8 @@ void AccessibilityTest::focusNamesTheChosenProject()
     HmiFixture fixture;
     MessageBoxRecorder recorder;
     QScopedPointer<Window> window(startWithKeyboard(fixture));
-    QVERIFY(QTest::qWaitForWindowActive(window.data()));
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
     QTableWidget *projects = WindowProbe::projectTable(*window);
     QTRY_COMPARE(QApplication::focusWidget(), projects);
     const auto lastFocus = [&] {
@@ -381,8 +382,11 @@ void AccessibilityTest::progressReachesTheFocus()
     AccessibleEvents events;
     WaitBox box(QStringLiteral("Wait while we process the upload..."), QStringLiteral("connect.bat started."),
                 cancellable ? WaitBox::Cancellable : WaitBox::NotCancellable);
+    // Wine gives a window of a program that none of whose windows was
+    // clicked no keyboard by itself.
+    box.activateWindow();
     QApplication::setActiveWindow(&box);
-    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTRY_VERIFY(box.isActiveWindow());
     QVERIFY(ReaderDesktop::waitForAccessibility());
     QWidget *focused = cancellable ? static_cast<QWidget *>(box.button(QMessageBox::Cancel)) : &box;
     if (cancellable)

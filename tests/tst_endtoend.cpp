@@ -453,20 +453,26 @@ void EndToEndTest::probeWineReader(const QString &prefix, int dpi)
                              QProcessEnvironment(), display, &log),
                  log.constData());
     }
-    struct Screen { int dpi; QSize size; int taskbar; const char *row; };
-    const QList<Screen> screens{{96, QSize(1024, 768), 40, "fitsTheScreen:14-point text on 1024 x 768"},
-                                {120, QSize(1366, 768), 50, "fitsTheScreen:125 % on 1366 x 768"},
-                                {144, QSize(1600, 900), 60, "fitsTheScreen:150 % on 1600 x 900"},
-                                {192, QSize(1920, 1080), 80, "fitsTheScreen:200 % on 1920 x 1080"}};
+    struct Screen { int dpi; QSize size; const char *row; };
+    const QList<Screen> screens{{96, QSize(1024, 768), "fitsTheScreen:14-point text on 1024 x 768"},
+                                {120, QSize(1366, 768), "fitsTheScreen:125 % on 1366 x 768"},
+                                {144, QSize(1600, 900), "fitsTheScreen:150 % on 1600 x 900"},
+                                {192, QSize(1920, 1080), "fitsTheScreen:200 % on 1920 x 1080"}};
     for (const Screen &screen : screens) {
         if (screen.dpi != dpi)
             continue;
+        // Wine takes no taskbar's free area from the X server
+        // (_NET_WORKAREA), and only the screen sizes of a display's modes:
+        // the free area is the whole screen there, and Wine's own server,
+        // which keeps the screen it saw first, starts anew on it.
         QProcess server;
         QString error;
-        const QString small = ReaderDesktop::startScreen(server, screen.size, screen.taskbar, &error);
+        const QString small = ReaderDesktop::startScreen(server, screen.size, 0, &error);
+        QProcess::execute("env", {"WINEPREFIX=" + prefix, "wineserver", "-k"});
         QVERIFY2(!small.isEmpty(), qPrintable(error));
         const bool passed = runWineTest(prefix, tests + "/tst_scaling/tst_scaling.exe", screen.row,
                                         QProcessEnvironment(), small, &log);
+        QProcess::execute("env", {"WINEPREFIX=" + prefix, "wineserver", "-k"});
         server.terminate();
         server.waitForFinished(10000);
         QVERIFY2(passed, log.constData());

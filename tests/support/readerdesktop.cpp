@@ -9,7 +9,9 @@
 #include <QWindow>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #endif
 
 namespace ReaderDesktop {
@@ -110,11 +112,12 @@ bool run(const QString &function, const QSize &screen, const QProcessEnvironment
 bool waitForAccessibility()
 {
 #ifdef Q_OS_WIN
-    // Windows turns it on when a reader first asks a window for its
-    // objects; a window of the test's asks so here.
-    QWindow asking;
-    asking.create();
-    SendMessageW(reinterpret_cast<HWND>(asking.winId()), WM_GETOBJECT, 0, OBJID_CLIENT);
+    // Windows turns it on when a reader first asks a window for its objects
+    // (WM_GETOBJECT), and so does the toolkit here. The answer to that
+    // question goes through UI Automation, which under Wine ends the
+    // program: it is not asked.
+    if (QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        accessibility->setActive(true);
 #endif
     const QDeadlineTimer deadline(30000);
     while (!QAccessible::isActive() && !deadline.hasExpired())
