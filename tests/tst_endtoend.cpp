@@ -407,15 +407,22 @@ void EndToEndTest::probeWineScale(const QString &prefix, int dpi)
 bool EndToEndTest::runWineTest(const QString &prefix, const QString &executable, const QString &function,
                                const QProcessEnvironment &extra, const QString &onDisplay, QByteArray *log)
 {
+    // In an application folder of its own: the test's fixtures lay out
+    // lines there and remove them again.
+    const QString folder = HmiFixture::appDir() + "/e2e-wine-probe";
+    if (!QFileInfo::exists(folder + "/upload.exe") && !copyFolder(qEnvironmentVariable("UPLOAD_WINDOWS_APP"), folder)) {
+        *log = "cannot copy the Windows application folder";
+        return false;
+    }
     const QString name = QFileInfo(executable).fileName();
-    QFile::remove(appDir + "/" + name);
-    QFile::remove(appDir + "/Qt5Test.dll");
-    if (!QFile::copy(executable, appDir + "/" + name)
-        || !QFile::copy(qEnvironmentVariable("UPLOAD_WINDOWS_QT") + "/bin/Qt5Test.dll", appDir + "/Qt5Test.dll")) {
+    QFile::remove(folder + "/" + name);
+    QFile::remove(folder + "/Qt5Test.dll");
+    if (!QFile::copy(executable, folder + "/" + name)
+        || !QFile::copy(qEnvironmentVariable("UPLOAD_WINDOWS_QT") + "/bin/Qt5Test.dll", folder + "/Qt5Test.dll")) {
         *log = "cannot copy " + executable.toUtf8();
         return false;
     }
-    const QString logFile = appDir + "/" + name + ".txt";
+    const QString logFile = folder + "/" + name + ".txt";
     QFile::remove(logFile);
     QProcess wine;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -427,8 +434,8 @@ bool EndToEndTest::runWineTest(const QString &prefix, const QString &executable,
     environment.remove("WINEQT_QPA_PLATFORM");
     environment.insert("UPLOAD_TEST_DESKTOP", "1");
     wine.setProcessEnvironment(environment);
-    wine.setWorkingDirectory(appDir);
-    wine.start("wine", {appDir + "/" + name, function, "-o", name + ".txt,txt"});
+    wine.setWorkingDirectory(folder);
+    wine.start("wine", {folder + "/" + name, function, "-o", name + ".txt,txt"});
     const bool ended = wine.waitForFinished(240000);
     QFile file(logFile);
     *log = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no log");
@@ -534,6 +541,8 @@ void EndToEndTest::cleanupTestCase()
     // Empty when the set-up failed before the run laid anything out.
     if (!appDir.isEmpty())
         removeTree(appDir);
+    // Where the Windows tests ran under Wine.
+    removeTree(HmiFixture::appDir() + "/e2e-wine-probe");
 }
 
 void EndToEndTest::typicalRun_data()
