@@ -48,7 +48,7 @@ int runWindow(int argc, char **argv)
     // The keyboard works in it at once, its project list first.
     window.activateWindow();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    keepButtonsOnScreen(&window);
+    window.keepOnScreen();
 
     window.setArgumentName(argument);
     window.setHmiPath(LineFolders(argument).hmiFolder());

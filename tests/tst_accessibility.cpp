@@ -1,9 +1,11 @@
+#include "accessibleevents.h"
 #include "historydialog.h"
 #include "historymodel.h"
 #include "hmifixture.h"
 #include "keyboardaccess.h"
 #include "linechooser.h"
 #include "messageboxrecorder.h"
+#include "readerdesktop.h"
 #include "translations.h"
 #include "waitbox.h"
 #include "window.h"
@@ -11,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,20 +40,28 @@ private slots:
     void tabChainWhateverTheOrderOfMaking();
     void oneControlIsFocused();
     void currentCellKeptAfterABox();
+    void focusNamesTheChosenProject_data();
+    void focusNamesTheChosenProject();
     void uploadAndCloseHaveKeys();
     void waitingIsAnnounced();
+    void progressReachesTheFocus_data();
+    void progressReachesTheFocus();
     void dialogsAreNamed();
+    void dialogsHaveOneFocusedObject_data();
+    void dialogsHaveOneFocusedObject();
     void detailsAreReachedByTab();
     void focusIsVisible_data();
     void focusIsVisible();
     void largerTextIsNotCut_data();
     void largerTextIsNotCut();
+    void columnsGrowWithTheText();
 
 private:
     // What a test that fails part-way leaves is set back for the next one.
     QPalette startPalette;
     QFont startFont;
 
+    bool ranInReaderDesktop();
     static QString nameOf(QObject *object);
     static void addSampleLine(HmiFixture &fixture);
     static Window *startWithKeyboard(HmiFixture &fixture);
@@ -64,6 +75,24 @@ QString AccessibilityTest::nameOf(QObject *object)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
     return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The events a reader hears come only from a real window system: the
+// current test runs again in a desktop of its own, where it does its
+// work, and this says whether it did there (the caller has no more to do).
+bool AccessibilityTest::ranInReaderDesktop()
+{
+    if (ReaderDesktop::isInside())
+        return false;
+    QString output;
+    const bool passed = ReaderDesktop::runCurrentTest(QSize(1024, 768), QProcessEnvironment(), &output);
+    [&] {
+#ifdef Q_OS_WIN
+        QSKIP("no X server here: the end-to-end test runs this function under Wine with the Windows platform");
+#endif
+        QVERIFY2(passed, qPrintable(output));
+    }();
+    return true;
 }
 
 void AccessibilityTest::addSampleLine(HmiFixture &fixture)
@@ -137,6 +166,8 @@ void AccessibilityTest::controlsAreNamed()
             QCOMPARE(name, expected);
         QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), controls.at(i).second);
     }
+    // The window is read as a window (a frame), not as a filler in one.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.data())->role(), QAccessible::Window);
     // Every other control that takes the focus is named too.
     for (QWidget *child : window->findChildren<QWidget *>()) {
         if (child->isVisibleTo(window.data()) && (child->focusPolicy() & Qt::TabFocus)
@@ -161,8 +192,9 @@ void AccessibilityTest::tabGoesInReadingOrder()
     QVERIFY(QTest::qWaitForWindowActive(window.data()));
     QTableWidget *projects = WindowProbe::projectTable(*window);
     QCOMPARE(QApplication::focusWidget(), projects);
-    // The first project chosen with the keyboard: Upload becomes possible.
-    QTest::keyClick(projects, Qt::Key_Space);
+    // The first project chosen with the keyboard (none is at start):
+    // Upload becomes possible.
+    QTest::keyClick(projects, Qt::Key_Down);
     QCOMPARE(selectedProject(projects),
              QStringLiteral("Conveyor"));
     const QList<QWidget *> order{WindowProbe::descriptionView(*window), WindowProbe::inputTable(*window),
@@ -225,9 +257,12 @@ void AccessibilityTest::oneControlIsFocused()
         }
         return focused;
     };
-    // The list's current cell, the first, is the one focused object.
-    QCOMPARE(focusedCells(), QStringList{"Conveyor"});
-    QTest::keyClick(projects, Qt::Key_Space);
+    // No project is chosen at start, and no cell is called focused: the
+    // list is. Down chooses the first, whose cell is the focused object.
+    QCOMPARE(selectedProject(projects), QString());
+    QCOMPARE(focusedCells(), QStringList());
+    QTest::keyClick(projects, Qt::Key_Down);
+    QCOMPARE(selectedProject(projects), QStringLiteral("Conveyor"));
     QCOMPARE(focusedCells(), QStringList{"Conveyor"});
     QTest::keyClick(projects, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != projects);
@@ -256,11 +291,11 @@ void AccessibilityTest::currentCellKeptAfterABox()
     MessageBoxRecorder recorder;
     QScopedPointer<Window> window(startWithKeyboard(fixture));
     QVERIFY(QTest::qWaitForWindowActive(window.data()));
-    QTest::keyClick(WindowProbe::projectTable(*window), Qt::Key_Space);
+    QTest::keyClick(WindowProbe::projectTable(*window), Qt::Key_Down);
     QTableWidget *inputs = WindowProbe::inputTable(*window);
     QVERIFY(inputs->rowCount() >= 2);
     inputs->setFocus(Qt::TabFocusReason);
-    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right})
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
         QTest::keyClick(inputs, key);
     QCOMPARE(inputs->currentIndex(), inputs->model()->index(0, 2));
 
@@ -271,6 +306,79 @@ void AccessibilityTest::currentCellKeptAfterABox()
     QCOMPARE(inputs->currentIndex(), inputs->model()->index(0, 2));
     QTest::keyClick(inputs, Qt::Key_Down);
     QCOMPARE(inputs->currentIndex(), inputs->model()->index(1, 2));
+}
+
+void AccessibilityTest::focusNamesTheChosenProject_data()
+{
+    QTest::addColumn<QString>("how"); // how the list gets the focus
+    QTest::newRow("at start, none chosen") << "start";
+    QTest::newRow("back with Shift+Tab") << "backtab";
+    QTest::newRow("after the upload's box") << "upload";
+    QTest::newRow("after the history") << "history";
+}
+
+// A reader says what it was told of last as the focus came: the chosen
+// project's cell, whatever brought the focus to the list; with none
+// chosen, the list, which says so.
+void AccessibilityTest::focusNamesTheChosenProject()
+{
+    QFETCH(QString, how);
+    if (ranInReaderDesktop())
+        return;
+    QVERIFY(ReaderDesktop::waitForAccessibility());
+    AccessibleEvents events;
+    HmiFixture fixture;
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(startWithKeyboard(fixture));
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTableWidget *projects = WindowProbe::projectTable(*window);
+    QTRY_COMPARE(QApplication::focusWidget(), projects);
+    const auto lastFocus = [&] {
+        const QList<AccessibleEvent> told = events.events(QAccessible::Focus);
+        return told.isEmpty() ? AccessibleEvent() : told.last();
+    };
+    if (how == "start") {
+        QTRY_VERIFY(lastFocus().object == projects);
+        QCOMPARE(lastFocus().child, -1);
+        QCOMPARE(lastFocus().name, QStringLiteral("HMI projects"));
+        QCOMPARE(lastFocus().description, QStringLiteral("No project is chosen yet; Down chooses the first."));
+        // No project was told focused on the way.
+        for (const AccessibleEvent &told : events.events(QAccessible::Focus))
+            QVERIFY2(told.object != projects || told.child == -1, qPrintable(told.name));
+        return;
+    }
+    QTest::keyClick(projects, Qt::Key_Down);
+    QTest::keyClick(projects, Qt::Key_Down);
+    QCOMPARE(selectedProject(projects), QStringLiteral("Press"));
+    if (how == "backtab") {
+        QTest::keyClick(projects, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != projects);
+        events.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (how == "upload") {
+        events.clear();
+        // Through the window system, where shortcuts are looked up.
+        QTest::keyClick(window->windowHandle(), Qt::Key_U, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.messages().size(), 1, 60000);
+        QCOMPARE(recorder.messages().first().text, QStringLiteral("HMI uploaded successfully."));
+    } else {
+        // The history is closed once it has shown the log.
+        QTimer closeHistory;
+        connect(&closeHistory, &QTimer::timeout, this, [] {
+            if (auto *history = qobject_cast<HistoryDialog *>(QApplication::activeModalWidget())) {
+                if (history->isFilled())
+                    history->reject();
+            }
+        });
+        closeHistory.start(50);
+        events.clear();
+        QTest::keyClick(window->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), projects);
+    QTRY_VERIFY(lastFocus().object == projects && lastFocus().name == QStringLiteral("Press"));
+    QVERIFY(lastFocus().child >= 0);
+    QVERIFY(lastFocus().focused);
 }
 
 // Alt+U and Alt+C, which a reader announces as the buttons' shortcuts; the
@@ -308,9 +416,54 @@ void AccessibilityTest::waitingIsAnnounced()
     for (const char *step : {"connect.bat: copying", "connect.bat: checking", "connect.bat: delivered"})
         box.showProgress(QString::fromLatin1(step));
     QCOMPARE(box.informativeText(), QStringLiteral("connect.bat: delivered"));
+    // Told through the box's Cancel, which has the focus.
+    QCOMPARE(box.focusWidget(), box.button(QMessageBox::Cancel));
+    QAccessibleInterface *cancel = QAccessible::queryAccessibleInterface(box.button(QMessageBox::Cancel));
+    QCOMPARE(cancel->text(QAccessible::Description), QStringLiteral("connect.bat started."));
+    QTRY_COMPARE_WITH_TIMEOUT(cancel->text(QAccessible::Description), QStringLiteral("connect.bat: delivered"),
+                              3 * WaitBox::announcementPause);
+    box.finish();
+}
+
+void AccessibilityTest::progressReachesTheFocus_data()
+{
+    QTest::addColumn<bool>("cancellable");
+    QTest::newRow("the upload's box, its Cancel focused") << true;
+    QTest::newRow("Close's box, without a button") << false;
+}
+
+// A reader speaks a description change of the focused object only: the
+// progress comes from Cancel where the box has it, else from the box, and
+// from nothing else of it, the latest step at most every few seconds.
+void AccessibilityTest::progressReachesTheFocus()
+{
+    QFETCH(bool, cancellable);
+    if (ranInReaderDesktop())
+        return;
+    AccessibleEvents events;
+    WaitBox box(QStringLiteral("Wait while we process the upload..."), QStringLiteral("connect.bat started."),
+                cancellable ? WaitBox::Cancellable : WaitBox::NotCancellable);
+    // Wine gives a window of a program that none of whose windows was
+    // clicked no keyboard by itself.
+    box.activateWindow();
+    QApplication::setActiveWindow(&box);
+    QTRY_VERIFY(box.isActiveWindow());
+    QVERIFY(ReaderDesktop::waitForAccessibility());
+    QWidget *focused = cancellable ? static_cast<QWidget *>(box.button(QMessageBox::Cancel)) : &box;
+    if (cancellable)
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focused);
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("connect.bat started."));
+    events.clear();
+    for (const char *step : {"connect.bat: copying", "connect.bat: checking", "connect.bat: delivered"})
+        box.showProgress(QString::fromLatin1(step));
     QTRY_COMPARE_WITH_TIMEOUT(accessible->text(QAccessible::Description), QStringLiteral("connect.bat: delivered"),
                               3 * WaitBox::announcementPause);
+    const QList<AccessibleEvent> changes = events.events(QAccessible::DescriptionChanged);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().object.data(), focused);
+    QCOMPARE(changes.first().description, QStringLiteral("connect.bat: delivered"));
+    QCOMPARE(changes.first().focused, cancellable);
     box.finish();
 }
 
@@ -341,6 +494,85 @@ void AccessibilityTest::dialogsAreNamed()
     QAccessibleTableInterface *cells = QAccessible::queryAccessibleInterface(history.table())->tableInterface();
     QVERIFY(cells);
     QCOMPARE(cells->cellAt(0, HistoryModel::Sha256)->text(QAccessible::Name), QString::fromLatin1(digest));
+}
+
+void AccessibilityTest::dialogsHaveOneFocusedObject_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Select line") << "lines";
+    QTest::newRow("the history") << "history";
+}
+
+// As in the window, a reader is told of one focused object wherever Tab
+// goes in a dialog (a list's current cell is not focused beside its
+// buttons), and a frame goes around it.
+void AccessibilityTest::dialogsHaveOneFocusedObject()
+{
+    QFETCH(QString, dialog);
+    HmiFixture fixture;
+    QScopedPointer<QDialog> shown;
+    if (dialog == "lines") {
+        QVERIFY(QDir().mkpath(fixture.linePath() + "/../Line5/Hmi"));
+        shown.reset(new LineChooser(QString(), QFileInfo(fixture.linePath()).path()));
+        QVERIFY(shown->findChild<QListWidget *>()->count() >= 2);
+    } else {
+        QFile log(fixture.linePath() + "/upload-log.csv");
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        for (const char *project : {"Conveyor", "Press"})
+            log.write(QByteArray("2026-12-14T09:41:07+01:00,anna,LINE4-PC,Line4,") + project + "," + project
+                      + ".hmi,bin\\p.bin,6,9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd,"
+                        "uploaded,0,2.4,1.5.0\r\n");
+        log.close();
+        auto *history = new HistoryDialog(log.fileName(), QStringLiteral("Conveyor"));
+        shown.reset(history);
+        QTRY_VERIFY(history->isFilled());
+    }
+    shown->show();
+    QApplication::setActiveWindow(shown.data());
+    QVERIFY(QTest::qWaitForWindowActive(shown.data()));
+    const std::function<void(QAccessibleInterface *, QStringList *)> collect = [&](QAccessibleInterface *node,
+                                                                                  QStringList *focused) {
+        if (node->state().focused)
+            focused->append(node->text(QAccessible::Name) + " ("
+                            + (node->object() ? node->object()->metaObject()->className() : "a cell") + ")");
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (QAccessibleInterface *child = node->child(i))
+                collect(child, focused);
+        }
+    };
+    QFocusFrame *frame = shown->findChild<QFocusFrame *>();
+    QVERIFY(frame);
+    QSet<QWidget *> visited;
+    // Around the dialog and back: the list or table, the check box, the buttons.
+    for (int stop = 0; stop < 6; ++stop) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && shown->isAncestorOf(focus));
+        visited.insert(focus);
+        QStringList focused;
+        collect(QAccessible::queryAccessibleInterface(shown.data()), &focused);
+        // A view without a current cell says nothing of its focus when
+        // asked (the toolkit's table interface has no such state); its
+        // focus event is what tells a reader.
+        const auto *view = qobject_cast<QAbstractItemView *>(focus);
+        if (view && !view->currentIndex().isValid())
+            QVERIFY2(focused.isEmpty(), qPrintable(QString("at %1: %2").arg(nameOf(focus), focused.join(", "))));
+        else
+            QVERIFY2(focused.size() == 1, qPrintable(QString("at %1: %2").arg(nameOf(focus), focused.join(", "))));
+        QCOMPARE(frame->widget(), focus);
+        // Down in the list or table chooses a row: its cell is the focused one.
+        if (stop == 0) {
+            QTest::keyClick(focus, Qt::Key_Down);
+            focused.clear();
+            collect(QAccessible::queryAccessibleInterface(shown.data()), &focused);
+            QCOMPARE(focused.size(), 1);
+            QCOMPARE(focused.first().section(" (", 0, 0),
+                     dialog == "lines" ? QStringLiteral("Line5") : QStringLiteral("2026-12-14T09:41:07+01:00"));
+        }
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QVERIFY(visited.size() >= 3);
+    if (dialog == "lines")
+        QCOMPARE(qobject_cast<LineChooser *>(shown.data())->line(), QStringLiteral("Line5"));
 }
 
 // A box's details, once shown, are reached with Tab from its button and
@@ -505,6 +737,53 @@ void AccessibilityTest::largerTextIsNotCut()
     QVERIFY2(pictures->visualItemRect(pictures->item(0)).bottom() < pictures->viewport()->height(),
              qPrintable(QString::number(pictures->visualItemRect(pictures->item(0)).bottom())));
     QCOMPARE(pictures->minimumHeight(), stripHeight);
+}
+
+// The variable tables' columns grow with the text, as the rows do: at 14
+// points each column is wider by about as much as the text, and every label the
+// standard size shows whole is whole, for both projects.
+void AccessibilityTest::columnsGrowWithTheText()
+{
+    useStandardTextSize();
+    HmiFixture fixture;
+    addSampleLine(fixture);
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(startWindow(fixture));
+    const QList<QTableWidget *> tables{WindowProbe::inputTable(*window), WindowProbe::outputTable(*window)};
+    // Per project and table: each column's width, and the labels shown whole.
+    const auto measure = [&](QList<int> *widths, QStringList *whole) {
+        for (int project = 0; project < 2; ++project) {
+            clickProjectRow(*window, project);
+            for (QTableWidget *table : tables) {
+                for (int column = 0; column < table->columnCount(); ++column)
+                    widths->append(table->columnWidth(column));
+                const QFontMetrics metrics(table->font());
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    const QString label = table->item(row, 0)->text();
+                    if (metrics.horizontalAdvance(label) + 8 <= table->columnWidth(0))
+                        whole->append(label);
+                }
+            }
+        }
+    };
+    QList<int> standardWidths;
+    QStringList standardWhole;
+    measure(&standardWidths, &standardWhole);
+    QVERIFY(!standardWhole.isEmpty());
+    QFont larger = QApplication::font();
+    larger.setPointSizeF(14);
+    QApplication::setFont(larger);
+    QCoreApplication::processEvents();
+    QList<int> largerWidths;
+    QStringList largerWhole;
+    measure(&largerWidths, &largerWhole);
+    QCOMPARE(largerWidths.size(), standardWidths.size());
+    for (int i = 0; i < largerWidths.size(); ++i)
+        // Within the few pixels the standard size's fonts differ by.
+        QVERIFY2(largerWidths.at(i) >= standardWidths.at(i) * 14 / 9 * 97 / 100,
+                 qPrintable(QString("%1 wide at 14 points, %2 at 9").arg(largerWidths.at(i)).arg(standardWidths.at(i))));
+    for (const QString &label : qAsConst(standardWhole))
+        QVERIFY2(largerWhole.contains(label), qPrintable(label + " is cut at 14 points"));
 }
 
 QTEST_MAIN(AccessibilityTest)

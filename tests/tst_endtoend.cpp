@@ -1,6 +1,7 @@
 #include "csvreader.h"
 #include "hmifixture.h"
 #include "processcheck.h"
+#include "readerdesktop.h"
 #include "removetree.h"
 #include "winemsiexec.h"
 
@@ -9,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 // The typical run, as a user has it: the real program in a real X server
@@ -36,6 +39,7 @@ private slots:
     void keyboardOnlyRun_data();
     void keyboardOnlyRun();
     void readByAScreenReader();
+    void heardByOrca();
 
 private:
     QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
@@ -52,11 +56,15 @@ private:
     bool copyFolder(const QString &from, const QString &to);
     void writeEndlessScript(const QString &path, bool windows);
     void pressReturnUntilGone(const QString &title, const QString &key = QStringLiteral("Return"));
+    bool keyUntil(const QString &key, const std::function<bool()> &shown);
     bool layOutApplication(const QString &dir, bool wine, bool fromPackage = false);
     void startProgram(QProcess &upload, bool wine, const QStringList &arguments,
                       const QProcessEnvironment &extra = QProcessEnvironment());
     void setWineScale(const QString &prefix, int dpi);
     void probeWineScale(const QString &prefix, int dpi);
+    void probeWineReader(const QString &prefix, int dpi);
+    bool runWineTest(const QString &prefix, const QString &executable, const QString &function,
+                     const QProcessEnvironment &extra, const QString &onDisplay, QByteArray *log);
 
     QProcess xServer;
     QString display;
@@ -392,6 +400,92 @@ void EndToEndTest::probeWineScale(const QString &prefix, int dpi)
     QCOMPARE(inside.section('\n', 1), wineProbeAt100.section('\n', 1));
 }
 
+// A test function of a Windows test executable (beside the Windows
+// application, with Qt's test library) under Wine, with the Windows
+// platform in the X server onDisplay, as inside a desktop of its own
+// (ReaderDesktop); true when it passed, its log in *log.
+bool EndToEndTest::runWineTest(const QString &prefix, const QString &executable, const QString &function,
+                               const QProcessEnvironment &extra, const QString &onDisplay, QByteArray *log)
+{
+    // In an application folder of its own: the test's fixtures lay out
+    // lines there and remove them again.
+    const QString folder = HmiFixture::appDir() + "/e2e-wine-probe";
+    if (!QFileInfo::exists(folder + "/upload.exe") && !copyFolder(qEnvironmentVariable("UPLOAD_WINDOWS_APP"), folder)) {
+        *log = "cannot copy the Windows application folder";
+        return false;
+    }
+    const QString name = QFileInfo(executable).fileName();
+    QFile::remove(folder + "/" + name);
+    QFile::remove(folder + "/Qt5Test.dll");
+    if (!QFile::copy(executable, folder + "/" + name)
+        || !QFile::copy(qEnvironmentVariable("UPLOAD_WINDOWS_QT") + "/bin/Qt5Test.dll", folder + "/Qt5Test.dll")) {
+        *log = "cannot copy " + executable.toUtf8();
+        return false;
+    }
+    const QString logFile = folder + "/" + name + ".txt";
+    QFile::remove(logFile);
+    QProcess wine;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
+    environment.insert("DISPLAY", onDisplay);
+    environment.insert("WINEPREFIX", prefix);
+    environment.insert("WINEDEBUG", "-all");
+    environment.remove("WINEPATH");
+    environment.remove("WINEQT_QPA_PLATFORM");
+    environment.insert("UPLOAD_TEST_DESKTOP", "1");
+    wine.setProcessEnvironment(environment);
+    wine.setWorkingDirectory(folder);
+    wine.start("wine", {folder + "/" + name, function, "-o", name + ".txt,txt"});
+    const bool ended = wine.waitForFinished(240000);
+    QFile file(logFile);
+    *log = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no log");
+    return ended && wine.exitCode() == 0 && log->contains("Totals: ") && log->contains(" 0 failed");
+}
+
+// At this scale under Wine, with the Windows platform: a reader hears the
+// progress from the focused Cancel and the chosen project as the list
+// gets the focus (tst_accessibility), and on a screen that Windows offers
+// this scale on, with its taskbar, the window fits the free area
+// (tst_scaling). UPLOAD_WINDOWS_TESTS names the Windows tests' folder.
+void EndToEndTest::probeWineReader(const QString &prefix, int dpi)
+{
+    const QString tests = qEnvironmentVariable("UPLOAD_WINDOWS_TESTS");
+    if (tests.isEmpty()) {
+        qWarning("no Windows tests given: scripts/windows gives them");
+        return;
+    }
+    QByteArray log;
+    for (const char *function : {"progressReachesTheFocus", "focusNamesTheChosenProject"}) {
+        QVERIFY2(runWineTest(prefix, tests + "/tst_accessibility/tst_accessibility.exe", function,
+                             QProcessEnvironment(), display, &log),
+                 log.constData());
+    }
+    struct Screen { int dpi; QSize size; const char *row; };
+    const QList<Screen> screens{{96, QSize(1024, 768), "fitsTheScreen:14-point text on 1024 x 768"},
+                                {120, QSize(1366, 768), "fitsTheScreen:125 % on 1366 x 768"},
+                                {144, QSize(1600, 900), "fitsTheScreen:150 % on 1600 x 900"},
+                                {192, QSize(1920, 1080), "fitsTheScreen:200 % on 1920 x 1080"}};
+    for (const Screen &screen : screens) {
+        if (screen.dpi != dpi)
+            continue;
+        // Wine takes no taskbar's free area from the X server
+        // (_NET_WORKAREA), and only the screen sizes of a display's modes:
+        // the free area is the whole screen there, and Wine's own server,
+        // which keeps the screen it saw first, starts anew on it.
+        QProcess server;
+        QString error;
+        const QString small = ReaderDesktop::startScreen(server, screen.size, 0, &error);
+        QProcess::execute("env", {"WINEPREFIX=" + prefix, "wineserver", "-k"});
+        QVERIFY2(!small.isEmpty(), qPrintable(error));
+        const bool passed = runWineTest(prefix, tests + "/tst_scaling/tst_scaling.exe", screen.row,
+                                        QProcessEnvironment(), small, &log);
+        QProcess::execute("env", {"WINEPREFIX=" + prefix, "wineserver", "-k"});
+        server.terminate();
+        server.waitForFinished(10000);
+        QVERIFY2(passed, log.constData());
+    }
+}
+
 // The widths of the lines of text in a box's picture, top to bottom.
 QList<int> EndToEndTest::textBandWidths(const QImage &box)
 {
@@ -447,6 +541,8 @@ void EndToEndTest::cleanupTestCase()
     // Empty when the set-up failed before the run laid anything out.
     if (!appDir.isEmpty())
         removeTree(appDir);
+    // Where the Windows tests ran under Wine.
+    removeTree(HmiFixture::appDir() + "/e2e-wine-probe");
 }
 
 void EndToEndTest::typicalRun_data()
@@ -510,6 +606,8 @@ void EndToEndTest::typicalRun()
     if (wine) {
         setWineScale(winePrefix, dpi);
         probeWineScale(winePrefix, dpi);
+        if (!fromPackage && !QTest::currentTestFailed())
+            probeWineReader(winePrefix, dpi);
         if (QTest::currentTestFailed()) {
             setWineScale(winePrefix, 96);
             return;
@@ -880,7 +978,8 @@ void EndToEndTest::keyboardOnlyRun()
 // of its own): the tree names the project list with its projects, Upload
 // and Close; choosing the first project through the table, pressing Upload
 // through its action, then the result box's OK and Close, uploads it; the
-// script's line reaches the reader in the waiting box's description.
+// script's line reaches the reader as the description of the focused
+// Cancel, and from no other object.
 void EndToEndTest::readByAScreenReader()
 {
     appDir = HmiFixture::appDir() + "/e2e-reader";
@@ -910,13 +1009,129 @@ void EndToEndTest::readByAScreenReader()
     QVERIFY(reader.waitForFinished(10 * 60000));
     const QByteArray said = reader.readAll();
     QVERIFY2(reader.exitCode() == 0, said.constData());
+    // Every change of the progress came from the focused object, Cancel.
+    QVERIFY2(!said.contains("unfocused: "), said.constData());
     for (const char *line : {"projects: Conveyor, Press\n", "buttons: Upload, Close\n",
-                             "progress: connect.bat: ", "announced: connect.bat: ",
+                             "progress: connect.bat: ", "announced: connect.bat: ", ", by the focused push button Cancel\n",
                              "result: HMI uploaded successfully.\n",
                              "exit: 0\n"})
         QVERIFY2(said.contains(line), said.constData());
     QVERIFY(QFileInfo::exists(appDir + "/Line4/delivered/conveyor.bin"));
     QCOMPARE(HmiFixture::entries(appDir + "/Line4/Hmi"), (QStringList{"Conveyor.hmi", "Press.hmi"}));
+    removeTree(appDir);
+    appDir.clear();
+}
+
+// Presses a key until what it does shows: a key that comes before the
+// window takes input on a busy machine is lost.
+bool EndToEndTest::keyUntil(const QString &key, const std::function<bool()> &shown)
+{
+    QElapsedTimer pressing;
+    pressing.start();
+    while (!shown() && pressing.elapsed() < 60000) {
+        run("xdotool", {"key", key});
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        while (!shown() && sinceKey.elapsed() < 3000)
+            QTest::qWait(100);
+    }
+    return shown();
+}
+
+// What a technician hears from Orca, Debian's screen reader
+// (tests/atspi/orca.sh, with Orca's speech written to its debug file), doing
+// the work with keys alone: the project list says that no project is
+// chosen; Down names the first; during the upload the script's lines are
+// spoken as they come, at most every three seconds; then the result; back
+// in the list, the chosen project is named again. What Orca said is kept as
+// orca-speech.txt beside the screenshots. Where the machine has no Orca,
+// readByAScreenReader checks the same events through AT-SPI.
+void EndToEndTest::heardByOrca()
+{
+    if (QStandardPaths::findExecutable("orca").isEmpty())
+        QSKIP("no Orca on this machine (scripts/install-deps installs it): readByAScreenReader checks the "
+              "events through AT-SPI");
+    appDir = HmiFixture::appDir() + "/e2e-orca";
+    QVERIFY(layOutApplication(appDir, false));
+    QVERIFY(QFile::rename(appDir + "/connect.bat", appDir + "/connect-real.bat"));
+    QFile script(appDir + "/connect.bat");
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ni=0\nwhile [ $i -lt 10 ]; do\n"
+                 "  echo \"connect.bat: waiting for the panel ($i s)\"; sleep 1; i=$((i + 1))\ndone\n"
+                 "exec '" + appDir.toUtf8() + "/connect-real.bat' \"$@\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString debug = appDir + "/orca-debug.out";
+    QVERIFY(QDir().mkpath(appDir + "/orca-home"));
+    QProcess orca;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    // Orca keeps its settings in the home folder: a fresh one, its defaults.
+    environment.insert("HOME", appDir + "/orca-home");
+    orca.setProcessEnvironment(environment);
+    orca.setProcessChannelMode(QProcess::MergedChannels);
+    orca.start("dbus-run-session", {"--", "sh", ORCA_LISTENER, appDir + "/upload", "Line4", debug,
+                                    appDir + "/orca-home/prefs"});
+    QVERIFY(orca.waitForStarted());
+    // What Orca has said so far, a line each.
+    const auto spoken = [&] {
+        QStringList said;
+        QFile file(debug);
+        if (!file.open(QIODevice::ReadOnly))
+            return said;
+        // "14:37:24.370327 - SPEECH OUTPUT: 'text'{'established': False}"
+        static const QRegularExpression speech("^(\\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\d* - SPEECH OUTPUT: '(.*)' ?\\{.*\\}$");
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QRegularExpressionMatch match = speech.match(QString::fromUtf8(line));
+            if (match.hasMatch())
+                said.append(match.captured(1) + " " + match.captured(2).trimmed());
+        }
+        return said;
+    };
+    const auto saidAfter = [&](const QString &text, int from = 0) {
+        const QStringList said = spoken();
+        for (int i = from; i < said.size(); ++i) {
+            if (said.at(i).mid(13) == text)
+                return i;
+        }
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(saidAfter("No project is chosen yet; Down chooses the first.") >= 0, 120000);
+    QVERIFY2(saidAfter("HMI projects.") >= 0, qPrintable(spoken().join('\n')));
+    QVERIFY2(keyUntil("Down", [&] { return saidAfter("Conveyor.") >= 0; }), qPrintable(spoken().join('\n')));
+    const int beforeUpload = spoken().size();
+    QVERIFY(keyUntil("alt+u", [&] { return !windows("Upload HMI").isEmpty(); }));
+    pressReturnUntilGone("Upload HMI");
+    QTRY_VERIFY_WITH_TIMEOUT(saidAfter("Conveyor.", beforeUpload) >= 0, 60000);
+    QVERIFY(keyUntil("alt+c", [&] { return orca.state() != QProcess::Running; }));
+    QVERIFY(hasEnded(orca));
+    const QByteArray output = orca.readAll();
+    QVERIFY2(output.contains("exit: 0\n"), output.constData());
+    const QStringList said = spoken();
+    QDir().mkpath(SCREENSHOT_DIR);
+    QFile kept(QStringLiteral(SCREENSHOT_DIR) + "/orca-speech.txt");
+    QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kept.write(said.join('\n').toUtf8() + '\n');
+    kept.close();
+
+    // The upload's waiting box, the script's lines as they came, the result.
+    const int box = saidAfter("alert Wait while we process the upload...", beforeUpload);
+    const int result = saidAfter("HMI uploaded successfully.", beforeUpload);
+    QVERIFY2(box >= 0 && result > box, qPrintable(said.join('\n')));
+    QStringList progress;
+    QList<qreal> times;
+    for (int i = box; i < result; ++i) {
+        if (said.at(i).mid(13).contains("connect.bat: waiting for the panel")) {
+            progress.append(said.at(i).mid(13));
+            const QTime time = QTime::fromString(said.at(i).left(12), "hh:mm:ss.zzz");
+            times.append(time.msecsSinceStartOfDay() / 1000.0);
+        }
+    }
+    QVERIFY2(progress.size() >= 3, qPrintable(said.join('\n')));
+    QCOMPARE(progress.removeDuplicates(), 0);
+    for (int i = 2; i < times.size(); ++i)
+        QVERIFY2(times.at(i) - times.at(i - 1) > 2.5, qPrintable(said.join('\n')));
+    QVERIFY(QFileInfo::exists(appDir + "/Line4/delivered/conveyor.bin"));
     removeTree(appDir);
     appDir.clear();
 }

@@ -2,6 +2,7 @@
 #include "elidinglabel.h"
 #include "hmifixture.h"
 #include "messageboxrecorder.h"
+#include "readerdesktop.h"
 #include "windowprobe.h"
 
 #include <QHeaderView>
@@ -31,6 +32,8 @@ private slots:
     void windowGrowsWithTheScale();
     void staysOnTheScreen_data();
     void staysOnTheScreen();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
 
 private:
     QString runAtScale(qreal scale, QString *output);
@@ -95,25 +98,23 @@ QStringList textsNotWhole(QTableWidget *table)
 
 } // namespace
 
+// The window at a scale on a screen that holds it at every scale (1920 x
+// 1440 at 96 dots per inch, 960 x 720 at 200 %): the headless platform's
+// screen, 800 x 600, is smaller than the window, which fits itself to it.
 QString ScalingTest::runAtScale(qreal scale, QString *output)
 {
     const QString measure = QDir::temp().filePath(QString("upload-scaling-%1-%2.txt")
                                                       .arg(QCoreApplication::applicationPid())
                                                       .arg(scale));
     QFile::remove(measure);
-    QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     environment.insert("QT_SCALE_FACTOR", QString::number(scale));
     environment.insert("UPLOAD_TEST_MEASURE", measure);
-    probe.setProcessEnvironment(environment);
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QCoreApplication::applicationFilePath(), {"windowAtThisScale"});
-    probe.waitForFinished(60000);
-    *output = QString::fromLocal8Bit(probe.readAll());
+    const bool passed = ReaderDesktop::run("windowAtThisScale", QSize(1920, 1440), environment, output);
     QFile file(measure);
     const QString measured = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     file.remove();
-    return probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0 ? measured : QString();
+    return passed ? measured : QString();
 }
 
 void ScalingTest::windowAtThisScale()
@@ -131,23 +132,23 @@ void ScalingTest::windowAtThisScale()
 
     MessageBoxRecorder recorder;
     QScopedPointer<Window> window(startWindow(fixture));
-    keepButtonsOnScreen(window.data());
+    window->keepOnScreen();
+    QCoreApplication::processEvents();
     const qreal scale = window->devicePixelRatioF();
-    qInfo("display scale %g, window %d x %d device-independent pixels", scale, window->width(),
-          window->height());
+    qInfo("display scale %g, window %d x %d device-independent pixels, tables %d wide", scale, window->width(),
+          window->height(), WindowProbe::inputTable(*window)->width());
     if (qEnvironmentVariableIsSet("UPLOAD_TEST_SCALE"))
         QVERIFY2(qAbs(scale - qEnvironmentVariable("UPLOAD_TEST_SCALE").toDouble()) < 0.001,
                  qPrintable(QString::number(scale)));
 
-    // Upload and Close stay on the screen, also when the window is larger.
+    // The window lies on the screen's free area, Upload and Close with it,
+    // also where the screen is smaller than the window would be.
     const QRect available = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
-    QVERIFY2(available.contains(frame.bottomRight()),
+    QVERIFY2(available.contains(frame),
              qPrintable(QString("window %1,%2 %3 x %4 on a screen of %5 x %6")
                             .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
                             .arg(available.width()).arg(available.height())));
-    if (available.width() >= frame.width() && available.height() >= frame.height())
-        QVERIFY(available.contains(frame));
 
     QTableWidget *projects = WindowProbe::projectTable(*window);
     QCOMPARE(tableRows(projects), (QList<QStringList>{{"Conveyor"}, {"Photo"}, {"Press"}}));
@@ -172,12 +173,13 @@ void ScalingTest::windowAtThisScale()
                                     .arg(item.top()).arg(item.bottom()).arg(images->viewport()->height())));
 
             // The picture has the display's device pixels: its icon at
-            // 320 x 240 (or less for a smaller picture) times the scale.
+            // the strip's size (320 x 240 where the screen holds the
+            // window) times the scale.
             const QIcon icon = images->item(i)->icon();
             QVERIFY(!icon.isNull());
             const QList<QSize> sizes = icon.availableSizes();
             QCOMPARE(sizes.size(), 1);
-            const QSize expected = (QSizeF(320, 240) * scale).toSize();
+            const QSize expected = (QSizeF(images->iconSize()) * scale).toSize();
             QVERIFY2(qAbs(sizes.first().width() - expected.width()) <= 1
                          && qAbs(sizes.first().height() - expected.height()) <= 1,
                      qPrintable(QString("%1: %2 x %3 device pixels, expected %4 x %5")
@@ -233,8 +235,6 @@ void ScalingTest::windowGrowsWithTheScale()
 
     // The same size in device-independent pixels, within a few pixels
     // of text measured at another size: the scale times it on the screen.
-    // (The offscreen platform reports 100 dpi, so its own scale is
-    // 100/96 at a factor of 1.)
     const QStringList one = atOne.section('\n', 0, 0).split(' ');
     const QStringList scaled = atScale.section('\n', 0, 0).split(' ');
     QVERIFY2(qAbs(one.at(0).toInt() - scaled.at(0).toInt()) <= 3
@@ -330,6 +330,106 @@ void ScalingTest::staysOnTheScreen()
     for (int i = 0; i < 300; ++i)
         QVERIFY(box.details.contains(QString("\npackage-%1.hmi\n").arg(i, 3, 10, QLatin1Char('0'))) || i == 299);
     QVERIFY(box.details.contains("\npackage-299.hmi"));
+}
+
+void ScalingTest::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("taskbar"); // its height in pixels, as Windows makes it at the scale
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("smaller"); // whether the window must give back height there
+    // Scales Windows offers on these screens, and Windows' "Make text
+    // bigger" at 155 %.
+    QTest::newRow("125 % on 1366 x 768") << QSize(1366, 768) << 50 << 1.25 << 9.0 << true;
+    QTest::newRow("150 % on 1600 x 900") << QSize(1600, 900) << 60 << 1.5 << 9.0 << true;
+    QTest::newRow("150 % on Xvfb's 1024 x 768") << QSize(1024, 768) << 0 << 1.5 << 9.0 << true;
+    QTest::newRow("14-point text on 1024 x 768") << QSize(1024, 768) << 40 << 1.0 << 14.0 << true;
+    QTest::newRow("14-point text at 125 % on 1366 x 768") << QSize(1366, 768) << 50 << 1.25 << 14.0 << true;
+    QTest::newRow("200 % on 1920 x 1080") << QSize(1920, 1080) << 80 << 2.0 << 9.0 << true;
+    // Where the screen holds it, the window keeps its size, larger with
+    // larger text.
+    QTest::newRow("100 % on 1024 x 768") << QSize(1024, 768) << 40 << 1.0 << 9.0 << false;
+    QTest::newRow("14-point text on 1920 x 1200") << QSize(1920, 1200) << 40 << 1.0 << 14.0 << false;
+}
+
+// The window on a screen smaller than it would be takes the free area:
+// the title bar, the path, the project list with its rows, every picture
+// with its caption and both buttons lie on the screen, for each project.
+void ScalingTest::fitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, taskbar);
+    QFETCH(qreal, scale);
+    QFETCH(qreal, points);
+    QFETCH(bool, smaller);
+    if (!ReaderDesktop::isInside()) {
+        QProcessEnvironment environment;
+        environment.insert("QT_SCALE_FACTOR", QString::number(scale));
+        QString output;
+        const bool passed = ReaderDesktop::runCurrentTest(screen, environment, &output, taskbar);
+#ifdef Q_OS_WIN
+        QSKIP("no X server here: the end-to-end test runs this function under Wine at the scales");
+#endif
+        QVERIFY2(passed, qPrintable(output));
+        return;
+    }
+    QFont font = QApplication::font();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    HmiFixture fixture("Fit");
+    for (const char *project : {"Conveyor", "Press"})
+        QVERIFY(copyFolder(sampleProjects + "/" + project, fixture.path(project)));
+    MessageBoxRecorder recorder;
+    QScopedPointer<Window> window(new Window);
+    window->show();
+    window->keepOnScreen();
+    // Under Wine without a window manager the window is never told that it
+    // is exposed; it is shown all the same.
+    if (!QTest::qWaitForWindowExposed(window.data()))
+        qWarning("the window was not exposed");
+    window->setArgumentName(fixture.line());
+    window->setHmiPath(fixture.hmiPath());
+    const QRect available = window->screen()->availableGeometry();
+    // The taskbar is left out of it (under Wine, which is told of none by
+    // the X server, the free area is the whole screen).
+#ifndef Q_OS_WIN
+    QCOMPARE(available.height(), qRound((screen.height() - taskbar) / scale));
+#endif
+    const auto onScreen = [&](QWidget *widget) {
+        const QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        return widget->isVisible() && available.contains(shown);
+    };
+    QListWidget *images = WindowProbe::imageList(*window);
+    QTableWidget *projects = WindowProbe::projectTable(*window);
+    for (int row = 0; row < projects->rowCount(); ++row) {
+        clickProjectRow(*window, row);
+        QTRY_VERIFY2(available.contains(window->frameGeometry()),
+                     qPrintable(QString("window %1,%2 %3 x %4 on a free area of %5 x %6")
+                                    .arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
+                                    .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())
+                                    .arg(available.width()).arg(available.height())));
+        for (QWidget *part : QList<QWidget *>{WindowProbe::folderLabel(*window), projects,
+                              WindowProbe::uploadButton(*window),
+                              WindowProbe::closeButton(*window)})
+            QVERIFY2(onScreen(part), part->metaObject()->className());
+        // The list shows its header and two rows at least.
+        QVERIFY(projects->viewport()->height() >= 2 * projects->rowHeight(0));
+        QVERIFY(images->count() > 0);
+        for (int i = 0; i < images->count(); ++i) {
+            const QRect item = images->visualItemRect(images->item(i));
+            QVERIFY2(item.top() >= 0 && item.bottom() < images->viewport()->height(),
+                     qPrintable(QString("%1 at %2 to %3 in a strip %4 high")
+                                    .arg(images->item(i)->text()).arg(item.top()).arg(item.bottom())
+                                    .arg(images->viewport()->height())));
+        }
+    }
+    // The pictures are what gives back height first.
+    if (smaller)
+        QVERIFY2(images->iconSize().height() < 240, qPrintable(QString::number(images->iconSize().height())));
+    else
+        QCOMPARE(images->iconSize(), QSize(320, 240));
+    QCOMPARE(recorder.messages().size(), 0);
 }
 
 int main(int argc, char **argv)

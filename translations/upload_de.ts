@@ -367,7 +367,7 @@ Grund: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="24"/>
+        <location filename="../src/gui/historydialog.cpp" line="25"/>
         <source>Show all projects</source>
         <translation>Alle Projekte anzeigen</translation>
     </message>
@@ -658,7 +658,7 @@ Grund: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="86"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="111"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -666,27 +666,27 @@ Grund: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="22"/>
+        <location filename="../src/gui/linechooser.cpp" line="23"/>
         <source>Select line</source>
         <translation>Linie auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="42"/>
+        <location filename="../src/gui/linechooser.cpp" line="43"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Neben dem Programm liegt keine Linie namens „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="46"/>
+        <location filename="../src/gui/linechooser.cpp" line="47"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Neben dem Programm liegt keine Linie. Linien werden in %1 gesucht: Jede Linie ist dort ein Ordner mit einem Hmi-Ordner, der die Pakete der Linie enthält.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="52"/>
+        <location filename="../src/gui/linechooser.cpp" line="53"/>
         <source>Choose the production line to work on:</source>
         <translation>Wählen Sie die Produktionslinie, an der Sie arbeiten:</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="68"/>
+        <location filename="../src/gui/linechooser.cpp" line="72"/>
         <source>Production lines</source>
         <translation>Produktionslinien</translation>
     </message>
@@ -1236,7 +1236,7 @@ Beendet: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/gui/waitbox.cpp" line="7"/>
+        <location filename="../src/gui/waitbox.cpp" line="25"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
@@ -1244,78 +1244,78 @@ Beendet: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="61"/>
+        <location filename="../src/gui/window.cpp" line="69"/>
         <source>Label</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="62"/>
+        <location filename="../src/gui/window.cpp" line="70"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="63"/>
+        <location filename="../src/gui/window.cpp" line="71"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="518"/>
+        <location filename="../src/gui/window.cpp" line="604"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="521"/>
+        <location filename="../src/gui/window.cpp" line="607"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="182"/>
-        <location filename="../src/gui/window.cpp" line="611"/>
+        <location filename="../src/gui/window.cpp" line="254"/>
+        <location filename="../src/gui/window.cpp" line="697"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="183"/>
-        <location filename="../src/gui/window.cpp" line="612"/>
+        <location filename="../src/gui/window.cpp" line="255"/>
+        <location filename="../src/gui/window.cpp" line="698"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="140"/>
-        <location filename="../src/gui/window.cpp" line="244"/>
-        <location filename="../src/gui/window.cpp" line="273"/>
-        <location filename="../src/gui/window.cpp" line="305"/>
-        <location filename="../src/gui/window.cpp" line="376"/>
+        <location filename="../src/gui/window.cpp" line="159"/>
+        <location filename="../src/gui/window.cpp" line="316"/>
+        <location filename="../src/gui/window.cpp" line="345"/>
+        <location filename="../src/gui/window.cpp" line="377"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="179"/>
+        <location filename="../src/gui/window.cpp" line="251"/>
         <source>HMI projects</source>
         <translation>HMI-Projekte</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="180"/>
+        <location filename="../src/gui/window.cpp" line="535"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Die Projekte der Linie; wählen Sie eines, um es zu sehen und hochzuladen.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="181"/>
+        <location filename="../src/gui/window.cpp" line="253"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="184"/>
+        <location filename="../src/gui/window.cpp" line="256"/>
         <source>Pictures</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="185"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
         <source>HMI folder</source>
         <translation>HMI-Ordner</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="239"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1324,7 +1324,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="242"/>
+        <location filename="../src/gui/window.cpp" line="314"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1333,41 +1333,41 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="264"/>
+        <location filename="../src/gui/window.cpp" line="336"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="306"/>
+        <location filename="../src/gui/window.cpp" line="378"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="312"/>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
+        <location filename="../src/gui/window.cpp" line="468"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="313"/>
+        <location filename="../src/gui/window.cpp" line="385"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="343"/>
-        <location filename="../src/gui/window.cpp" line="362"/>
+        <location filename="../src/gui/window.cpp" line="415"/>
+        <location filename="../src/gui/window.cpp" line="434"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="384"/>
+        <location filename="../src/gui/window.cpp" line="456"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="384"/>
+        <location filename="../src/gui/window.cpp" line="456"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -1375,32 +1375,37 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="387"/>
+        <location filename="../src/gui/window.cpp" line="459"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="397"/>
+        <location filename="../src/gui/window.cpp" line="469"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="433"/>
+        <location filename="../src/gui/window.cpp" line="507"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nicht aus einem signierten Paket: es wird nicht an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="438"/>
+        <location filename="../src/gui/window.cpp" line="512"/>
         <source>Signed with %1: %2</source>
         <translation>Signiert mit %1: %2</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="534"/>
+        <source>No project is chosen yet; Down chooses the first.</source>
+        <translation>Noch ist kein Projekt gewählt; Pfeil nach unten wählt das erste.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="620"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="548"/>
+        <location filename="../src/gui/window.cpp" line="634"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
     </message>

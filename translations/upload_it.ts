@@ -367,7 +367,7 @@ Motivo: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="24"/>
+        <location filename="../src/gui/historydialog.cpp" line="25"/>
         <source>Show all projects</source>
         <translation>Mostra tutti i progetti</translation>
     </message>
@@ -658,7 +658,7 @@ Motivo: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="86"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="111"/>
         <source>Details</source>
         <translation>Dettagli</translation>
     </message>
@@ -666,27 +666,27 @@ Motivo: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="22"/>
+        <location filename="../src/gui/linechooser.cpp" line="23"/>
         <source>Select line</source>
         <translation>Seleziona linea</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="42"/>
+        <location filename="../src/gui/linechooser.cpp" line="43"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Accanto al programma non c&apos;è nessuna linea di nome &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="46"/>
+        <location filename="../src/gui/linechooser.cpp" line="47"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Accanto al programma non c&apos;è nessuna linea. Le linee vengono cercate in %1: ogni linea è lì una cartella che contiene una cartella Hmi con i pacchetti della linea.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="52"/>
+        <location filename="../src/gui/linechooser.cpp" line="53"/>
         <source>Choose the production line to work on:</source>
         <translation>Scegliere la linea di produzione su cui lavorare:</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="68"/>
+        <location filename="../src/gui/linechooser.cpp" line="72"/>
         <source>Production lines</source>
         <translation>Linee di produzione</translation>
     </message>
@@ -1236,7 +1236,7 @@ Terminato: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/gui/waitbox.cpp" line="7"/>
+        <location filename="../src/gui/waitbox.cpp" line="25"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
@@ -1244,78 +1244,78 @@ Terminato: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="61"/>
+        <location filename="../src/gui/window.cpp" line="69"/>
         <source>Label</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="62"/>
+        <location filename="../src/gui/window.cpp" line="70"/>
         <source>Address</source>
         <translation>Indirizzo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="63"/>
+        <location filename="../src/gui/window.cpp" line="71"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="518"/>
+        <location filename="../src/gui/window.cpp" line="604"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="521"/>
+        <location filename="../src/gui/window.cpp" line="607"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="182"/>
-        <location filename="../src/gui/window.cpp" line="611"/>
+        <location filename="../src/gui/window.cpp" line="254"/>
+        <location filename="../src/gui/window.cpp" line="697"/>
         <source>Input Vars</source>
         <translation>Variabili di ingresso</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="183"/>
-        <location filename="../src/gui/window.cpp" line="612"/>
+        <location filename="../src/gui/window.cpp" line="255"/>
+        <location filename="../src/gui/window.cpp" line="698"/>
         <source>Output Vars</source>
         <translation>Variabili di uscita</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="140"/>
-        <location filename="../src/gui/window.cpp" line="244"/>
-        <location filename="../src/gui/window.cpp" line="273"/>
-        <location filename="../src/gui/window.cpp" line="305"/>
-        <location filename="../src/gui/window.cpp" line="376"/>
+        <location filename="../src/gui/window.cpp" line="159"/>
+        <location filename="../src/gui/window.cpp" line="316"/>
+        <location filename="../src/gui/window.cpp" line="345"/>
+        <location filename="../src/gui/window.cpp" line="377"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="179"/>
+        <location filename="../src/gui/window.cpp" line="251"/>
         <source>HMI projects</source>
         <translation>Progetti HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="180"/>
+        <location filename="../src/gui/window.cpp" line="535"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>I progetti della linea; sceglierne uno per vederlo e caricarlo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="181"/>
+        <location filename="../src/gui/window.cpp" line="253"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="184"/>
+        <location filename="../src/gui/window.cpp" line="256"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="185"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
         <source>HMI folder</source>
         <translation>Cartella HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="239"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1324,7 +1324,7 @@ Close that window first, then start the program again.</source>
 Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="242"/>
+        <location filename="../src/gui/window.cpp" line="314"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1333,41 +1333,41 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="264"/>
+        <location filename="../src/gui/window.cpp" line="336"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Attendere, preparazione dei file per il caricamento.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="306"/>
+        <location filename="../src/gui/window.cpp" line="378"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossibile leggere il file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="312"/>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
+        <location filename="../src/gui/window.cpp" line="468"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="313"/>
+        <location filename="../src/gui/window.cpp" line="385"/>
         <source>Error parsing xml file</source>
         <translation>Errore nella lettura del file XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="343"/>
-        <location filename="../src/gui/window.cpp" line="362"/>
+        <location filename="../src/gui/window.cpp" line="415"/>
+        <location filename="../src/gui/window.cpp" line="434"/>
         <source>Upload HMI</source>
         <translation>Carica HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="384"/>
+        <location filename="../src/gui/window.cpp" line="456"/>
         <source>1 folder left to remove.</source>
         <translation>Ancora 1 cartella da rimuovere.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="384"/>
+        <location filename="../src/gui/window.cpp" line="456"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Ancora %n cartella da rimuovere.</numerusform>
@@ -1375,32 +1375,37 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="387"/>
+        <location filename="../src/gui/window.cpp" line="459"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Attendere, rimozione dei file temporanei.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="397"/>
+        <location filename="../src/gui/window.cpp" line="469"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="433"/>
+        <location filename="../src/gui/window.cpp" line="507"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Non proviene da un pacchetto firmato: non viene inviato al pannello.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="438"/>
+        <location filename="../src/gui/window.cpp" line="512"/>
         <source>Signed with %1: %2</source>
         <translation>Firmato con %1: %2</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="534"/>
+        <source>No project is chosen yet; Down chooses the first.</source>
+        <translation>Nessun progetto è ancora scelto; Freccia giù sceglie il primo.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="620"/>
         <source>File Name</source>
         <translation>Nome file</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="548"/>
+        <location filename="../src/gui/window.cpp" line="634"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>

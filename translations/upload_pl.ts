@@ -368,7 +368,7 @@ Przyczyna: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="24"/>
+        <location filename="../src/gui/historydialog.cpp" line="25"/>
         <source>Show all projects</source>
         <translation>Pokaż wszystkie projekty</translation>
     </message>
@@ -663,7 +663,7 @@ Przyczyna: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="86"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="111"/>
         <source>Details</source>
         <translation>Szczegóły</translation>
     </message>
@@ -671,27 +671,27 @@ Przyczyna: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="22"/>
+        <location filename="../src/gui/linechooser.cpp" line="23"/>
         <source>Select line</source>
         <translation>Wybierz linię</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="42"/>
+        <location filename="../src/gui/linechooser.cpp" line="43"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Obok programu nie ma linii o nazwie „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="46"/>
+        <location filename="../src/gui/linechooser.cpp" line="47"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Obok programu nie ma żadnej linii. Linie są wyszukiwane w %1: każda linia to tam folder zawierający folder Hmi z pakietami linii.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="52"/>
+        <location filename="../src/gui/linechooser.cpp" line="53"/>
         <source>Choose the production line to work on:</source>
         <translation>Wybierz linię produkcyjną, na której chcesz pracować:</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="68"/>
+        <location filename="../src/gui/linechooser.cpp" line="72"/>
         <source>Production lines</source>
         <translation>Linie produkcyjne</translation>
     </message>
@@ -1249,7 +1249,7 @@ Zakończono: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/gui/waitbox.cpp" line="7"/>
+        <location filename="../src/gui/waitbox.cpp" line="25"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
@@ -1257,78 +1257,78 @@ Zakończono: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="61"/>
+        <location filename="../src/gui/window.cpp" line="69"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="62"/>
+        <location filename="../src/gui/window.cpp" line="70"/>
         <source>Address</source>
         <translation>Adres</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="63"/>
+        <location filename="../src/gui/window.cpp" line="71"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="518"/>
+        <location filename="../src/gui/window.cpp" line="604"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="521"/>
+        <location filename="../src/gui/window.cpp" line="607"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="182"/>
-        <location filename="../src/gui/window.cpp" line="611"/>
+        <location filename="../src/gui/window.cpp" line="254"/>
+        <location filename="../src/gui/window.cpp" line="697"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="183"/>
-        <location filename="../src/gui/window.cpp" line="612"/>
+        <location filename="../src/gui/window.cpp" line="255"/>
+        <location filename="../src/gui/window.cpp" line="698"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="140"/>
-        <location filename="../src/gui/window.cpp" line="244"/>
-        <location filename="../src/gui/window.cpp" line="273"/>
-        <location filename="../src/gui/window.cpp" line="305"/>
-        <location filename="../src/gui/window.cpp" line="376"/>
+        <location filename="../src/gui/window.cpp" line="159"/>
+        <location filename="../src/gui/window.cpp" line="316"/>
+        <location filename="../src/gui/window.cpp" line="345"/>
+        <location filename="../src/gui/window.cpp" line="377"/>
+        <location filename="../src/gui/window.cpp" line="448"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="179"/>
+        <location filename="../src/gui/window.cpp" line="251"/>
         <source>HMI projects</source>
         <translation>Projekty HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="180"/>
+        <location filename="../src/gui/window.cpp" line="535"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Projekty linii; wybierz jeden, aby go zobaczyć i przesłać.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="181"/>
+        <location filename="../src/gui/window.cpp" line="253"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="184"/>
+        <location filename="../src/gui/window.cpp" line="256"/>
         <source>Pictures</source>
         <translation>Obrazy</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="185"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
         <source>HMI folder</source>
         <translation>Folder HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="239"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1337,7 +1337,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="242"/>
+        <location filename="../src/gui/window.cpp" line="314"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1346,41 +1346,41 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="264"/>
+        <location filename="../src/gui/window.cpp" line="336"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="306"/>
+        <location filename="../src/gui/window.cpp" line="378"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="312"/>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="384"/>
+        <location filename="../src/gui/window.cpp" line="468"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="313"/>
+        <location filename="../src/gui/window.cpp" line="385"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="343"/>
-        <location filename="../src/gui/window.cpp" line="362"/>
+        <location filename="../src/gui/window.cpp" line="415"/>
+        <location filename="../src/gui/window.cpp" line="434"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="384"/>
+        <location filename="../src/gui/window.cpp" line="456"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="384"/>
+        <location filename="../src/gui/window.cpp" line="456"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -1389,32 +1389,37 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="387"/>
+        <location filename="../src/gui/window.cpp" line="459"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="397"/>
+        <location filename="../src/gui/window.cpp" line="469"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="433"/>
+        <location filename="../src/gui/window.cpp" line="507"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nie pochodzi z podpisanego pakietu: nie jest wysyłany do panelu.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="438"/>
+        <location filename="../src/gui/window.cpp" line="512"/>
         <source>Signed with %1: %2</source>
         <translation>Podpisano kluczem %1: %2</translation>
     </message>
     <message>
         <location filename="../src/gui/window.cpp" line="534"/>
+        <source>No project is chosen yet; Down chooses the first.</source>
+        <translation>Nie wybrano jeszcze projektu; strzałka w dół wybiera pierwszy.</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/window.cpp" line="620"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="548"/>
+        <location filename="../src/gui/window.cpp" line="634"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "historymodel.h"
 #include "historyreading.h"
+#include "keyboardaccess.h"
 #include "uploadhistory.h"
 #include "waitloop.h"
 
@@ -31,7 +32,9 @@ HistoryDialog::HistoryDialog(const QString &logPath, const QString &project, QWi
     setWindowTitle(tr("Upload history"));
     setModal(true);
     view->setAccessibleName(tr("Uploads"));
-    view->setTabKeyNavigation(false);
+    // One focused object for a reader, a frame around it, as in the window.
+    KeyboardAccess::tabLeaves(view);
+    KeyboardAccess::showFocus(this);
     message->setWordWrap(true);
     chainLine->setWordWrap(true);
     chainLine->hide();
@@ -39,6 +42,9 @@ HistoryDialog::HistoryDialog(const QString &logPath, const QString &project, QWi
     connect(showAll, &QCheckBox::toggled, this, &HistoryDialog::showProjects);
 
     QDialogButtonBox *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    // The box takes its button for its focus proxy, and a reader then hears
+    // the box focused beside the button.
+    buttons->setFocusProxy(nullptr);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     QVBoxLayout *layout = new QVBoxLayout(this);

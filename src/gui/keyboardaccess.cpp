@@ -1,6 +1,7 @@
 #include "keyboardaccess.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,7 +18,13 @@ namespace {
 // has the focus: the selected project would stay "focused" beside Upload.
 // The current cell is there only while the view has the focus in its
 // window; it comes back on the selected row, so that the arrow keys go on
-// from there.
+// from there. With nothing selected there is none, where the view would
+// make its first cell current: a reader would call a project focused that
+// is not chosen.
+//
+// The view tells a reader of its current cell as it gets the focus, and
+// then of itself: a reader settles on what it heard last, the view, and
+// does not say the cell. The cell is told again after the view.
 class CurrentWithFocus : public QObject
 {
 public:
@@ -39,15 +46,33 @@ protected:
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        } else if (event->type() == QEvent::FocusIn && !selection->currentIndex().isValid()) {
+        } else if (event->type() == QEvent::FocusIn) {
             const QModelIndexList selected = selection->selectedIndexes();
-            if (!selected.isEmpty())
+            if (selected.isEmpty())
+                view->setCurrentIndex(QModelIndex());
+            else if (!selection->currentIndex().isValid())
                 selection->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+            QMetaObject::invokeMethod(this, &CurrentWithFocus::tellCurrent, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    void tellCurrent()
+    {
+        const QModelIndex current = view->currentIndex();
+        if (!QAccessible::isActive() || !view->hasFocus() || !current.isValid())
+            return;
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+        QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+        if (!cell)
+            return;
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focus);
+    }
+
     QAbstractItemView *view;
 };
 

@@ -1,5 +1,6 @@
 #include "linechooser.h"
 
+#include "keyboardaccess.h"
 #include "linefolders.h"
 #include "visibletext.h"
 
@@ -57,6 +58,9 @@ LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *pa
     message->setText(text);
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The button box takes its first button for its focus proxy, and a
+    // reader then hears the box focused beside the button.
+    buttons->setFocusProxy(nullptr);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -66,6 +70,9 @@ LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *pa
     layout->addWidget(buttons);
     setLayout(layout);
     lines->setAccessibleName(tr("Production lines"));
+    // One focused object for a reader, a frame around it, as in the window.
+    KeyboardAccess::tabLeaves(lines);
+    KeyboardAccess::showFocus(this);
     lines->setFocus();
     resize(420, names.isEmpty() ? 0 : 320);
     // Never wider than the screen it comes up on.
@@ -75,6 +82,7 @@ LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *pa
 
 QString LineChooser::line() const
 {
-    const QListWidgetItem *item = lines->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : QString();
+    // The chosen line: the list has no current item once the focus left it.
+    const QList<QListWidgetItem *> chosen = lines->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.first()->data(Qt::UserRole).toString();
 }

@@ -10,6 +10,8 @@
 // shown at once and painted before the work starts. Work that may be
 // stopped gets a Cancel button (the Escape key and closing the box do the
 // same); the box then says cancelled() once, while the work is going on.
+// A screen reader hears the progress as the description of the box's
+// focused part (Cancel, or the box without one), which the reader speaks.
 class WaitBox : public QMessageBox
 {
     Q_OBJECT
@@ -36,6 +38,11 @@ private slots:
     void announceProgress();
 
 private:
+    void createProgressNote();
+
+    // The progress a reader was told last.
+    QString announced;
+    QWidget *progressNote = nullptr;
     QElapsedTimer sinceAnnounced;
     QTimer announcement;
     bool working = true;

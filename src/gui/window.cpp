@@ -12,11 +12,13 @@
 #include "packagesignature.h"
 #include "pictureloading.h"
 #include "programrun.h"
+#include "screenfit.h"
 #include "textsize.h"
 #include "visibletext.h"
 #include "waitbox.h"
 #include "waitloop.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -39,6 +41,12 @@ namespace {
 // Every table shows rows of this height at the standard text size, and
 // taller ones for larger text.
 const int designRowHeight = 15;
+// The pictures' size in the strip, where the screen holds the window.
+const QSize designPictureSize(320, 240);
+// The pictures are never smaller than this where the screen is small.
+const int smallestPictureHeight = 80;
+// A variable table's width at the standard text size; its columns share it.
+const int designVariableTableWidth = 256;
 
 int rowHeightOf(const QTableWidget *table)
 {
@@ -113,11 +121,22 @@ void fillVariableTable(QTableWidget *table, const QList<HmiVariable> &variables)
     table->verticalHeader()->setUpdatesEnabled(true);
 }
 
+// A reader takes a plain widget for a filler in a window; this one is the
+// program's window, a frame.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Window") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 Window::Window(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool readAsWindow = (QAccessible::installFactory(accessibleWindow), true);
+    Q_UNUSED(readAsWindow);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
 
     // A long path is shown with its middle left out, whole in the tooltip.
@@ -161,8 +180,11 @@ void Window::applyTextSize()
         applyRowHeight(table);
     }
     descriptionView->setMaximumHeight(scaled(100));
+    // The columns grow with the text, as the rows do.
+    for (QTableWidget *table : {inputTable, outputTable})
+        table->setMinimumWidth(scaled(designVariableTableWidth));
     // The pictures keep their size; their captions take the rest.
-    imageList->setMinimumHeight(imageList->iconSize().height() + scaled(40));
+    setStripHeight(stripHeight());
     for (QPushButton *button : {uploadButton, closeButton}) {
         button->setMinimumHeight(scaled(30));
         button->setMaximumWidth(scaled(125));
@@ -173,8 +195,58 @@ void Window::applyTextSize()
 void Window::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange && projectTable)
+    if (event->type() == QEvent::FontChange && projectTable) {
         applyTextSize();
+        if (screenFit)
+            screenFit->fit();
+    }
+}
+
+// The strip of pictures at its full height: the pictures at their size,
+// and below them their captions and the scroll bar.
+int Window::stripHeight() const
+{
+    return designPictureSize.height() + TextSize::scaled(40, font());
+}
+
+// A lower strip has smaller pictures, so that their captions stay whole.
+void Window::setStripHeight(int height)
+{
+    const int captions = TextSize::scaled(40, font());
+    const int pictureHeight = qMin(designPictureSize.height(), height - captions);
+    imageList->setIconSize(QSize(designPictureSize.width() * pictureHeight / designPictureSize.height(),
+                                 pictureHeight));
+    imageList->setMinimumHeight(height);
+    imageList->setMaximumHeight(height < stripHeight() ? height : QWIDGETSIZE_MAX);
+}
+
+// Where the screen is smaller than the window, the picture strip gives
+// back height first, then the variable tables, then the project list and
+// the description beside it, each of these down to a header and two rows;
+// the path and the buttons keep theirs.
+void Window::keepOnScreen()
+{
+    const auto rowsFloor = [](const QTableWidget *table) {
+        return table->horizontalHeader()->sizeHint().height() + 2 * rowHeightOf(table) + 2 * table->frameWidth();
+    };
+    const auto listHeight = [this] { return TextSize::scaled(100, font()); };
+    ScreenFit::Part strip{[this] { return stripHeight(); },
+                          [this] { return smallestPictureHeight + TextSize::scaled(40, font()); },
+                          [this](int height) { setStripHeight(height); }};
+    ScreenFit::Part variables{listHeight,
+                              [this, rowsFloor] { return qMax(rowsFloor(inputTable), rowsFloor(outputTable)); },
+                              [this](int height) {
+                                  inputTable->setMaximumHeight(height);
+                                  outputTable->setMaximumHeight(height);
+                              }};
+    ScreenFit::Part projects{listHeight, [this, rowsFloor] { return rowsFloor(projectTable); },
+                             [this](int height) {
+                                 projectTable->setMaximumHeight(height);
+                                 descriptionView->setMaximumHeight(height);
+                             }};
+    if (!screenFit)
+        screenFit = new ScreenFit(this, {strip, variables, projects});
+    screenFit->fit();
 }
 
 // The whole work without a mouse, and every control named for a screen
@@ -183,8 +255,8 @@ void Window::changeEvent(QEvent *event)
 // Alt+U and Alt+C, whose texts the design fixes without a mnemonic.
 void Window::setUpKeyboardAndReaders()
 {
-    KeyboardAccess::name(projectTable, tr("HMI projects"),
-                         tr("The projects of the line; choose one to see it and to upload it."));
+    KeyboardAccess::name(projectTable, tr("HMI projects"));
+    describeProjectChoice();
     KeyboardAccess::name(descriptionView, tr("Description"));
     KeyboardAccess::name(inputTable, tr("Input Vars"));
     KeyboardAccess::name(outputTable, tr("Output Vars"));
@@ -416,6 +488,8 @@ void Window::showHistory()
     HistoryDialog history(session.line().uploadLog(),
                           selected.isEmpty() ? QString() : selected.first()->text(), this);
     history.exec();
+    // The keyboard goes back to the window, as after a box.
+    activateWindow();
 }
 
 // A row selected with the keyboard is shown as a click shows it, once; a
@@ -455,6 +529,18 @@ void Window::enableUpload()
         }
     }
     uploadButton->setEnabled(enabled);
+    describeProjectChoice();
+}
+
+// The list's focus names the chosen project; with none chosen, the list
+// itself says so (no project is chosen at start).
+void Window::describeProjectChoice()
+{
+    const QString description = projectTable->selectedItems().isEmpty()
+                                    ? tr("No project is chosen yet; Down chooses the first.")
+                                    : tr("The projects of the line; choose one to see it and to upload it.");
+    if (projectTable->accessibleDescription() != description)
+        projectTable->setAccessibleDescription(description);
 }
 
 bool Window::containsManifest(QDir dir)
@@ -593,7 +679,7 @@ void Window::createImageList()
     imageList->setViewMode(QListView::IconMode);
     imageList->setFlow(QListView::LeftToRight);
     imageList->setDragEnabled(false);
-    imageList->setIconSize(QSize(320, 240));
+    imageList->setIconSize(designPictureSize);
     imageList->setWrapping(false);
     imageList->setResizeMode(QListView::Adjust);
     imageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

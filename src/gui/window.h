@@ -15,6 +15,7 @@
 #include <functional>
 
 struct ProjectPicture;
+class ScreenFit;
 
 QT_BEGIN_NAMESPACE
 class QAction;
@@ -37,6 +38,10 @@ public:
 
     void setArgumentName(QString argument);
     void setHmiPath(QString path);
+    // Keeps the window within its screen's free area from now on, as
+    // ScreenFit says: where the screen is smaller, the pictures first give
+    // back height, then the tables.
+    void keepOnScreen();
 
 private slots:
     void find();
@@ -50,8 +55,11 @@ protected:
 
 private:
     void applyTextSize();
+    int stripHeight() const;
+    void setStripHeight(int height);
     void setUpKeyboardAndReaders();
     void showKeyboardSelection();
+    void describeProjectChoice();
     void showSignature(const QString &project);
     void showHistory();
     bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr);
@@ -102,6 +110,8 @@ private:
 
     // Opens the line's upload history.
     QAction *historyAction;
+    // Keeps the window on its screen, once asked to.
+    ScreenFit *screenFit = nullptr;
 
     // Lets the tests look inside the window.
     friend class WindowProbe;

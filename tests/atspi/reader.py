@@ -8,15 +8,19 @@
 #   projects: Conveyor, Press
 #   buttons: Upload, Close
 #   progress: connect.bat: waiting for the panel (2 s)
-#   announced: connect.bat: waiting for the panel (5 s)
+#   announced: connect.bat: waiting for the panel (5 s), by the focused push button Cancel
 #   result: HMI uploaded successfully.
 #   exit: 0
 #
-# While the upload runs, it reads the waiting box's description, which is
-# how the program tells a reader how the work goes; once it has read a
+# While the upload runs, it reads the description of the waiting box's
+# Cancel, which has the focus: so the program tells a reader how the work
+# goes; once it has read a
 # line of the script there, it makes the file SEEN, for which the test's
 # script waits. A reader speaks what it is told: the description's change
-# must come as an event ("announced"), not only be there when asked.
+# must come as an event ("announced"), not only be there when asked, and
+# from the object that has the focus: a reader passes over a change of
+# another's. A change of the progress from any other object is printed as
+# "unfocused: ...".
 #
 # Run inside its own D-Bus session (dbus-run-session). The accessibility
 # bus is started on demand once the program runs, as a desktop starts it
@@ -36,14 +40,21 @@ subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Sele
 import pyatspi  # noqa: E402 (it starts the accessibility bus)
 from gi.repository import GLib  # noqa: E402
 
-# The description changes the program announced, as a reader hears them.
+# The description changes of the progress the program announced, as a
+# reader hears them, each with whether its object had the focus.
 announced = []
 
 
 def heard(event):
     try:
-        if event.source is not None and event.source.name == "Wait while we process the upload...":
-            announced.append(event.source.description)
+        source = event.source
+        if source is not None and "connect.bat:" in source.description:
+            focused = source.getState().contains(pyatspi.STATE_FOCUSED)
+            said = "%s, by the %s %s %s" % (source.description, "focused" if focused else "unfocused",
+                                             source.getRoleName(), source.name)
+            announced.append((said, focused))
+            if not focused:
+                print("unfocused: " + said, flush=True)
     except Exception:
         pass
 
@@ -121,11 +132,13 @@ def read():
     upload_button.queryAction().doAction(0)
     waiting = until(lambda: next(iter(descendants(application(), None, "Wait while we process the upload...")),
                                  None), "the upload's waiting box")
-    told = until(lambda: waiting.description if "connect.bat:" in waiting.description else None,
-                 "the script's line in the waiting box's description")
+    cancel = until(lambda: next(iter(descendants(waiting, pyatspi.ROLE_PUSH_BUTTON, "Cancel")), None),
+                   "the waiting box's Cancel")
+    told = until(lambda: cancel.description if "connect.bat:" in cancel.description else None,
+                 "the script's line in the description of the waiting box's Cancel")
     print("progress: " + told, flush=True)
-    said = until(lambda: next((text for text in announced if "connect.bat:" in text), None),
-                 "the script's line announced as the waiting box's description changed")
+    said = until(lambda: next((text for text, focused in announced if focused), None),
+                 "the script's line announced as the focused object's description changed")
     print("announced: " + said, flush=True)
     open(seen, "w").close()
     box = until(lambda: next(iter(descendants(application(), None, "Upload HMI")), None), "the result box")
