@@ -1,8 +1,8 @@
 #include "unattendedrun.h"
 
-#include "commandline.h"
 #include "console.h"
 #include "consolewait.h"
+#include "exitcode.h"
 #include "extractionreport.h"
 #include "folderhold.h"
 #include "folderremovaljob.h"
@@ -80,7 +80,7 @@ int UnattendedRun::run()
                                 .arg(request.line);
         Console::err(QStringLiteral("upload: ") + why);
         document.set(QStringLiteral("line"), request.line);
-        return end(CommandLine::WrongUse, QStringLiteral("no such line"), why);
+        return end(ExitCode::WrongUse, QStringLiteral("no such line"), why);
     }
     LineFolders opened = line;
     opened.remember();
@@ -88,7 +88,7 @@ int UnattendedRun::run()
     document.set(QStringLiteral("line"), line.name());
 
     const int refused = openLine();
-    if (refused != CommandLine::Done)
+    if (refused != ExitCode::Done)
         return refused;
     const int exitCode = work();
     cleanUp();
@@ -111,22 +111,22 @@ int UnattendedRun::openLine()
         if (ConsoleWait::cancelled()) {
             say(tr("Cancelled: nothing was uploaded."));
             session.releaseLock();
-            return end(CommandLine::Cancelled, QStringLiteral("cancelled"));
+            return end(ExitCode::Cancelled, QStringLiteral("cancelled"));
         }
     }
     const LineLock &lock = session.takeLock();
     if (lock.state() == LineLock::Refused) {
         say(tr("The line %1 cannot be opened.\n\n%2").arg(hmi, lock.explanation()));
-        return end(CommandLine::Refused, QStringLiteral("line refused"), lock.explanation());
+        return end(ExitCode::Refused, QStringLiteral("line refused"), lock.explanation());
     }
     if (lock.isHeldElsewhere()) {
         const QString why = lock.state() == LineLock::HeldElsewhere
                                 ? tr("The line %1 is in use by another program.").arg(hmi)
                                 : tr("The line %1 cannot be opened.\n\n%2").arg(hmi, lock.explanation());
         say(why);
-        return end(CommandLine::LineInUse, QStringLiteral("line in use"), why);
+        return end(ExitCode::LineInUse, QStringLiteral("line in use"), why);
     }
-    return CommandLine::Done;
+    return ExitCode::Done;
 }
 
 int UnattendedRun::work()
@@ -135,7 +135,7 @@ int UnattendedRun::work()
     if (ConsoleWait::cancelled()) {
         say(tr("Cancelled: nothing was uploaded."));
         document.set(QStringLiteral("result"), QStringLiteral("cancelled"));
-        return CommandLine::Cancelled;
+        return ExitCode::Cancelled;
     }
     switch (request.mode) {
     case Upload:
@@ -177,13 +177,13 @@ int UnattendedRun::list()
         const QJsonObject project = listed(name);
         if (ConsoleWait::cancelled()) {
             document.set(QStringLiteral("result"), QStringLiteral("cancelled"));
-            return CommandLine::Cancelled;
+            return ExitCode::Cancelled;
         }
         projects.append(project);
     }
     document.set(QStringLiteral("projects"), projects);
     document.set(QStringLiteral("result"), QStringLiteral("listed"));
-    return CommandLine::Done;
+    return ExitCode::Done;
 }
 
 // A project as the list shows it: what Upload would send, or why not; and
@@ -244,10 +244,10 @@ int UnattendedRun::check()
     document.set(QStringLiteral("checked"), packages);
     if (!allTaken) {
         document.set(QStringLiteral("result"), QStringLiteral("refused packages"));
-        return CommandLine::Refused;
+        return ExitCode::Refused;
     }
     document.set(QStringLiteral("result"), QStringLiteral("checked"));
-    return CommandLine::Done;
+    return ExitCode::Done;
 }
 
 QJsonObject UnattendedRun::checked(const PackageExtraction::Outcome &outcome)
@@ -337,7 +337,7 @@ int UnattendedRun::upload()
         say(why);
         document.set(QStringLiteral("result"), QStringLiteral("no such project"));
         document.set(QStringLiteral("reason"), why);
-        return isAmongRefused(request.project) ? CommandLine::Refused : CommandLine::WrongUse;
+        return isAmongRefused(request.project) ? ExitCode::Refused : ExitCode::WrongUse;
     }
     BinaryUpload upload(session.line());
     upload.setLimits(session.limits());
@@ -380,17 +380,17 @@ int UnattendedRun::uploadOutcome(const BinaryUpload::Outcome &outcome, const Upl
     document.set(QStringLiteral("operator"), textValue(record.operatorName));
     switch (outcome.kind) {
     case BinaryUpload::Outcome::Uploaded:
-        return CommandLine::Done;
+        return ExitCode::Done;
     case BinaryUpload::Outcome::Refused:
-        return CommandLine::Refused;
+        return ExitCode::Refused;
     case BinaryUpload::Outcome::CutOff:
-        return CommandLine::CutOff;
+        return ExitCode::CutOff;
     case BinaryUpload::Outcome::Cancelled:
-        return CommandLine::Cancelled;
+        return ExitCode::Cancelled;
     case BinaryUpload::Outcome::Failed:
         break;
     }
-    return CommandLine::ScriptFailed;
+    return ExitCode::ScriptFailed;
 }
 
 // The folders this run's packages made removed, one at a time; a folder

@@ -2,6 +2,7 @@
 #define BINARYUPLOAD_H
 
 #include "filehold.h"
+#include "jobrunner.h"
 #include "linefolders.h"
 #include "packagechecks.h"
 #include "programrun.h"
@@ -62,10 +63,6 @@ public:
         QString text;
         QString details;
     };
-
-    // Runs a job to its end in the front end's wait: behind the window's
-    // waiting box, whose Cancel cancels it, or a console's.
-    using JobRunner = std::function<void(Job &)>;
 
     explicit BinaryUpload(const LineFolders &line);
 

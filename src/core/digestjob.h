@@ -3,7 +3,7 @@
 
 #include "filehold.h"
 #include "threadjob.h"
-#include "uploadlog.h"
+#include "filedigest.h"
 
 #include <QElapsedTimer>
 

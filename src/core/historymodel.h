@@ -4,7 +4,6 @@
 #include "uploadhistory.h"
 
 #include <QAbstractTableModel>
-#include <QSortFilterProxyModel>
 
 // The line's uploads as a table, newest first: time, user, project,
 // packages, result, exit code and SHA-256 (shortened; whole in its
@@ -41,24 +40,6 @@ public:
 
 private:
     QList<UploadHistory::Entry> entries;
-};
-
-// The uploads of one project, or of all.
-class ProjectFilter : public QSortFilterProxyModel
-{
-    Q_OBJECT
-
-public:
-    explicit ProjectFilter(QObject *parent = nullptr);
-
-    // An empty name shows every project's uploads.
-    void setProject(const QString &name);
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
-private:
-    QString project;
 };
 
 #endif // HISTORYMODEL_H

@@ -12,17 +12,15 @@ namespace {
 const int quotedNames = 3;
 
 // Windows' path rules, as 7-Zip extracts there: "\" separates as "/"
-// does, a drive makes a link's target absolute, and names compare without
-// case. Elsewhere 7-Zip writes "a\b" as one file of that name, and case
-// counts. The one place where the two systems part.
+// does, and a drive makes a link's target absolute (names compare as
+// landingKey has it). Elsewhere 7-Zip writes "a\b" as one file of that
+// name. The one place where the two systems part.
 #ifdef Q_OS_WIN
 const bool backslashSeparates = true;
 const bool drivesExist = true;
-const Qt::CaseSensitivity nameCase = Qt::CaseInsensitive;
 #else
 const bool backslashSeparates = false;
 const bool drivesExist = false;
-const Qt::CaseSensitivity nameCase = Qt::CaseSensitive;
 #endif
 
 QString withSlashes(const QString &path)
@@ -86,11 +84,6 @@ QString pathKey(const QByteArray &path)
 }
 
 } // namespace
-
-QString landingKey(const QString &name)
-{
-    return nameCase == Qt::CaseInsensitive ? name.toLower() : name;
-}
 
 const qint64 PackageListing::tooLarge = std::numeric_limits<qint64>::max();
 
