@@ -210,7 +210,7 @@ QJsonObject UnattendedRun::listed(const QString &name)
                             {QStringLiteral("binary"), textValue(binary)},
                             {QStringLiteral("size"), sizeValue(inspection.size)},
                             {QStringLiteral("sha256"), textValue(inspection.sha256)},
-                            {QStringLiteral("signedBy"), textValue(project.signedBy)},
+                            {QStringLiteral("signedBy"), textValue(project.signer.text())},
                             {QStringLiteral("refused"), textValue(inspection.refusal)}};
     if (!request.json) {
         QString line = name + QStringLiteral("  ")
@@ -257,8 +257,8 @@ QJsonObject UnattendedRun::checked(const PackageExtraction::Outcome &outcome)
     if (!request.json) {
         Console::out(outcome.taken ? tr("%1: would be extracted").arg(outcome.package)
                                    : tr("%1: refused: %2").arg(outcome.package, outcome.reason));
-        if (!outcome.signedBy.isEmpty())
-            Console::out(QStringLiteral("    ") + tr("Signed with %1").arg(outcome.signedBy));
+        if (!outcome.signer.isEmpty())
+            Console::out(QStringLiteral("    ") + tr("Signed with %1").arg(outcome.signer.text()));
     }
     for (const QString &folder : outcome.folders) {
         if (!outcome.taken)
@@ -281,7 +281,7 @@ QJsonObject UnattendedRun::checked(const PackageExtraction::Outcome &outcome)
     return {{QStringLiteral("package"), outcome.package},
             {QStringLiteral("taken"), outcome.taken},
             {QStringLiteral("reason"), textValue(outcome.reason)},
-            {QStringLiteral("signedBy"), textValue(outcome.signedBy)},
+            {QStringLiteral("signedBy"), textValue(outcome.signer.text())},
             {QStringLiteral("projects"), projects}};
 }
 

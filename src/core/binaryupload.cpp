@@ -28,7 +28,7 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
     // The trusted comment is the signer's text: its control characters
     // (an escape sequence for a terminal, a backspace) go into the log
     // visibly, as names do.
-    record.signedBy = visibleText(project.signedBy);
+    record.signedBy = visibleText(project.signer.text());
     // Those extracted in part made the folder too.
     for (const PackageChecks::PartExtraction &part : project.extractedInPart) {
         if (!record.packages.contains(part.package))
@@ -84,7 +84,7 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
     if (!project.extractedInPart.isEmpty())
         return notExtractedWhole(project);
     // A folder copied in by hand would pass around every signature.
-    if (project.signaturesRequired && project.signedBy.isEmpty()) {
+    if (project.signaturesRequired && project.signer.isEmpty()) {
         return {QStringLiteral("not from a signed package"),
                 tr("The project %1 does not come from a signed package of this start; this computer sends only "
                    "such projects to the panel. The process was stopped.")

@@ -6,6 +6,7 @@
 #include "linefolders.h"
 #include "packagechecks.h"
 #include "programrun.h"
+#include "signer.h"
 #include "uploadlog.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ public:
         // This computer requires signed packages, and who signed the
         // project's (empty: none of this start made it).
         bool signaturesRequired = false;
-        QString signedBy;
+        Signer signer;
     };
 
     // What the user is told: a success, a failure or a warning, with the

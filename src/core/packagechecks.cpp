@@ -52,18 +52,18 @@ QString PackageChecks::check(const QString &package, const QString &listingFailu
                      .arg(dataSize(neededBytes), dataSize(qMax<qint64>(0, freeBytes)), dataSize(freeSpaceMargin));
     }
     if (!reason.isEmpty())
-        refused.append(package + QStringLiteral(": ") + reason);
+        refused.append({package, PackageFinding::Refused, reason, QString()});
     return reason;
 }
 
-void PackageChecks::extracted(const QString &package, const PackageListing &listing, const QString &signedBy)
+void PackageChecks::extracted(const QString &package, const PackageListing &listing, const Signer &signer)
 {
     for (const QString &folder : listing.topLevelFolders()) {
         const QString key = landingKey(folder);
         folderNames.insert(key, folder);
         folderPackages[key].append(package);
-        if (!signedBy.isEmpty())
-            folderSigners.insert(key, signedBy);
+        if (!signer.isEmpty())
+            folderSigners.insert(key, signer);
     }
 }
 
@@ -80,7 +80,7 @@ void PackageChecks::extractedInPart(const QString &package, const PackageListing
 
 void PackageChecks::refuseExtracted(const QString &package, const QString &reason)
 {
-    refused.append(package + QStringLiteral(": ") + reason);
+    refused.append({package, PackageFinding::Refused, reason, QString()});
 }
 
 void PackageChecks::placedInPart(const QString &package, const QString &folder, const QString &reason)

@@ -1,7 +1,9 @@
 #ifndef PACKAGECHECKS_H
 #define PACKAGECHECKS_H
 
+#include "packagefinding.h"
 #include "packagestaging.h"
+#include "signer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -35,10 +37,10 @@ public:
                   qint64 freeBytes, qint64 neededBytes = -1);
     // The package was extracted: its folders count for mergedFolders(),
     // and are signed by whoever signed it (empty: signatures are off).
-    void extracted(const QString &package, const PackageListing &listing, const QString &signedBy = QString());
+    void extracted(const QString &package, const PackageListing &listing, const Signer &signer = Signer());
     // Who signed the packages that made the folder at this start, as the
     // last of them says: empty where none was signed.
-    QString signedByOf(const QString &folder) const { return folderSigners.value(landingKeyOf(folder)); }
+    Signer signedByOf(const QString &folder) const { return folderSigners.value(landingKeyOf(folder)); }
     // The package's extraction did not end well (a failure, a cancel): its
     // folders may hold part of it, for the reason given.
     void extractedInPart(const QString &package, const PackageListing &listing, const QString &reason);
@@ -71,8 +73,8 @@ public:
     // Folder keys to the binary an earlier package's manifest named there.
     QMap<QString, QString> knownBinaries() const;
 
-    // "package: reason" for each package refused, in order.
-    QStringList refusals() const { return refused; }
+    // Each package refused, with why, in the order they were refused.
+    QList<PackageFinding> refusals() const { return refused; }
     // "folder: package, package, ..." for each project folder that more
     // than one extracted package holds, in name order of the folders.
     QStringList mergedFolders() const;
@@ -91,8 +93,8 @@ public:
 private:
     static QString landingKeyOf(const QString &folder);
 
-    QStringList refused;
-    QMap<QString, QString> folderSigners;
+    QList<PackageFinding> refused;
+    QMap<QString, Signer> folderSigners;
     QMap<QString, ExtractedBinary> folderBinaries;
     QMap<QString, QStringList> folderPackages;
     QMap<QString, QString> folderNames;

@@ -78,7 +78,7 @@ struct PackageExtraction::Package
     // Folders from before this start moved aside for it.
     std::unique_ptr<ThreadJob<QString>> clearing;
     // Who signed it, where signatures are checked.
-    QString signedBy;
+    Signer signer;
     // The batch it is extracted in, or -1; extracted alone after its batch
     // failed, or because another package would share its batch folder.
     int batch = -1;
@@ -217,7 +217,7 @@ void PackageExtraction::checkSignatures()
         signing.release()->deleteLater();
         for (int i = 0; i < int(packages.size()) && i < results.size(); ++i) {
             Package &package = *packages[i];
-            package.signedBy = results.at(i).signedBy;
+            package.signer = results.at(i).signer;
             if (!results.at(i).refusal.isEmpty() && package.stage == Package::Waiting) {
                 checks.refuseExtracted(package.name, results.at(i).refusal);
                 package.refusal = results.at(i).refusal;
@@ -269,12 +269,12 @@ void PackageExtraction::finishIfDone()
     finish();
 }
 
-QStringList PackageExtraction::failures() const
+QList<PackageFinding> PackageExtraction::failures() const
 {
-    QStringList found;
+    QList<PackageFinding> found;
     for (const auto &package : packages) {
         if (!package->failure.isEmpty())
-            found.append(package->name + QStringLiteral(": ") + package->failure);
+            found.append({package->name, PackageFinding::Failed, package->failure, package->failureDetails});
     }
     return found;
 }
@@ -289,7 +289,7 @@ QList<PackageExtraction::Outcome> PackageExtraction::outcomes() const
         if (outcome.reason.isEmpty() && package->stage == Package::NotExtracted)
             outcome.reason = archiverFailure(ProgramRun::cancelledBeforeStart());
         outcome.taken = outcome.reason.isEmpty() && package->stage == Package::Done;
-        outcome.signedBy = package->signedBy;
+        outcome.signer = package->signer;
         outcome.folders = package->listing.topLevelFolders();
         found.append(outcome);
     }
@@ -832,7 +832,7 @@ void PackageExtraction::settled(int index, bool refuse)
         }
     } else {
         checks.binariesExtracted(result.binaries, QDateTime::currentDateTime());
-        checks.extracted(package.name, package.listing, package.signedBy);
+        checks.extracted(package.name, package.listing, package.signer);
         for (const QString &folder : package.listing.topLevelFolders()) {
             if (!placing)
                 continue;

@@ -170,6 +170,6 @@ PackageSignature::Check PackageSignature::check(const QString &hmiPath, const QS
     }
     check.refusal = Minisign::verify(signature, hash.result(), *key);
     if (check.refusal.isEmpty())
-        check.signedBy = key->name + QStringLiteral(": ") + QString::fromUtf8(signature.trustedComment);
+        check.signer = {key->name, QString::fromUtf8(signature.trustedComment)};
     return check;
 }

@@ -507,15 +507,14 @@ void Window::showKeyboardSelection()
 // what the signature says of it.
 void Window::showSignature(const QString &project)
 {
-    const QString signedBy = session.packages().signedByOf(project);
+    const Signer signer = session.packages().signedByOf(project);
     signatureLabel->setVisible(session.signaturesRequired());
-    if (signedBy.isEmpty()) {
+    if (signer.isEmpty()) {
         signatureLabel->setText(tr("Not from a signed package: it is not sent to the panel."));
         return;
     }
-    const QString key = signedBy.section(QStringLiteral(": "), 0, 0);
-    const QString comment = signedBy.section(QStringLiteral(": "), 1);
-    signatureLabel->setText(tr("Signed with %1: %2").arg(visibleText(key), visibleText(comment)));
+    signatureLabel->setText(
+        tr("Signed with %1: %2").arg(visibleText(signer.keyFile), visibleText(signer.trustedComment)));
 }
 
 void Window::enableUpload()
