@@ -129,6 +129,11 @@ Der Vorgang wurde abgebrochen.</translation>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Dieser Upload wurde nicht in %1 protokolliert: %2</translation>
     </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>Das Manifest von %1 konnte nicht gelesen werden. Der Vorgang wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -412,96 +417,6 @@ Grund: %2</translation>
 </context>
 <context>
     <name>HistoryModel</name>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
-        <source>uploaded</source>
-        <translation>hochgeladen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
-        <source>failed</source>
-        <translation>fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
-        <source>cancelled</source>
-        <translation>abgebrochen</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="44"/>
-        <source>crashed</source>
-        <translation>abgestürzt</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="45"/>
-        <source>failed: the binary changed during the upload</source>
-        <translation>fehlgeschlagen: die Binärdatei wurde während des Hochladens geändert</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
-        <source>the binary was not found</source>
-        <translation>die Binärdatei wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
-        <source>the binary lies outside its project&apos;s folder</source>
-        <translation>die Binärdatei liegt außerhalb des Projektordners</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
-        <source>a name the upload script cannot take safely</source>
-        <translation>ein Name, den das Upload-Skript nicht sicher übernehmen kann</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
-        <source>the binary is a link</source>
-        <translation>die Binärdatei ist ein Link</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
-        <source>the binary has more than one hard link</source>
-        <translation>die Binärdatei hat mehr als einen harten Link</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
-        <source>the binary is not one its packages held</source>
-        <translation>die Binärdatei stammt nicht aus den Paketen des Projekts</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
-        <source>the binary changed since it was extracted</source>
-        <translation>die Binärdatei wurde seit dem Entpacken geändert</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="55"/>
-        <source>its manifest could not be read</source>
-        <translation>sein Manifest konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="56"/>
-        <source>connect.bat was not found</source>
-        <translation>connect.bat wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="57"/>
-        <source>not from a signed package</source>
-        <translation>nicht aus einem signierten Paket</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
-        <source>%1 not extracted whole</source>
-        <translation>%1 nicht vollständig entpackt</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
-        <source>the binary could not be opened: %1</source>
-        <translation>die Binärdatei konnte nicht geöffnet werden: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="99"/>
-        <source>not started: %1</source>
-        <translation>nicht gestartet: %1</translation>
-    </message>
     <message>
         <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
@@ -1125,14 +1040,132 @@ Beendet: %2
         <translation>Auf der Linie gibt es kein Projekt %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
-        <source>The manifest of %1 could not be read. The process was stopped.</source>
-        <translation>Das Manifest von %1 konnte nicht gelesen werden. Der Vorgang wurde abgebrochen.</translation>
-    </message>
-    <message>
         <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
+    <name>UploadResult</name>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="18"/>
+        <source>started</source>
+        <translation>gestartet</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="19"/>
+        <source>uploaded</source>
+        <translation>hochgeladen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="20"/>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="21"/>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="22"/>
+        <source>crashed</source>
+        <translation>abgestürzt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="23"/>
+        <source>cut off after %1 without any output</source>
+        <translation>nach %1 ohne Ausgabe abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="24"/>
+        <source>cut off after %1 in all</source>
+        <translation>nach insgesamt %1 abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="25"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>fehlgeschlagen: die Binärdatei wurde während des Hochladens geändert</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="26"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 nicht vollständig entpackt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="27"/>
+        <source>not from a signed package</source>
+        <translation>nicht aus einem signierten Paket</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="28"/>
+        <source>the binary was not found</source>
+        <translation>die Binärdatei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="29"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>die Binärdatei liegt außerhalb des Projektordners</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="30"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>ein Name, den das Upload-Skript nicht sicher übernehmen kann</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="31"/>
+        <source>the binary is a link</source>
+        <translation>die Binärdatei ist ein Link</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="32"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>die Binärdatei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="33"/>
+        <source>the binary has more than one hard link</source>
+        <translation>die Binärdatei hat mehr als einen harten Link</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="34"/>
+        <source>the binary is not one its packages held</source>
+        <translation>die Binärdatei stammt nicht aus den Paketen des Projekts</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="35"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>die Binärdatei wurde seit dem Entpacken geändert</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="36"/>
+        <source>its manifest could not be read</source>
+        <translation>sein Manifest konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="37"/>
+        <source>the project folder is a link</source>
+        <translation>der Projektordner ist ein Link</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="38"/>
+        <source>its start could not be recorded</source>
+        <translation>sein Beginn konnte nicht protokolliert werden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="39"/>
+        <source>the line&apos;s folder is no longer there</source>
+        <translation>der Ordner der Linie ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="40"/>
+        <source>connect.bat was not found</source>
+        <translation>connect.bat wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="151"/>
+        <source>not started: %1</source>
+        <translation>nicht gestartet: %1</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,11 @@ El proceso se ha detenido.</translation>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Esta transferencia no se registró en %1: %2</translation>
     </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>No se pudo leer el manifiesto de %1. El proceso se ha detenido.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -412,96 +417,6 @@ Motivo: %2</translation>
 </context>
 <context>
     <name>HistoryModel</name>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
-        <source>uploaded</source>
-        <translation>cargado</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
-        <source>failed</source>
-        <translation>fallido</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
-        <source>cancelled</source>
-        <translation>cancelado</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="44"/>
-        <source>crashed</source>
-        <translation>se bloqueó</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="45"/>
-        <source>failed: the binary changed during the upload</source>
-        <translation>fallido: el binario cambió durante la carga</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
-        <source>the binary was not found</source>
-        <translation>no se encontró el binario</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
-        <source>the binary lies outside its project&apos;s folder</source>
-        <translation>el binario está fuera de la carpeta del proyecto</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
-        <source>a name the upload script cannot take safely</source>
-        <translation>un nombre que el script de carga no puede recibir con seguridad</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
-        <source>the binary is a link</source>
-        <translation>el binario es un enlace</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
-        <source>the binary has more than one hard link</source>
-        <translation>el binario tiene más de un enlace duro</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
-        <source>the binary is not one its packages held</source>
-        <translation>el binario no procede de los paquetes del proyecto</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
-        <source>the binary changed since it was extracted</source>
-        <translation>el binario cambió desde que se extrajo</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="55"/>
-        <source>its manifest could not be read</source>
-        <translation>no se pudo leer su manifiesto</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="56"/>
-        <source>connect.bat was not found</source>
-        <translation>no se encontró connect.bat</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="57"/>
-        <source>not from a signed package</source>
-        <translation>no procede de un paquete firmado</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
-        <source>%1 not extracted whole</source>
-        <translation>%1 no extraído por completo</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
-        <source>the binary could not be opened: %1</source>
-        <translation>no se pudo abrir el binario: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="99"/>
-        <source>not started: %1</source>
-        <translation>no iniciado: %1</translation>
-    </message>
     <message>
         <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
@@ -1125,14 +1040,132 @@ Terminado: %2
         <translation>No hay ningún proyecto %1 en la línea.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
-        <source>The manifest of %1 could not be read. The process was stopped.</source>
-        <translation>No se pudo leer el manifiesto de %1. El proceso se ha detenido.</translation>
-    </message>
-    <message>
         <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
+    </message>
+</context>
+<context>
+    <name>UploadResult</name>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="18"/>
+        <source>started</source>
+        <translation>iniciado</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="19"/>
+        <source>uploaded</source>
+        <translation>cargado</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="20"/>
+        <source>failed</source>
+        <translation>fallido</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="21"/>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="22"/>
+        <source>crashed</source>
+        <translation>se bloqueó</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="23"/>
+        <source>cut off after %1 without any output</source>
+        <translation>interrumpido tras %1 sin ninguna salida</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="24"/>
+        <source>cut off after %1 in all</source>
+        <translation>interrumpido tras %1 en total</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="25"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>fallido: el binario cambió durante la carga</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="26"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 no extraído por completo</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="27"/>
+        <source>not from a signed package</source>
+        <translation>no procede de un paquete firmado</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="28"/>
+        <source>the binary was not found</source>
+        <translation>no se encontró el binario</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="29"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>el binario está fuera de la carpeta del proyecto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="30"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>un nombre que el script de carga no puede recibir con seguridad</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="31"/>
+        <source>the binary is a link</source>
+        <translation>el binario es un enlace</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="32"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>no se pudo abrir el binario: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="33"/>
+        <source>the binary has more than one hard link</source>
+        <translation>el binario tiene más de un enlace duro</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="34"/>
+        <source>the binary is not one its packages held</source>
+        <translation>el binario no procede de los paquetes del proyecto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="35"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>el binario cambió desde que se extrajo</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="36"/>
+        <source>its manifest could not be read</source>
+        <translation>no se pudo leer su manifiesto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="37"/>
+        <source>the project folder is a link</source>
+        <translation>la carpeta del proyecto es un enlace</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="38"/>
+        <source>its start could not be recorded</source>
+        <translation>no se pudo registrar su inicio</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="39"/>
+        <source>the line&apos;s folder is no longer there</source>
+        <translation>la carpeta de la línea ya no existe</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="40"/>
+        <source>connect.bat was not found</source>
+        <translation>no se encontró connect.bat</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="151"/>
+        <source>not started: %1</source>
+        <translation>no iniciado: %1</translation>
     </message>
 </context>
 <context>

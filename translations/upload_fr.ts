@@ -129,6 +129,11 @@ Le traitement a été arrêté.</translation>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Ce transfert n&apos;a pas été enregistré dans %1 : %2</translation>
     </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>Le manifeste de %1 n&apos;a pas pu être lu. Le traitement a été arrêté.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -412,96 +417,6 @@ Raison : %2</translation>
 </context>
 <context>
     <name>HistoryModel</name>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
-        <source>uploaded</source>
-        <translation>transféré</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
-        <source>failed</source>
-        <translation>échec</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
-        <source>cancelled</source>
-        <translation>annulé</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="44"/>
-        <source>crashed</source>
-        <translation>plantage</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="45"/>
-        <source>failed: the binary changed during the upload</source>
-        <translation>échec : le binaire a changé pendant le transfert</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
-        <source>the binary was not found</source>
-        <translation>le binaire est introuvable</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
-        <source>the binary lies outside its project&apos;s folder</source>
-        <translation>le binaire se trouve hors du dossier du projet</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
-        <source>a name the upload script cannot take safely</source>
-        <translation>un nom que le script de transfert ne peut pas recevoir sans risque</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
-        <source>the binary is a link</source>
-        <translation>le binaire est un lien</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
-        <source>the binary has more than one hard link</source>
-        <translation>le binaire a plus d&apos;un lien physique</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
-        <source>the binary is not one its packages held</source>
-        <translation>le binaire ne vient pas des paquets du projet</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
-        <source>the binary changed since it was extracted</source>
-        <translation>le binaire a changé depuis son extraction</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="55"/>
-        <source>its manifest could not be read</source>
-        <translation>son manifeste n&apos;a pas pu être lu</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="56"/>
-        <source>connect.bat was not found</source>
-        <translation>connect.bat est introuvable</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="57"/>
-        <source>not from a signed package</source>
-        <translation>ne provient pas d&apos;un paquet signé</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
-        <source>%1 not extracted whole</source>
-        <translation>%1 pas extrait entièrement</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
-        <source>the binary could not be opened: %1</source>
-        <translation>le binaire n&apos;a pas pu être ouvert : %1</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="99"/>
-        <source>not started: %1</source>
-        <translation>non démarré : %1</translation>
-    </message>
     <message>
         <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
@@ -1125,14 +1040,132 @@ Terminé : %2
         <translation>Il n&apos;y a pas de projet %1 sur la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
-        <source>The manifest of %1 could not be read. The process was stopped.</source>
-        <translation>Le manifeste de %1 n&apos;a pas pu être lu. Le traitement a été arrêté.</translation>
-    </message>
-    <message>
         <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
+    </message>
+</context>
+<context>
+    <name>UploadResult</name>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="18"/>
+        <source>started</source>
+        <translation>démarré</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="19"/>
+        <source>uploaded</source>
+        <translation>transféré</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="20"/>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="21"/>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="22"/>
+        <source>crashed</source>
+        <translation>plantage</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="23"/>
+        <source>cut off after %1 without any output</source>
+        <translation>interrompu après %1 sans aucune sortie</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="24"/>
+        <source>cut off after %1 in all</source>
+        <translation>interrompu après %1 au total</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="25"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>échec : le binaire a changé pendant le transfert</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="26"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 pas extrait entièrement</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="27"/>
+        <source>not from a signed package</source>
+        <translation>ne provient pas d&apos;un paquet signé</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="28"/>
+        <source>the binary was not found</source>
+        <translation>le binaire est introuvable</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="29"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>le binaire se trouve hors du dossier du projet</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="30"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>un nom que le script de transfert ne peut pas recevoir sans risque</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="31"/>
+        <source>the binary is a link</source>
+        <translation>le binaire est un lien</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="32"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>le binaire n&apos;a pas pu être ouvert : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="33"/>
+        <source>the binary has more than one hard link</source>
+        <translation>le binaire a plus d&apos;un lien physique</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="34"/>
+        <source>the binary is not one its packages held</source>
+        <translation>le binaire ne vient pas des paquets du projet</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="35"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>le binaire a changé depuis son extraction</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="36"/>
+        <source>its manifest could not be read</source>
+        <translation>son manifeste n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="37"/>
+        <source>the project folder is a link</source>
+        <translation>le dossier du projet est un lien</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="38"/>
+        <source>its start could not be recorded</source>
+        <translation>son début n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="39"/>
+        <source>the line&apos;s folder is no longer there</source>
+        <translation>le dossier de la ligne n&apos;existe plus</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="40"/>
+        <source>connect.bat was not found</source>
+        <translation>connect.bat est introuvable</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="151"/>
+        <source>not started: %1</source>
+        <translation>non démarré : %1</translation>
     </message>
 </context>
 <context>

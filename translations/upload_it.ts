@@ -129,6 +129,11 @@ Il processo è stato interrotto.</translation>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Questo caricamento non è stato registrato in %1: %2</translation>
     </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>Non è stato possibile leggere il manifest di %1. Il processo è stato interrotto.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -412,96 +417,6 @@ Motivo: %2</translation>
 </context>
 <context>
     <name>HistoryModel</name>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
-        <source>uploaded</source>
-        <translation>caricato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
-        <source>failed</source>
-        <translation>non riuscito</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
-        <source>cancelled</source>
-        <translation>annullato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="44"/>
-        <source>crashed</source>
-        <translation>arresto anomalo</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="45"/>
-        <source>failed: the binary changed during the upload</source>
-        <translation>non riuscito: il binario è cambiato durante il caricamento</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
-        <source>the binary was not found</source>
-        <translation>il binario non è stato trovato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
-        <source>the binary lies outside its project&apos;s folder</source>
-        <translation>il binario si trova fuori dalla cartella del progetto</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
-        <source>a name the upload script cannot take safely</source>
-        <translation>un nome che lo script di caricamento non può ricevere in sicurezza</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
-        <source>the binary is a link</source>
-        <translation>il binario è un collegamento</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
-        <source>the binary has more than one hard link</source>
-        <translation>il binario ha più di un collegamento fisico</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
-        <source>the binary is not one its packages held</source>
-        <translation>il binario non proviene dai pacchetti del progetto</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
-        <source>the binary changed since it was extracted</source>
-        <translation>il binario è cambiato dall&apos;estrazione</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="55"/>
-        <source>its manifest could not be read</source>
-        <translation>non è stato possibile leggere il suo manifest</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="56"/>
-        <source>connect.bat was not found</source>
-        <translation>connect.bat non è stato trovato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="57"/>
-        <source>not from a signed package</source>
-        <translation>non proviene da un pacchetto firmato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
-        <source>%1 not extracted whole</source>
-        <translation>%1 non estratto per intero</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
-        <source>the binary could not be opened: %1</source>
-        <translation>impossibile aprire il binario: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="99"/>
-        <source>not started: %1</source>
-        <translation>non avviato: %1</translation>
-    </message>
     <message>
         <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
@@ -1125,14 +1040,132 @@ Terminato: %2
         <translation>Sulla linea non c&apos;è un progetto %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
-        <source>The manifest of %1 could not be read. The process was stopped.</source>
-        <translation>Non è stato possibile leggere il manifest di %1. Il processo è stato interrotto.</translation>
-    </message>
-    <message>
         <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
+    </message>
+</context>
+<context>
+    <name>UploadResult</name>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="18"/>
+        <source>started</source>
+        <translation>avviato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="19"/>
+        <source>uploaded</source>
+        <translation>caricato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="20"/>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="21"/>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="22"/>
+        <source>crashed</source>
+        <translation>arresto anomalo</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="23"/>
+        <source>cut off after %1 without any output</source>
+        <translation>interrotto dopo %1 senza alcun output</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="24"/>
+        <source>cut off after %1 in all</source>
+        <translation>interrotto dopo %1 in tutto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="25"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>non riuscito: il binario è cambiato durante il caricamento</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="26"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 non estratto per intero</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="27"/>
+        <source>not from a signed package</source>
+        <translation>non proviene da un pacchetto firmato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="28"/>
+        <source>the binary was not found</source>
+        <translation>il binario non è stato trovato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="29"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>il binario si trova fuori dalla cartella del progetto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="30"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>un nome che lo script di caricamento non può ricevere in sicurezza</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="31"/>
+        <source>the binary is a link</source>
+        <translation>il binario è un collegamento</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="32"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>impossibile aprire il binario: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="33"/>
+        <source>the binary has more than one hard link</source>
+        <translation>il binario ha più di un collegamento fisico</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="34"/>
+        <source>the binary is not one its packages held</source>
+        <translation>il binario non proviene dai pacchetti del progetto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="35"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>il binario è cambiato dall&apos;estrazione</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="36"/>
+        <source>its manifest could not be read</source>
+        <translation>non è stato possibile leggere il suo manifest</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="37"/>
+        <source>the project folder is a link</source>
+        <translation>la cartella del progetto è un collegamento</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="38"/>
+        <source>its start could not be recorded</source>
+        <translation>non è stato possibile registrarne l&apos;avvio</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="39"/>
+        <source>the line&apos;s folder is no longer there</source>
+        <translation>la cartella della linea non esiste più</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="40"/>
+        <source>connect.bat was not found</source>
+        <translation>connect.bat non è stato trovato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="151"/>
+        <source>not started: %1</source>
+        <translation>non avviato: %1</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,11 @@ Proces został zatrzymany.</translation>
         <source>This upload was not recorded in %1: %2</source>
         <translation>To przesyłanie nie zostało zapisane w %1: %2</translation>
     </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>Nie można było odczytać manifestu %1. Proces został zatrzymany.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -414,96 +419,6 @@ Przyczyna: %2</translation>
 </context>
 <context>
     <name>HistoryModel</name>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
-        <source>uploaded</source>
-        <translation>przesłano</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
-        <source>failed</source>
-        <translation>nieudane</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
-        <source>cancelled</source>
-        <translation>anulowano</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="44"/>
-        <source>crashed</source>
-        <translation>awaria</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="45"/>
-        <source>failed: the binary changed during the upload</source>
-        <translation>nieudane: plik binarny zmienił się podczas przesyłania</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
-        <source>the binary was not found</source>
-        <translation>nie znaleziono pliku binarnego</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
-        <source>the binary lies outside its project&apos;s folder</source>
-        <translation>plik binarny leży poza folderem projektu</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
-        <source>a name the upload script cannot take safely</source>
-        <translation>nazwa, której skrypt przesyłania nie może bezpiecznie przyjąć</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
-        <source>the binary is a link</source>
-        <translation>plik binarny jest dowiązaniem</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
-        <source>the binary has more than one hard link</source>
-        <translation>plik binarny ma więcej niż jedno dowiązanie twarde</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
-        <source>the binary is not one its packages held</source>
-        <translation>plik binarny nie pochodzi z pakietów projektu</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
-        <source>the binary changed since it was extracted</source>
-        <translation>plik binarny zmienił się od rozpakowania</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="55"/>
-        <source>its manifest could not be read</source>
-        <translation>nie można było odczytać jego manifestu</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="56"/>
-        <source>connect.bat was not found</source>
-        <translation>nie znaleziono connect.bat</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="57"/>
-        <source>not from a signed package</source>
-        <translation>nie pochodzi z podpisanego pakietu</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
-        <source>%1 not extracted whole</source>
-        <translation>%1 nie rozpakowano w całości</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
-        <source>the binary could not be opened: %1</source>
-        <translation>nie można otworzyć pliku binarnego: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="99"/>
-        <source>not started: %1</source>
-        <translation>nie rozpoczęto: %1</translation>
-    </message>
     <message>
         <location filename="../src/core/historymodel.cpp" line="127"/>
         <source>started, never ended: the panel may hold part of the binary</source>
@@ -1134,14 +1049,132 @@ Zakończono: %2
         <translation>Na linii nie ma projektu %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
-        <source>The manifest of %1 could not be read. The process was stopped.</source>
-        <translation>Nie można było odczytać manifestu %1. Proces został zatrzymany.</translation>
-    </message>
-    <message>
         <location filename="../src/cli/unattendedrun.cpp" line="285"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
+    </message>
+</context>
+<context>
+    <name>UploadResult</name>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="18"/>
+        <source>started</source>
+        <translation>rozpoczęto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="19"/>
+        <source>uploaded</source>
+        <translation>przesłano</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="20"/>
+        <source>failed</source>
+        <translation>nieudane</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="21"/>
+        <source>cancelled</source>
+        <translation>anulowano</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="22"/>
+        <source>crashed</source>
+        <translation>awaria</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="23"/>
+        <source>cut off after %1 without any output</source>
+        <translation>przerwano po %1 bez żadnego wyjścia</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="24"/>
+        <source>cut off after %1 in all</source>
+        <translation>przerwano po łącznie %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="25"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>nieudane: plik binarny zmienił się podczas przesyłania</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="26"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 nie rozpakowano w całości</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="27"/>
+        <source>not from a signed package</source>
+        <translation>nie pochodzi z podpisanego pakietu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="28"/>
+        <source>the binary was not found</source>
+        <translation>nie znaleziono pliku binarnego</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="29"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>plik binarny leży poza folderem projektu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="30"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>nazwa, której skrypt przesyłania nie może bezpiecznie przyjąć</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="31"/>
+        <source>the binary is a link</source>
+        <translation>plik binarny jest dowiązaniem</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="32"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>nie można otworzyć pliku binarnego: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="33"/>
+        <source>the binary has more than one hard link</source>
+        <translation>plik binarny ma więcej niż jedno dowiązanie twarde</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="34"/>
+        <source>the binary is not one its packages held</source>
+        <translation>plik binarny nie pochodzi z pakietów projektu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="35"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>plik binarny zmienił się od rozpakowania</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="36"/>
+        <source>its manifest could not be read</source>
+        <translation>nie można było odczytać jego manifestu</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="37"/>
+        <source>the project folder is a link</source>
+        <translation>folder projektu jest dowiązaniem</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="38"/>
+        <source>its start could not be recorded</source>
+        <translation>nie można było zapisać jego początku</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="39"/>
+        <source>the line&apos;s folder is no longer there</source>
+        <translation>folder linii już nie istnieje</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="40"/>
+        <source>connect.bat was not found</source>
+        <translation>nie znaleziono connect.bat</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="151"/>
+        <source>not started: %1</source>
+        <translation>nie rozpoczęto: %1</translation>
     </message>
 </context>
 <context>

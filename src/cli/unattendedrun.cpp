@@ -199,7 +199,7 @@ QJsonObject UnattendedRun::listed(const QString &name)
     if (read)
         inspection = BinaryUpload(session.line()).inspect(project, runJob);
     else
-        inspection.refusal = QStringLiteral("its manifest could not be read");
+        inspection.refusal = UploadResult(UploadResult::ManifestUnread);
     const QString &binary = inspection.binary;
     const QString description = firstLine(manifest.description());
     const bool extracted = session.packages().wasPlaced(name);
@@ -211,7 +211,7 @@ QJsonObject UnattendedRun::listed(const QString &name)
                             {QStringLiteral("size"), sizeValue(inspection.size)},
                             {QStringLiteral("sha256"), textValue(inspection.sha256)},
                             {QStringLiteral("signedBy"), textValue(project.signer.text())},
-                            {QStringLiteral("refused"), textValue(inspection.refusal)}};
+                            {QStringLiteral("refused"), textValue(inspection.refusal.logReason())}};
     if (!request.json) {
         QString line = name + QStringLiteral("  ")
                        + (extracted ? project.packages.join(QStringLiteral(", "))
@@ -226,7 +226,8 @@ QJsonObject UnattendedRun::listed(const QString &name)
         if (!inspection.refusal.isEmpty())
             Console::out(QStringLiteral("    ")
                          + tr("Refused at Upload: %1")
-                               .arg(inspection.refusalText.isEmpty() ? inspection.refusal : inspection.refusalText));
+                               .arg(inspection.refusalText.isEmpty() ? inspection.refusal.shownReason()
+                                                                     : inspection.refusalText));
     }
     return shown;
 }
@@ -322,12 +323,10 @@ int UnattendedRun::upload()
         && QFileInfo(QDir(session.line().heldHmiFolder()).filePath(request.project)).isSymLink()) {
         BinaryUpload upload(session.line());
         upload.setOperator(request.operatorName);
-        const QString notRecorded
-            = upload.refuse(session.project(request.project, QString(), QString()), QStringLiteral("the project folder is a link"));
-        say(tr("The project folder %1 is a link; only a folder of its own is sent to the panel. The process was stopped.")
-                .arg(request.project)
-            + (notRecorded.isEmpty() ? QString() : QStringLiteral("\n\n") + notRecorded));
-        return uploadOutcome({BinaryUpload::Outcome::Refused, QString(), QString()}, upload.lastRecord());
+        const BinaryUpload::Outcome outcome = upload.refuse(session.project(request.project, QString(), QString()),
+                                                            UploadResult(UploadResult::ProjectFolderIsLink));
+        say(outcome.text);
+        return uploadOutcome(outcome, upload.lastRecord());
     }
     if (name.isEmpty()) {
         // Its package may be among those refused (said above): then the
@@ -345,11 +344,10 @@ int UnattendedRun::upload()
     upload.setScriptOutput([](const QByteArray &output) { Console::errBytes(output); });
     HmiProject manifest;
     if (session.readManifest(name, &manifest) != LineSession::Read) {
-        const QString notRecorded
-            = upload.refuse(session.project(name, QString(), QString()), QStringLiteral("its manifest could not be read"));
-        say(tr("The manifest of %1 could not be read. The process was stopped.").arg(name)
-            + (notRecorded.isEmpty() ? QString() : QStringLiteral("\n\n") + notRecorded));
-        return uploadOutcome({BinaryUpload::Outcome::Refused, QString(), QString()}, upload.lastRecord());
+        const BinaryUpload::Outcome outcome
+            = upload.refuse(session.project(name, QString(), QString()), UploadResult(UploadResult::ManifestUnread));
+        say(outcome.text);
+        return uploadOutcome(outcome, upload.lastRecord());
     }
     const BinaryUpload::Outcome outcome
         = upload.run(session.project(name, session.binaryDirOf(name, manifest), manifest.binFile()), runJob);

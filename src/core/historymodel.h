@@ -30,8 +30,8 @@ public:
     // The result as the table tells it, in the user's language, also of an
     // upload that never ended and of a record cut short.
     static QString resultText(const UploadHistory::Entry &entry);
-    // A result the program writes into the log (in English, as other
-    // programs read it) in the user's words; one it does not know as it
+    // A result as the log holds it (in English, as other programs read
+    // it) in the user's words; one the program does not know as it
     // stands.
     static QString shownResult(const QString &logged);
     // What the log's chain says, in a line above the table: whole since

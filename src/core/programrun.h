@@ -73,6 +73,8 @@ public:
     // wrote.
     enum Wording { ForUser, ForLog };
     QString endingText(Wording wording = ForUser) const;
+    // The limit that cut it off ("10 seconds", "15 minutes").
+    QString limitText(Wording wording = ForUser) const;
     QStringList outputLines() const;
     QString report() const;
 

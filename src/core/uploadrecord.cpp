@@ -1,9 +1,9 @@
 #include "uploadrecord.h"
 
 #include "programrun.h"
+#include "uploadresult.h"
 #include "uploadversion.h"
 
-#include <QFileInfo>
 #include <QSysInfo>
 
 #ifdef Q_OS_WIN
@@ -46,21 +46,5 @@ UploadRecord UploadRecord::now()
 void UploadRecord::setEnding(const ProgramRun &run)
 {
     exitCode = run.ending() == ProgramRun::Exited ? QString::number(run.exitCode()) : QString();
-    switch (run.ending()) {
-    case ProgramRun::Exited:
-        result = run.succeeded() ? QStringLiteral("uploaded") : QStringLiteral("failed");
-        break;
-    case ProgramRun::NotStarted:
-        result = QFileInfo::exists(run.program())
-                     ? QStringLiteral("not started: ") + run.errorString()
-                     : QStringLiteral("not started: connect.bat was not found");
-        break;
-    case ProgramRun::Cancelled:
-        result = QStringLiteral("cancelled");
-        break;
-    case ProgramRun::Crashed:
-    case ProgramRun::CutOff:
-        result = run.endingText(ProgramRun::ForLog);
-        break;
-    }
+    result = UploadResult::ofScript(run).logText();
 }

@@ -414,9 +414,9 @@ void Window::upload()
     const QString name = selected.isEmpty() ? binaryProject : selected.first()->text();
     const BinaryUpload::Project project = session.project(name, binaryDir, binaryFile);
     if (name != binaryProject) {
-        const QString notRecorded = upload.refuse(project, QStringLiteral("its manifest could not be read"));
-        if (!notRecorded.isEmpty())
-            showMessage(this, QMessageBox::Warning, tr("Upload HMI"), notRecorded, QString());
+        const BinaryUpload::Outcome refused = upload.refuse(project, UploadResult(UploadResult::ManifestUnread));
+        if (!refused.notRecorded.isEmpty())
+            showMessage(this, QMessageBox::Warning, tr("Upload HMI"), refused.notRecorded, QString());
         return;
     }
 
