@@ -1,5 +1,6 @@
 #include "systemlog.h"
 
+#include "landingkey.h"
 #include "uploadlog.h"
 #include "uploadresult.h"
 
@@ -96,12 +97,7 @@ bool sameName(const QString &a, const QString &b)
 // compares them.
 bool isOf(const SystemLog::Told &told, const QString &line, const QString &computer)
 {
-#ifdef Q_OS_WIN
-    const bool sameLine = sameName(told.line, line);
-#else
-    const bool sameLine = told.line == line;
-#endif
-    return sameLine && sameName(told.computer, computer) && !told.chain.isEmpty();
+    return landingKey(told.line) == landingKey(line) && sameName(told.computer, computer) && !told.chain.isEmpty();
 }
 
 } // namespace
