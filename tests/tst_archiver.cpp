@@ -3,6 +3,7 @@
 #include "messageboxrecorder.h"
 #include "otheruser.h"
 #include "diskspace.h"
+#include "fileholder.h"
 #include "packagelisting.h"
 #include "tarwriter.h"
 #include "zipwriter.h"
@@ -109,6 +110,8 @@ private slots:
     void overwritesWithoutAsking();
     void samefolderInTwoPackages();
     void resultIsThatOfOneAfterAnother();
+    void folderFromBeforeIsReplacedWhateverItsNames();
+    void folderFromBeforeThatStaysIsNoChange();
     void hostilePackagesStayInside_data();
     void hostilePackagesStayInside();
     void damagedPackageIsReported();
@@ -406,6 +409,76 @@ void ArchiverTest::resultIsThatOfOneAfterAnother()
                                                            "Two: P2.hmi, p4.hmi"),
                  qPrintable(recorder.messages().first().text));
     }
+}
+
+// A project folder left from before this start, and a staging folder a
+// killed start left, hold names that are not UTF-8 (another user's, or
+// what an earlier program placed), deeper than a path of 4,096 bytes
+// reaches: the folder is replaced by the package's, the staging folder
+// goes, at this start and the next, and nothing is taken for a package
+// that changed.
+void ArchiverTest::folderFromBeforeIsReplacedWhateverItsNames()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16, which the program's names hold whole");
+#else
+    HmiFixture fixture;
+    fixture.addFile("p.hmi", projectPackage("P"));
+    const QByteArray cp932 = "\x83\x65\x83\x58\x83\x67";
+    const QString killed = fixture.addFolder(PackageStaging::prefix() + "1-2");
+    for (const QString &folder : {fixture.addFolder("P"), killed}) {
+        QVERIFY(addNamedInBytes(folder, cp932 + ".bin", false, "x"));
+        QByteArray deep = cp932;
+        QVERIFY(addNamedInBytes(folder, deep, true));
+        for (int i = 0; i < 30; ++i) {
+            deep += "/" + QByteArray(200, 'd');
+            QVERIFY(addNamedInBytes(folder, deep, true));
+        }
+        QVERIFY(addNamedInBytes(folder, deep + "/f\xfe", false, "x"));
+    }
+
+    for (int start = 1; start <= 2; ++start) {
+        MessageBoxRecorder recorder;
+        {
+            Window window;
+            window.setHmiPath(fixture.hmiPath());
+            QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"P"}});
+        }
+        QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
+        QCOMPARE(entriesInBytes(fixture.hmiPath()),
+                 (QList<QByteArray>{"P", "P/manifest.xml", "p.hmi"}));
+    }
+#endif
+}
+
+// A project folder left from before holds a file another program holds
+// for the whole start (on Linux: immutable), so that the folder, moved
+// aside, cannot go: it stays in the staging folder, beside what 7-Zip
+// writes, never taken for part of the package, which is placed. Close
+// removes it once it is let go.
+void ArchiverTest::folderFromBeforeThatStaysIsNoChange()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows moves no folder with a held file in it: the start says so, and the folder stays");
+#else
+    HmiFixture fixture;
+    fixture.addFile("p.hmi", projectPackage("P"));
+    const QString held = fixture.addFile("P/held.bin", "held");
+    FileHolder holder(fixture, held);
+    if (!holder.held)
+        QSKIP("the stand-in cannot hold a file here (on Linux that needs root and a file system with immutable files)");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"P"}});
+    QCOMPARE(HmiFixture::entries(fixture.path("P")), QStringList{"manifest.xml"});
+    holder.release();
+    QTest::mouseClick(WindowProbe::closeButton(window), Qt::LeftButton);
+    QTRY_VERIFY(!window.isVisible());
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), QStringList{"p.hmi"});
+#endif
 }
 
 void ArchiverTest::hostilePackagesStayInside_data()
