@@ -78,6 +78,7 @@ private slots:
     void binaryMustBeAPlainFile();
     void binaryAsItsPackageHeldIt_data();
     void binaryAsItsPackageHeldIt();
+    void binaryAHardLinkInItsPackage();
     void binaryReplacedDuringTheUpload();
     void projectFolderSwappedDuringTheUpload();
     void lineThatWentAway_data();
@@ -1039,6 +1040,27 @@ void UploadTest::binaryAsItsPackageHeldIt()
                          "package held it is sent to the panel. The process was stopped.")
                      .arg(shown));
     }
+}
+
+// A package GNU tar made of a tree whose binary is a hard link of another
+// file (tests/madebytools/make-packages.py): the binary is placed as a
+// file of its own with one name, its digest taken as it was extracted,
+// and it goes to the panel.
+void UploadTest::binaryAHardLinkInItsPackage()
+{
+    QVERIFY(QFile::copy(QString(TOOL_PACKAGES_DIR) + "/hard-link-tar.hmi", fixture->path("Proj.hmi")));
+    installRecordingStandIn(0);
+    start();
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Proj"}});
+    clickRow(0);
+    pressUpload();
+
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text, QStringLiteral("HMI uploaded successfully."));
+    QCOMPARE(recordedRuns(record).size(), 1);
+    QCOMPARE(lastLogRecord().value(9), QStringLiteral("uploaded"));
+    QCOMPARE(lastLogRecord().value(8),
+             QString::fromLatin1(QCryptographicHash::hash("binary 1.2\n", QCryptographicHash::Sha256).toHex()));
 }
 
 // The script reads the binary by its name. Another user moves another file

@@ -727,6 +727,16 @@ Grund: %2</translation>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip endete mit Exit-Code %1</translation>
     </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <source>it holds names that are not UTF-8 (%1)</source>
+        <translation>es enthält Namen, die nicht in UTF-8 sind (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="56"/>
+        <source>it holds %1 twice</source>
+        <translation>es enthält %1 zweimal</translation>
+    </message>
 </context>
 <context>
     <name>PackageExtraction</name>
@@ -852,11 +862,6 @@ Grund: %2</translation>
         <translation>es enthält Namen mit einem Zeilenumbruch oder einem anderen Steuerzeichen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="239"/>
-        <source>it changed while it was extracted (%1)</source>
-        <translation>es wurde während des Entpackens geändert (%1)</translation>
-    </message>
-    <message>
         <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>er konnte nicht in den HMI-Ordner verschoben werden: %1</translation>
@@ -870,6 +875,11 @@ Grund: %2</translation>
         <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>er konnte nicht mit dem Ordner zusammengeführt werden, den ein früheres Paket angelegt hat: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <source>7-Zip wrote other than its listing says (%1)</source>
+        <translation>7-Zip hat anderes geschrieben, als seine Auflistung sagt (%1)</translation>
     </message>
 </context>
 <context>
@@ -969,6 +979,19 @@ Beendet: %2
         <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Letzte Ausgabe:</translation>
+    </message>
+</context>
+<context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 ist keine Kopie von %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>seine feste Verknüpfung %1 konnte nicht zu einer eigenen Datei gemacht werden</translation>
     </message>
 </context>
 <context>

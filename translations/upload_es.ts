@@ -727,6 +727,16 @@ Motivo: %2</translation>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip terminó con el código de salida %1</translation>
     </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <source>it holds names that are not UTF-8 (%1)</source>
+        <translation>contiene nombres que no están en UTF-8 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="56"/>
+        <source>it holds %1 twice</source>
+        <translation>contiene %1 dos veces</translation>
+    </message>
 </context>
 <context>
     <name>PackageExtraction</name>
@@ -852,11 +862,6 @@ Motivo: %2</translation>
         <translation>contiene nombres con un salto de línea u otro carácter de control (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="239"/>
-        <source>it changed while it was extracted (%1)</source>
-        <translation>cambió mientras se extraía (%1)</translation>
-    </message>
-    <message>
         <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>no se pudo mover a la carpeta HMI: %1</translation>
@@ -870,6 +875,11 @@ Motivo: %2</translation>
         <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>no se pudo combinar con la carpeta que creó un paquete anterior: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <source>7-Zip wrote other than its listing says (%1)</source>
+        <translation>7-Zip escribió otra cosa de lo que indica su lista (%1)</translation>
     </message>
 </context>
 <context>
@@ -969,6 +979,19 @@ Terminado: %2
         <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Última salida:</translation>
+    </message>
+</context>
+<context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 no es una copia de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>su enlace duro %1 no pudo convertirse en un archivo propio</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,16 @@ Raison : %2</translation>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip s&apos;est terminé avec le code de sortie %1</translation>
     </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <source>it holds names that are not UTF-8 (%1)</source>
+        <translation>il contient des noms qui ne sont pas en UTF-8 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="56"/>
+        <source>it holds %1 twice</source>
+        <translation>il contient %1 deux fois</translation>
+    </message>
 </context>
 <context>
     <name>PackageExtraction</name>
@@ -852,11 +862,6 @@ Raison : %2</translation>
         <translation>il contient des noms avec un saut de ligne ou un autre caractère de contrôle (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="239"/>
-        <source>it changed while it was extracted (%1)</source>
-        <translation>il a changé pendant son extraction (%1)</translation>
-    </message>
-    <message>
         <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>il n&apos;a pas pu être déplacé dans le dossier HMI : %1</translation>
@@ -870,6 +875,11 @@ Raison : %2</translation>
         <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>il n&apos;a pas pu être fusionné avec le dossier créé par un paquet précédent : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <source>7-Zip wrote other than its listing says (%1)</source>
+        <translation>7-Zip a écrit autre chose que ce qu&apos;indique sa liste (%1)</translation>
     </message>
 </context>
 <context>
@@ -969,6 +979,19 @@ Terminé : %2
         <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Dernière sortie :</translation>
+    </message>
+</context>
+<context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 n&apos;est pas une copie de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>son lien physique %1 n&apos;a pas pu devenir un fichier à part entière</translation>
     </message>
 </context>
 <context>

@@ -727,6 +727,16 @@ Motivo: %2</translation>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip è terminato con codice di uscita %1</translation>
     </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <source>it holds names that are not UTF-8 (%1)</source>
+        <translation>contiene nomi che non sono in UTF-8 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="56"/>
+        <source>it holds %1 twice</source>
+        <translation>contiene %1 due volte</translation>
+    </message>
 </context>
 <context>
     <name>PackageExtraction</name>
@@ -852,11 +862,6 @@ Motivo: %2</translation>
         <translation>contiene nomi con un a capo o un altro carattere di controllo (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="239"/>
-        <source>it changed while it was extracted (%1)</source>
-        <translation>è cambiato durante l&apos;estrazione (%1)</translation>
-    </message>
-    <message>
         <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>non è stato possibile spostarla nella cartella HMI: %1</translation>
@@ -870,6 +875,11 @@ Motivo: %2</translation>
         <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>non è stato possibile unirla alla cartella creata da un pacchetto precedente: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <source>7-Zip wrote other than its listing says (%1)</source>
+        <translation>7-Zip ha scritto altro rispetto a quanto indica il suo elenco (%1)</translation>
     </message>
 </context>
 <context>
@@ -969,6 +979,19 @@ Terminato: %2
         <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Ultimo output:</translation>
+    </message>
+</context>
+<context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 non è una copia di %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>il suo collegamento fisico %1 non è potuto diventare un file a sé</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,16 @@ Przyczyna: %2</translation>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip zakończył się kodem wyjścia %1</translation>
     </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <source>it holds names that are not UTF-8 (%1)</source>
+        <translation>zawiera nazwy, które nie są w UTF-8 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="56"/>
+        <source>it holds %1 twice</source>
+        <translation>zawiera %1 dwukrotnie</translation>
+    </message>
 </context>
 <context>
     <name>PackageExtraction</name>
@@ -858,11 +868,6 @@ Przyczyna: %2</translation>
         <translation>zawiera nazwy ze znakiem nowego wiersza lub innym znakiem sterującym (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="239"/>
-        <source>it changed while it was extracted (%1)</source>
-        <translation>zmienił się podczas rozpakowywania (%1)</translation>
-    </message>
-    <message>
         <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>nie można było przenieść go do folderu HMI: %1</translation>
@@ -876,6 +881,11 @@ Przyczyna: %2</translation>
         <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>nie można było połączyć go z folderem utworzonym przez wcześniejszy pakiet: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <source>7-Zip wrote other than its listing says (%1)</source>
+        <translation>7-Zip zapisał coś innego, niż podaje jego lista (%1)</translation>
     </message>
 </context>
 <context>
@@ -975,6 +985,19 @@ Zakończono: %2
         <location filename="../src/core/programrun.cpp" line="341"/>
         <source>Last output:</source>
         <translation>Ostatnie wyjście:</translation>
+    </message>
+</context>
+<context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 nie jest kopią %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>jego dowiązania twardego %1 nie dało się zamienić w osobny plik</translation>
     </message>
 </context>
 <context>

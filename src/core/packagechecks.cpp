@@ -4,6 +4,7 @@
 #include "programrun.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -34,13 +35,24 @@ QString PackageChecks::check(const QString &package, const QString &listingFailu
     // damaged or cut short, and extracting it would go unchecked.
     if (!listingFailure.isEmpty()) {
         reason = listingFailure;
-    } else if (listing.hasOverlongLine()) {
-        reason = tr("it holds a name longer than any file system takes");
+    } else if (listing.hasOverlongLine() || listing.hasOverlongName()) {
+        reason = overlongNameReason();
+    } else if (listing.nameNotUtf8Count() > 0) {
+        reason = tr("it holds names that are not UTF-8 (%1)")
+                     .arg(someNames(listing.namesNotUtf8(), listing.nameNotUtf8Count()));
     } else if (listing.antiItemCount() > 0) {
         reason = tr("holds entries that delete files");
     } else if (listing.topLevelFileCount() > 0) {
+        // A file without a name 7-Zip names after the package.
+        QStringList names = listing.topLevelFiles();
+        for (QString &name : names) {
+            if (name.isEmpty())
+                name = QFileInfo(package).completeBaseName();
+        }
         reason = tr("it would put files directly into the HMI folder (%1)")
-                     .arg(someNames(listing.topLevelFiles(), listing.topLevelFileCount()));
+                     .arg(someNames(names, listing.topLevelFileCount()));
+    } else if (listing.nameTwiceCount() > 0) {
+        reason = tr("it holds %1 twice").arg(someNames(listing.namesTwice(), listing.nameTwiceCount()));
     } else if (listing.linkLeadingOutCount() > 0) {
         reason = tr("it holds links that lead out of its folders (%1)")
                      .arg(someNames(listing.linksLeadingOut(), listing.linkLeadingOutCount()));
@@ -135,6 +147,11 @@ QStringList PackageChecks::mergedFolders() const
 QStringList PackageChecks::packagesOf(const QString &folder) const
 {
     return folderPackages.value(landingKey(folder));
+}
+
+QString overlongNameReason()
+{
+    return QCoreApplication::translate("PackageChecks", "it holds a name longer than any file system takes");
 }
 
 QString listingFailure(const ProgramRun &run)

@@ -94,6 +94,10 @@ private:
     QMap<QString, QList<PartExtraction>> folderParts;
 };
 
+// The reason of a package with a name longer than a file system takes,
+// which the listing or 7-Zip finds.
+QString overlongNameReason();
+
 // Why a listing run cannot be used, or an empty text: 7-Zip ends a listing
 // it could not finish with an error code of 2 or more (1 is a warning), or
 // it crashed or was cut off.
