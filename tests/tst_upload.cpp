@@ -1187,8 +1187,10 @@ void UploadTest::projectNotExtractedWhole_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason"); // as the box gives it
 
-    // 7-Zip drops a link with ".." in it, even one that stays inside.
-    QTest::newRow("a link 7-Zip refuses") << "link" << "damaged or incomplete";
+    // 7-Zip drops a link with ".." in it, even one that stays inside, and
+    // says so.
+    QTest::newRow("a link 7-Zip refuses")
+        << "link" << "7-Zip did not write a link it calls dangerous: Part/bin/manifest-link : ../manifest.xml";
     QTest::newRow("an error part-way") << "error" << "damaged or incomplete";
     QTest::newRow("ended part-way by the cancel") << "cancel" << "ended part-way by the cancel";
 }

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ArchiverWords</name>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="62"/>
+        <source>7-Zip did not write a link it calls dangerous: %1</source>
+        <translation>7-Zip hat eine Verknüpfung nicht geschrieben, die es gefährlich nennt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="66"/>
+        <source>7-Zip did not write all of it: %1</source>
+        <translation>7-Zip hat es nicht vollständig geschrieben: %1</translation>
+    </message>
+</context>
+<context>
     <name>BinaryUpload</name>
     <message>
         <location filename="../src/core/binaryupload.cpp" line="203"/>

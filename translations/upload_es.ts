@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ArchiverWords</name>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="62"/>
+        <source>7-Zip did not write a link it calls dangerous: %1</source>
+        <translation>7-Zip no escribió un enlace que considera peligroso: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="66"/>
+        <source>7-Zip did not write all of it: %1</source>
+        <translation>7-Zip no lo escribió entero: %1</translation>
+    </message>
+</context>
+<context>
     <name>BinaryUpload</name>
     <message>
         <location filename="../src/core/binaryupload.cpp" line="203"/>

@@ -1,5 +1,6 @@
 #include "packagechecks.h"
 
+#include "archiverwords.h"
 #include "packagelisting.h"
 #include "programrun.h"
 
@@ -188,6 +189,10 @@ QString archiverFailure(const ProgramRun &run)
         if (output.contains(QLatin1String(damage), Qt::CaseInsensitive))
             return QCoreApplication::translate("PackageChecks", "damaged or incomplete");
     }
+    // What it would not write, in its own words.
+    const QString unwritten = ArchiverWords::unwritten(run);
+    if (!unwritten.isEmpty())
+        return unwritten;
     // 7-Zip's fatal error, which a listing with -ba gives without a word.
     if (run.exitCode() == 2)
         return QCoreApplication::translate("PackageChecks", "damaged or incomplete");
