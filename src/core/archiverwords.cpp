@@ -59,17 +59,17 @@ QString ArchiverWords::unwritten(const ProgramRun &run)
         // Paths as the other reasons show them, with "/" on Windows too.
         QString words = QDir::fromNativeSeparators(line.mid(at + 7).trimmed());
         for (const QString &folder : folders)
-            words.replace(folder, QString(), Qt::CaseInsensitive);
-        words = shortened(words);
+            words.replace(folder, QString());
         static const QString ignored = QStringLiteral("Dangerous link path was ignored : ");
-        // Linux's ENAMETOOLONG, Windows' ERROR_FILENAME_EXCED_RANGE.
-        if (words.startsWith(ignored))
-            dangerous.append(words.mid(ignored.size()));
-        else if (words.contains(QLatin1String("File name too long"))
-                 || words.contains(QLatin1String("filename or extension is too long")))
+        if (words.startsWith(ignored)) {
+            dangerous.append(shortened(words.mid(ignored.size())));
+        } else if (words.contains(QLatin1String("File name too long"))
+                   || words.contains(QLatin1String("filename or extension is too long"))) {
+            // Linux's ENAMETOOLONG, Windows' ERROR_FILENAME_EXCED_RANGE.
             tooLong = true;
-        else if (!words.isEmpty())
-            others.append(words);
+        } else if (!words.isEmpty()) {
+            others.append(shortened(words));
+        }
     }
     if (!dangerous.isEmpty())
         return tr("7-Zip did not write a link it calls dangerous: %1").arg(someLines(dangerous));
