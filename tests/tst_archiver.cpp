@@ -466,7 +466,9 @@ void ArchiverTest::packagesAsToolsMakeThem_data()
         << "twice-zip" << conveyor << refused + "twice-zip.hmi: it holds Proj/upload-test.bin twice";
     QTest::newRow("GNU tar: a file named twice on its command line")
         << "twice-tar" << conveyor << refused + "twice-tar.hmi: it holds Proj/manifest.xml twice";
-    for (const char *kind : {"xz", "lzma", "bz2"}) {
+    // One without a name of its own, or (gz) one 7-Zip names after the
+    // path it reads the package by: named as the package is.
+    for (const char *kind : {"xz", "lzma", "bz2", "gz"}) {
         const QString package = QString("single-%1").arg(kind);
         QTest::newRow(qPrintable("a single " + QString(kind) + " stream"))
             << package << conveyor

@@ -27,7 +27,7 @@ QString dataSize(qint64 bytes)
 } // namespace
 
 QString PackageChecks::check(const QString &package, const QString &listingFailure, const PackageListing &listing,
-                             qint64 freeBytes, qint64 neededBytes)
+                             qint64 freeBytes, qint64 neededBytes, const QString &streamName)
 {
     if (neededBytes < 0)
         neededBytes = listing.diskSize();
@@ -47,7 +47,7 @@ QString PackageChecks::check(const QString &package, const QString &listingFailu
         // A file without a name 7-Zip names after the package.
         QStringList names = listing.topLevelFiles();
         for (QString &name : names) {
-            if (name.isEmpty())
+            if (name.isEmpty() || name == streamName)
                 name = QFileInfo(package).completeBaseName();
         }
         reason = tr("it would put files directly into the HMI folder (%1)")

@@ -31,8 +31,11 @@ public:
     // the HMI folder's disk now, or -1 when the system cannot tell, and
     // neededBytes what extracting the package takes of it (-1: its whole
     // disk size). A listing that ended well is used also when it is empty.
+    // streamName: the name 7-Zip gives a stream of the package that has
+    // none of its own (a .gz without one), after the path it reads the
+    // package by; such a file is named as the package is.
     QString check(const QString &package, const QString &listingFailure, const PackageListing &listing,
-                  qint64 freeBytes, qint64 neededBytes = -1);
+                  qint64 freeBytes, qint64 neededBytes = -1, const QString &streamName = QString());
     // The package was extracted: its folders count for mergedFolders(),
     // and are signed by whoever signed it (empty: signatures are off).
     void extracted(const QString &package, const PackageListing &listing, const QString &signedBy = QString());

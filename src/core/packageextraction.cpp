@@ -832,7 +832,9 @@ void PackageExtraction::decide()
         qint64 needed = package.listing.diskSize();
         if (disk.bytesAvailable >= 0 && needed != PackageListing::tooLarge)
             needed = qMax<qint64>(0, needed - package.listing.replacedDiskSize(hmiPath));
-        if (!checks.check(package.name, unlisted, package.listing, disk.bytesAvailable, needed).isEmpty()) {
+        if (!checks.check(package.name, unlisted, package.listing, disk.bytesAvailable, needed,
+                          archiveFolderName(package.path))
+                 .isEmpty()) {
             if (!unlisted.isEmpty())
                 package.failureDetails = package.listingRun.report();
             package.stage = Package::Refused;

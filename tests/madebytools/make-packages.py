@@ -12,6 +12,7 @@ tests' minimal one (HmiFixture::minimalManifest).
 """
 
 import bz2
+import gzip
 import io
 import lzma
 import os
@@ -130,7 +131,9 @@ def main():
     # Single streams: one file without a name.
     for kind, data in (('xz', lzma.compress(MANIFEST, lzma.FORMAT_XZ)),
                        ('lzma', lzma.compress(MANIFEST, lzma.FORMAT_ALONE)),
-                       ('bz2', bz2.compress(MANIFEST))):
+                       ('bz2', bz2.compress(MANIFEST)),
+                       # gzip without the name of the file it compressed.
+                       ('gz', gzip.compress(MANIFEST, mtime=0))):
         with open(out('single-' + kind), 'wb') as stream:
             stream.write(data)
     # A link inside its folders that 7-Zip will not write: ".." in it.
