@@ -133,6 +133,27 @@ Der Vorgang wurde abgebrochen.</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../src/cli/commandline.cpp" line="65"/>
+        <source>Usage: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (the window)
+
+Extracts the line&apos;s packages as the window does, lists its projects or uploads
+one through connect.bat, records the upload in the line&apos;s log, and removes what
+it extracted.
+
+</source>
+        <translation>Aufruf: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (das Fenster)
+
+Entpackt die Pakete der Linie wie das Fenster, listet ihre Projekte auf oder lädt
+eines über connect.bat hoch, trägt das Hochladen in das Protokoll der Linie ein
+und entfernt, was es entpackt hat.
+
+</translation>
+    </message>
+    <message>
         <location filename="../src/cli/commandline.cpp" line="66"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
@@ -154,6 +175,31 @@ eines über connect.bat hoch, trägt das Hochladen in das Protokoll der Linie ei
 und entfernt, was es entpackt hat.
 --verify-log prüft, dass kein Eintrag des Protokolls der Linie geändert wurde.
 
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="73"/>
+        <source>
+Exit codes:
+  0  done: uploaded, or listed
+  1  the line is in use by another program
+  2  wrong use: an unknown option, no such line, no such project
+  3  the project is refused (not extracted whole, its binary missing or outside
+     its folder, its package refused); the reason is printed
+  4  connect.bat failed
+  5  connect.bat was cut off by a limit
+  6  cancelled (Ctrl+C, or the console closed)
+</source>
+        <translation>
+Exit-Codes:
+  0  erledigt: hochgeladen oder aufgelistet
+  1  die Linie wird von einem anderen Programm benutzt
+  2  falscher Aufruf: unbekannte Option, keine solche Linie, kein solches Projekt
+  3  das Projekt wird abgelehnt (nicht vollständig entpackt, Binärdatei fehlt oder
+     liegt außerhalb, sein Paket abgelehnt); der Grund wird ausgegeben
+  4  connect.bat ist fehlgeschlagen
+  5  connect.bat wurde durch ein Limit abgebrochen
+  6  abgebrochen (Strg+C oder die Konsole geschlossen)
 </translation>
     </message>
     <message>
@@ -186,48 +232,48 @@ Exit-Codes:
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="87"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="88"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Zeigt die Version des Programms.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>The line: a folder beside the program.</source>
         <translation>Die Linie: ein Ordner neben dem Programm.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Listet die Projekte der Linie auf.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>The project to upload.</source>
         <translation>Das hochzuladende Projekt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
-        <location filename="../src/cli/commandline.cpp" line="98"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Lädt das Projekt über connect.bat hoch.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Wer das Hochladen verlangt hat, eingetragen in die Spalte Operator des Protokolls.</translation>
     </message>
@@ -247,39 +293,37 @@ Exit-Codes:
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Schreibt ein JSON-Dokument auf die Standardausgabe, in den Worten des Protokolls.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>The line, where --line is not given.</source>
         <translation>Die Linie, wo --line nicht angegeben ist.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="113"/>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Mehr dazu mit &apos;upload --help&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="132"/>
-        <location filename="../src/cli/commandline.cpp" line="154"/>
+        <location filename="../src/cli/commandline.cpp" line="123"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="135"/>
+        <location filename="../src/cli/commandline.cpp" line="126"/>
         <source>Give either --list or --upload.</source>
         <translation>Geben Sie entweder --list oder --upload an.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="137"/>
-        <location filename="../src/cli/commandline.cpp" line="156"/>
+        <location filename="../src/cli/commandline.cpp" line="128"/>
         <source>Give the line with --line LINE.</source>
         <translation>Geben Sie die Linie mit --line LINE an.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="140"/>
+        <location filename="../src/cli/commandline.cpp" line="131"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Geben Sie das hochzuladende Projekt mit --project NAME an.</translation>
     </message>
@@ -367,22 +411,22 @@ Grund: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="24"/>
         <source>Show all projects</source>
         <translation>Alle Projekte anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="31"/>
+        <location filename="../src/gui/historydialog.cpp" line="30"/>
         <source>Upload history</source>
         <translation>Upload-Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="33"/>
+        <location filename="../src/gui/historydialog.cpp" line="32"/>
         <source>Uploads</source>
         <translation>Hochladevorgänge</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="123"/>
+        <location filename="../src/gui/historydialog.cpp" line="115"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>Der älteste Eintrag des Protokolls wird nicht angezeigt.</numerusform>
@@ -390,22 +434,22 @@ Grund: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="135"/>
+        <location filename="../src/gui/historydialog.cpp" line="127"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Das Upload-Protokoll %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="136"/>
+        <location filename="../src/gui/historydialog.cpp" line="128"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Auf dieser Linie wurde noch kein Upload protokolliert (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="153"/>
+        <location filename="../src/gui/historydialog.cpp" line="145"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Die Uploads aller Projekte dieser Linie, neueste zuerst.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="154"/>
+        <location filename="../src/gui/historydialog.cpp" line="146"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Die Uploads von %1, neueste zuerst.</translation>
     </message>
@@ -503,22 +547,22 @@ Grund: %2</translation>
         <translation>nicht gestartet: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="127"/>
+        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>gestartet, nie beendet: das Panel enthält möglicherweise einen Teil der Binärdatei</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="130"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>record cut short</source>
         <translation>Eintrag unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="130"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (Eintrag unvollständig)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="133"/>
+        <location filename="../src/core/historymodel.cpp" line="120"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>kein Eintrag dieses Protokolls (Zeile %1): %2</translation>
     </message>
@@ -597,47 +641,47 @@ Grund: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="198"/>
+        <location filename="../src/core/historymodel.cpp" line="143"/>
         <source>In the log: %1</source>
         <translation>Im Protokoll: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="235"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="237"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="239"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="241"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>Packages</source>
         <translation>Pakete</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="243"/>
+        <location filename="../src/core/historymodel.cpp" line="188"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="245"/>
+        <location filename="../src/core/historymodel.cpp" line="190"/>
         <source>Exit code</source>
         <translation>Exit-Code</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="247"/>
+        <location filename="../src/core/historymodel.cpp" line="192"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="249"/>
+        <location filename="../src/core/historymodel.cpp" line="194"/>
         <source>Signed by</source>
         <translation>Signiert von</translation>
     </message>
@@ -658,7 +702,7 @@ Grund: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="111"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -666,27 +710,27 @@ Grund: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="23"/>
+        <location filename="../src/gui/linechooser.cpp" line="22"/>
         <source>Select line</source>
         <translation>Linie auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="43"/>
+        <location filename="../src/gui/linechooser.cpp" line="42"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Neben dem Programm liegt keine Linie namens „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="47"/>
+        <location filename="../src/gui/linechooser.cpp" line="46"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Neben dem Programm liegt keine Linie. Linien werden in %1 gesucht: Jede Linie ist dort ein Ordner mit einem Hmi-Ordner, der die Pakete der Linie enthält.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="53"/>
+        <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Wählen Sie die Produktionslinie, an der Sie arbeiten:</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="72"/>
+        <location filename="../src/gui/linechooser.cpp" line="68"/>
         <source>Production lines</source>
         <translation>Produktionslinien</translation>
     </message>
@@ -774,6 +818,11 @@ Grund: %2</translation>
         <translation>es würde Dateien direkt in den HMI-Ordner legen (%1)</translation>
     </message>
     <message>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <source>it holds names that are not UTF-8 (%1)</source>
+        <translation>es enthält Namen, die nicht in UTF-8 sind (%1)</translation>
+    </message>
+    <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
         <location filename="../src/core/packagestaging.cpp" line="241"/>
         <source>it holds links that lead out of its folders (%1)</source>
@@ -788,6 +837,11 @@ Grund: %2</translation>
         <location filename="../src/core/packagechecks.cpp" line="51"/>
         <source>it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)</source>
         <translation>es braucht entpackt %1 auf dem Datenträger, frei sind %2 (%3 bleiben frei)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="56"/>
+        <source>it holds %1 twice</source>
+        <translation>es enthält %1 zweimal</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="151"/>
@@ -960,6 +1014,11 @@ Grund: %2</translation>
         <translation>es wurde während des Entpackens geändert (%1)</translation>
     </message>
     <message>
+        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <source>7-Zip wrote other than its listing says (%1)</source>
+        <translation>7-Zip hat anderes geschrieben, als seine Auflistung sagt (%1)</translation>
+    </message>
+    <message>
         <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>er konnte nicht in den HMI-Ordner verschoben werden: %1</translation>
@@ -1091,7 +1150,6 @@ Beendet: %2
     <name>UnattendedRun</name>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="78"/>
-        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>Neben dem Programm gibt es keine Linie %1 (einen Ordner mit einem Ordner Hmi).</translation>
     </message>
@@ -1138,7 +1196,7 @@ Beendet: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="201"/>
+        <location filename="../src/core/uploadhistory.cpp" line="195"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (eine Zeile, länger als jeder Eintrag, gekürzt)</translation>
     </message>
@@ -1146,14 +1204,14 @@ Beendet: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="103"/>
-        <location filename="../src/core/uploadlog.cpp" line="129"/>
-        <location filename="../src/core/uploadlog.cpp" line="135"/>
+        <location filename="../src/core/uploadhistory.cpp" line="134"/>
+        <location filename="../src/core/uploadlog.cpp" line="127"/>
+        <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
         <translation>es ist eine Verknüpfung, der nie gefolgt wird</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="141"/>
+        <location filename="../src/core/uploadlog.cpp" line="139"/>
         <source>it is not a file</source>
         <translation>es ist keine Datei</translation>
     </message>
@@ -1236,7 +1294,7 @@ Beendet: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/gui/waitbox.cpp" line="25"/>
+        <location filename="../src/gui/waitbox.cpp" line="7"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
@@ -1244,78 +1302,78 @@ Beendet: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="69"/>
+        <location filename="../src/gui/window.cpp" line="61"/>
         <source>Label</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="70"/>
+        <location filename="../src/gui/window.cpp" line="62"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="71"/>
+        <location filename="../src/gui/window.cpp" line="63"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="604"/>
+        <location filename="../src/gui/window.cpp" line="517"/>
         <source>Upload</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="607"/>
+        <location filename="../src/gui/window.cpp" line="520"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="254"/>
-        <location filename="../src/gui/window.cpp" line="697"/>
+        <location filename="../src/gui/window.cpp" line="182"/>
+        <location filename="../src/gui/window.cpp" line="610"/>
         <source>Input Vars</source>
         <translation>Eingangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="255"/>
-        <location filename="../src/gui/window.cpp" line="698"/>
+        <location filename="../src/gui/window.cpp" line="183"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Output Vars</source>
         <translation>Ausgangsvariablen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="159"/>
-        <location filename="../src/gui/window.cpp" line="316"/>
-        <location filename="../src/gui/window.cpp" line="345"/>
-        <location filename="../src/gui/window.cpp" line="377"/>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="243"/>
+        <location filename="../src/gui/window.cpp" line="272"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="375"/>
         <source>Select HMI</source>
         <translation>HMI auswählen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="251"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
         <source>HMI projects</source>
         <translation>HMI-Projekte</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="535"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Die Projekte der Linie; wählen Sie eines, um es zu sehen und hochzuladen.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="253"/>
+        <location filename="../src/gui/window.cpp" line="181"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="256"/>
+        <location filename="../src/gui/window.cpp" line="184"/>
         <source>Pictures</source>
         <translation>Bilder</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="185"/>
         <source>HMI folder</source>
         <translation>HMI-Ordner</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="238"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1324,7 +1382,7 @@ Close that window first, then start the program again.</source>
 Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="314"/>
+        <location filename="../src/gui/window.cpp" line="241"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1333,41 +1391,41 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="336"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Bitte warten, die Dateien werden für den Upload vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="378"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="384"/>
-        <location filename="../src/gui/window.cpp" line="468"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="385"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Error parsing xml file</source>
         <translation>Fehler beim Lesen der XML-Datei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="415"/>
-        <location filename="../src/gui/window.cpp" line="434"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="361"/>
         <source>Upload HMI</source>
         <translation>HMI hochladen</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="456"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>1 folder left to remove.</source>
         <translation>Noch 1 Ordner zu entfernen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="456"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Noch %n Ordner zu entfernen.</numerusform>
@@ -1375,22 +1433,22 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="459"/>
+        <location filename="../src/gui/window.cpp" line="386"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Bitte warten, temporäre Dateien werden entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="469"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Temporäre Dateien können nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="507"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nicht aus einem signierten Paket: es wird nicht an das Panel gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="512"/>
+        <location filename="../src/gui/window.cpp" line="437"/>
         <source>Signed with %1: %2</source>
         <translation>Signiert mit %1: %2</translation>
     </message>
@@ -1400,14 +1458,40 @@ Schließen Sie zuerst dieses Fenster und starten Sie das Programm dann erneut.</
         <translation>Noch ist kein Projekt gewählt; Pfeil nach unten wählt das erste.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="620"/>
+        <location filename="../src/gui/window.cpp" line="533"/>
         <source>File Name</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="634"/>
+        <location filename="../src/gui/window.cpp" line="547"/>
         <source>History...</source>
         <translation>Verlauf ...</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiverWords</name>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="62"/>
+        <source>7-Zip did not write a link it calls dangerous: %1</source>
+        <translation>7-Zip hat eine Verknüpfung nicht geschrieben, die es gefährlich nennt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="66"/>
+        <source>7-Zip did not write all of it: %1</source>
+        <translation>7-Zip hat es nicht vollständig geschrieben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 ist keine Kopie von %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>seine feste Verknüpfung %1 konnte nicht zu einer eigenen Datei gemacht werden</translation>
     </message>
 </context>
 </TS>

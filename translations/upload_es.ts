@@ -133,6 +133,27 @@ El proceso se ha detenido.</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../src/cli/commandline.cpp" line="65"/>
+        <source>Usage: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (the window)
+
+Extracts the line&apos;s packages as the window does, lists its projects or uploads
+one through connect.bat, records the upload in the line&apos;s log, and removes what
+it extracted.
+
+</source>
+        <translation>Uso: upload --line LINE --list [--json]
+     upload --line LINE --project NAME --upload [--operator NAME] [--json]
+     upload [LINE]                (la ventana)
+
+Extrae los paquetes de la línea como la ventana, lista sus proyectos o carga uno
+mediante connect.bat, registra la carga en el registro de la línea y elimina lo
+que extrajo.
+
+</translation>
+    </message>
+    <message>
         <location filename="../src/cli/commandline.cpp" line="66"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
@@ -154,6 +175,31 @@ mediante connect.bat, registra la carga en el registro de la línea y elimina lo
 que extrajo.
 --verify-log comprueba que no se cambió ningún registro del registro de la línea.
 
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="73"/>
+        <source>
+Exit codes:
+  0  done: uploaded, or listed
+  1  the line is in use by another program
+  2  wrong use: an unknown option, no such line, no such project
+  3  the project is refused (not extracted whole, its binary missing or outside
+     its folder, its package refused); the reason is printed
+  4  connect.bat failed
+  5  connect.bat was cut off by a limit
+  6  cancelled (Ctrl+C, or the console closed)
+</source>
+        <translation>
+Códigos de salida:
+  0  hecho: cargado, o listado
+  1  otro programa está usando la línea
+  2  uso incorrecto: opción desconocida, línea o proyecto inexistente
+  3  el proyecto se rechaza (no extraído por completo, binario ausente o fuera de
+     su carpeta, su paquete rechazado); se imprime el motivo
+  4  connect.bat falló
+  5  connect.bat fue cortado por un límite
+  6  cancelado (Ctrl+C, o la consola cerrada)
 </translation>
     </message>
     <message>
@@ -186,48 +232,48 @@ Códigos de salida:
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="87"/>
         <source>Shows this help.</source>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="88"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Muestra la versión del programa.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>The line: a folder beside the program.</source>
         <translation>La línea: una carpeta junto al programa.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Lista los proyectos de la línea.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>The project to upload.</source>
         <translation>El proyecto que se carga.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
-        <location filename="../src/cli/commandline.cpp" line="98"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Carga el proyecto mediante connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Quién pidió la carga, anotado en la columna Operator del registro.</translation>
     </message>
@@ -247,39 +293,37 @@ Códigos de salida:
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Escribe un documento JSON en la salida estándar, con las palabras del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>The line, where --line is not given.</source>
         <translation>La línea, donde no se da --line.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="113"/>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Pruebe &apos;upload --help&apos; para más información.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="132"/>
-        <location filename="../src/cli/commandline.cpp" line="154"/>
+        <location filename="../src/cli/commandline.cpp" line="123"/>
         <source>Unexpected argument: %1</source>
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="135"/>
+        <location filename="../src/cli/commandline.cpp" line="126"/>
         <source>Give either --list or --upload.</source>
         <translation>Indique --list o --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="137"/>
-        <location filename="../src/cli/commandline.cpp" line="156"/>
+        <location filename="../src/cli/commandline.cpp" line="128"/>
         <source>Give the line with --line LINE.</source>
         <translation>Indique la línea con --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="140"/>
+        <location filename="../src/cli/commandline.cpp" line="131"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Indique el proyecto que se carga con --project NAME.</translation>
     </message>
@@ -367,22 +411,22 @@ Motivo: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="24"/>
         <source>Show all projects</source>
         <translation>Mostrar todos los proyectos</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="31"/>
+        <location filename="../src/gui/historydialog.cpp" line="30"/>
         <source>Upload history</source>
         <translation>Historial de transferencias</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="33"/>
+        <location filename="../src/gui/historydialog.cpp" line="32"/>
         <source>Uploads</source>
         <translation>Cargas</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="123"/>
+        <location filename="../src/gui/historydialog.cpp" line="115"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>No se muestra el registro más antiguo.</numerusform>
@@ -390,22 +434,22 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="135"/>
+        <location filename="../src/gui/historydialog.cpp" line="127"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>No se puede leer el registro de transferencias %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="136"/>
+        <location filename="../src/gui/historydialog.cpp" line="128"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Todavía no se ha registrado ninguna transferencia en esta línea (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="153"/>
+        <location filename="../src/gui/historydialog.cpp" line="145"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Las transferencias de todos los proyectos de esta línea, las más recientes primero.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="154"/>
+        <location filename="../src/gui/historydialog.cpp" line="146"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Las transferencias de %1, las más recientes primero.</translation>
     </message>
@@ -503,22 +547,22 @@ Motivo: %2</translation>
         <translation>no iniciado: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="127"/>
+        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>iniciada, nunca terminada: puede que el panel contenga parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="130"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>record cut short</source>
         <translation>registro incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="130"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (registro incompleto)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="133"/>
+        <location filename="../src/core/historymodel.cpp" line="120"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>no es un registro de este archivo (línea %1): %2</translation>
     </message>
@@ -597,47 +641,47 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="198"/>
+        <location filename="../src/core/historymodel.cpp" line="143"/>
         <source>In the log: %1</source>
         <translation>En el registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="235"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="237"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="239"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Project</source>
         <translation>Proyecto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="241"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>Packages</source>
         <translation>Paquetes</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="243"/>
+        <location filename="../src/core/historymodel.cpp" line="188"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="245"/>
+        <location filename="../src/core/historymodel.cpp" line="190"/>
         <source>Exit code</source>
         <translation>Código de salida</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="247"/>
+        <location filename="../src/core/historymodel.cpp" line="192"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="249"/>
+        <location filename="../src/core/historymodel.cpp" line="194"/>
         <source>Signed by</source>
         <translation>Firmado por</translation>
     </message>
@@ -658,7 +702,7 @@ Motivo: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="111"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
@@ -666,27 +710,27 @@ Motivo: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="23"/>
+        <location filename="../src/gui/linechooser.cpp" line="22"/>
         <source>Select line</source>
         <translation>Seleccionar línea</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="43"/>
+        <location filename="../src/gui/linechooser.cpp" line="42"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Junto al programa no hay ninguna línea llamada «%1».</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="47"/>
+        <location filename="../src/gui/linechooser.cpp" line="46"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Junto al programa no hay ninguna línea. Las líneas se buscan en %1: cada línea es allí una carpeta que contiene una carpeta Hmi con los paquetes de la línea.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="53"/>
+        <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Elija la línea de producción en la que trabajar:</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="72"/>
+        <location filename="../src/gui/linechooser.cpp" line="68"/>
         <source>Production lines</source>
         <translation>Líneas de producción</translation>
     </message>
@@ -774,6 +818,11 @@ Motivo: %2</translation>
         <translation>pondría archivos directamente en la carpeta HMI (%1)</translation>
     </message>
     <message>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <source>it holds names that are not UTF-8 (%1)</source>
+        <translation>contiene nombres que no están en UTF-8 (%1)</translation>
+    </message>
+    <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
         <location filename="../src/core/packagestaging.cpp" line="241"/>
         <source>it holds links that lead out of its folders (%1)</source>
@@ -788,6 +837,11 @@ Motivo: %2</translation>
         <location filename="../src/core/packagechecks.cpp" line="51"/>
         <source>it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)</source>
         <translation>necesita %1 en el disco una vez extraído y hay %2 libres (se reservan %3 libres)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="56"/>
+        <source>it holds %1 twice</source>
+        <translation>contiene %1 dos veces</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="151"/>
@@ -960,6 +1014,11 @@ Motivo: %2</translation>
         <translation>cambió mientras se extraía (%1)</translation>
     </message>
     <message>
+        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <source>7-Zip wrote other than its listing says (%1)</source>
+        <translation>7-Zip escribió otra cosa de lo que indica su lista (%1)</translation>
+    </message>
+    <message>
         <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>no se pudo mover a la carpeta HMI: %1</translation>
@@ -1091,7 +1150,6 @@ Terminado: %2
     <name>UnattendedRun</name>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="78"/>
-        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>No hay ninguna línea %1 junto al programa (una carpeta que contenga una carpeta Hmi).</translation>
     </message>
@@ -1138,7 +1196,7 @@ Terminado: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="201"/>
+        <location filename="../src/core/uploadhistory.cpp" line="195"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (una línea más larga que cualquier registro, cortada)</translation>
     </message>
@@ -1146,14 +1204,14 @@ Terminado: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="103"/>
-        <location filename="../src/core/uploadlog.cpp" line="129"/>
-        <location filename="../src/core/uploadlog.cpp" line="135"/>
+        <location filename="../src/core/uploadhistory.cpp" line="134"/>
+        <location filename="../src/core/uploadlog.cpp" line="127"/>
+        <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
         <translation>es un enlace, que nunca se sigue</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="141"/>
+        <location filename="../src/core/uploadlog.cpp" line="139"/>
         <source>it is not a file</source>
         <translation>no es un archivo</translation>
     </message>
@@ -1236,7 +1294,7 @@ Terminado: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/gui/waitbox.cpp" line="25"/>
+        <location filename="../src/gui/waitbox.cpp" line="7"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
@@ -1244,78 +1302,78 @@ Terminado: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="69"/>
+        <location filename="../src/gui/window.cpp" line="61"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="70"/>
+        <location filename="../src/gui/window.cpp" line="62"/>
         <source>Address</source>
         <translation>Direc.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="71"/>
+        <location filename="../src/gui/window.cpp" line="63"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="604"/>
+        <location filename="../src/gui/window.cpp" line="517"/>
         <source>Upload</source>
         <translation>Transferir</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="607"/>
+        <location filename="../src/gui/window.cpp" line="520"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="254"/>
-        <location filename="../src/gui/window.cpp" line="697"/>
+        <location filename="../src/gui/window.cpp" line="182"/>
+        <location filename="../src/gui/window.cpp" line="610"/>
         <source>Input Vars</source>
         <translation>Variables de entrada</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="255"/>
-        <location filename="../src/gui/window.cpp" line="698"/>
+        <location filename="../src/gui/window.cpp" line="183"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Output Vars</source>
         <translation>Variables de salida</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="159"/>
-        <location filename="../src/gui/window.cpp" line="316"/>
-        <location filename="../src/gui/window.cpp" line="345"/>
-        <location filename="../src/gui/window.cpp" line="377"/>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="243"/>
+        <location filename="../src/gui/window.cpp" line="272"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="375"/>
         <source>Select HMI</source>
         <translation>Seleccionar HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="251"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
         <source>HMI projects</source>
         <translation>Proyectos HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="535"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Los proyectos de la línea; elija uno para verlo y cargarlo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="253"/>
+        <location filename="../src/gui/window.cpp" line="181"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="256"/>
+        <location filename="../src/gui/window.cpp" line="184"/>
         <source>Pictures</source>
         <translation>Imágenes</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="185"/>
         <source>HMI folder</source>
         <translation>Carpeta HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="238"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1324,7 +1382,7 @@ Close that window first, then start the program again.</source>
 Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="314"/>
+        <location filename="../src/gui/window.cpp" line="241"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1333,41 +1391,41 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="336"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Espere mientras se preparan los archivos para la transferencia.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="378"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>No se puede leer el archivo %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="384"/>
-        <location filename="../src/gui/window.cpp" line="468"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="385"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Error parsing xml file</source>
         <translation>Error al analizar el archivo XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="415"/>
-        <location filename="../src/gui/window.cpp" line="434"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="361"/>
         <source>Upload HMI</source>
         <translation>Transferir HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="456"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>1 folder left to remove.</source>
         <translation>Queda 1 carpeta por eliminar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="456"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Queda %n carpeta por eliminar.</numerusform>
@@ -1375,22 +1433,22 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="459"/>
+        <location filename="../src/gui/window.cpp" line="386"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Espere mientras se eliminan los archivos temporales.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="469"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>No se pueden eliminar los archivos temporales</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="507"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>No procede de un paquete firmado: no se envía al panel.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="512"/>
+        <location filename="../src/gui/window.cpp" line="437"/>
         <source>Signed with %1: %2</source>
         <translation>Firmado con %1: %2</translation>
     </message>
@@ -1400,14 +1458,40 @@ Cierre primero esa ventana y vuelva a iniciar el programa.</translation>
         <translation>Aún no hay ningún proyecto elegido; Flecha abajo elige el primero.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="620"/>
+        <location filename="../src/gui/window.cpp" line="533"/>
         <source>File Name</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="634"/>
+        <location filename="../src/gui/window.cpp" line="547"/>
         <source>History...</source>
         <translation>Historial...</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiverWords</name>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="62"/>
+        <source>7-Zip did not write a link it calls dangerous: %1</source>
+        <translation>7-Zip no escribió un enlace que considera peligroso: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="66"/>
+        <source>7-Zip did not write all of it: %1</source>
+        <translation>7-Zip no lo escribió entero: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 no es una copia de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>su enlace duro %1 no pudo convertirse en un archivo propio</translation>
     </message>
 </context>
 </TS>

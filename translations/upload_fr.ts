@@ -133,6 +133,27 @@ Le traitement a été arrêté.</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../src/cli/commandline.cpp" line="65"/>
+        <source>Usage: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (the window)
+
+Extracts the line&apos;s packages as the window does, lists its projects or uploads
+one through connect.bat, records the upload in the line&apos;s log, and removes what
+it extracted.
+
+</source>
+        <translation>Usage : upload --line LINE --list [--json]
+        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+        upload [LINE]                (la fenêtre)
+
+Extrait les paquets de la ligne comme la fenêtre, liste ses projets ou en
+transfère un par connect.bat, consigne le transfert dans le journal de la ligne
+et supprime ce qu&apos;il a extrait.
+
+</translation>
+    </message>
+    <message>
         <location filename="../src/cli/commandline.cpp" line="66"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
@@ -154,6 +175,31 @@ transfère un par connect.bat, consigne le transfert dans le journal de la ligne
 et supprime ce qu&apos;il a extrait.
 --verify-log vérifie qu&apos;aucun enregistrement du journal de la ligne n&apos;a été modifié.
 
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="73"/>
+        <source>
+Exit codes:
+  0  done: uploaded, or listed
+  1  the line is in use by another program
+  2  wrong use: an unknown option, no such line, no such project
+  3  the project is refused (not extracted whole, its binary missing or outside
+     its folder, its package refused); the reason is printed
+  4  connect.bat failed
+  5  connect.bat was cut off by a limit
+  6  cancelled (Ctrl+C, or the console closed)
+</source>
+        <translation>
+Codes de sortie :
+  0  fait : transféré, ou listé
+  1  la ligne est utilisée par un autre programme
+  2  mauvais usage : option inconnue, ligne ou projet introuvable
+  3  le projet est refusé (pas extrait entièrement, binaire absent ou hors de son
+     dossier, son paquet refusé) ; la raison est affichée
+  4  connect.bat a échoué
+  5  connect.bat a été arrêté par une limite
+  6  annulé (Ctrl+C, ou la console fermée)
 </translation>
     </message>
     <message>
@@ -186,48 +232,48 @@ Codes de sortie :
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="87"/>
         <source>Shows this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="88"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Affiche la version du programme.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>The line: a folder beside the program.</source>
         <translation>La ligne : un dossier à côté du programme.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Liste les projets de la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>The project to upload.</source>
         <translation>Le projet à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
-        <location filename="../src/cli/commandline.cpp" line="98"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Transfère le projet par connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Qui a demandé le transfert, consigné dans la colonne Operator du journal.</translation>
     </message>
@@ -247,39 +293,37 @@ Codes de sortie :
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Écrit un document JSON sur la sortie standard, avec les mots du journal.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>The line, where --line is not given.</source>
         <translation>La ligne, là où --line n&apos;est pas donné.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="113"/>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Essayez « upload --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="132"/>
-        <location filename="../src/cli/commandline.cpp" line="154"/>
+        <location filename="../src/cli/commandline.cpp" line="123"/>
         <source>Unexpected argument: %1</source>
         <translation>Argument inattendu : %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="135"/>
+        <location filename="../src/cli/commandline.cpp" line="126"/>
         <source>Give either --list or --upload.</source>
         <translation>Donnez soit --list, soit --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="137"/>
-        <location filename="../src/cli/commandline.cpp" line="156"/>
+        <location filename="../src/cli/commandline.cpp" line="128"/>
         <source>Give the line with --line LINE.</source>
         <translation>Donnez la ligne avec --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="140"/>
+        <location filename="../src/cli/commandline.cpp" line="131"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Donnez le projet à transférer avec --project NAME.</translation>
     </message>
@@ -367,22 +411,22 @@ Raison : %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="24"/>
         <source>Show all projects</source>
         <translation>Afficher tous les projets</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="31"/>
+        <location filename="../src/gui/historydialog.cpp" line="30"/>
         <source>Upload history</source>
         <translation>Historique des transferts</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="33"/>
+        <location filename="../src/gui/historydialog.cpp" line="32"/>
         <source>Uploads</source>
         <translation>Transferts</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="123"/>
+        <location filename="../src/gui/historydialog.cpp" line="115"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>L&apos;enregistrement le plus ancien du journal n&apos;est pas affiché.</numerusform>
@@ -390,22 +434,22 @@ Raison : %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="135"/>
+        <location filename="../src/gui/historydialog.cpp" line="127"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Le journal des transferts %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="136"/>
+        <location filename="../src/gui/historydialog.cpp" line="128"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Aucun transfert n&apos;a encore été enregistré sur cette ligne (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="153"/>
+        <location filename="../src/gui/historydialog.cpp" line="145"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Les transferts de tous les projets de cette ligne, les plus récents d&apos;abord.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="154"/>
+        <location filename="../src/gui/historydialog.cpp" line="146"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Les transferts de %1, les plus récents d&apos;abord.</translation>
     </message>
@@ -503,22 +547,22 @@ Raison : %2</translation>
         <translation>non démarré : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="127"/>
+        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>démarré, jamais terminé : le pupitre contient peut-être une partie du binaire</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="130"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>record cut short</source>
         <translation>enregistrement tronqué</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="130"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (enregistrement tronqué)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="133"/>
+        <location filename="../src/core/historymodel.cpp" line="120"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>pas un enregistrement de ce journal (ligne %1) : %2</translation>
     </message>
@@ -597,47 +641,47 @@ Raison : %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="198"/>
+        <location filename="../src/core/historymodel.cpp" line="143"/>
         <source>In the log: %1</source>
         <translation>Dans le journal : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="235"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="237"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="239"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Project</source>
         <translation>Projet</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="241"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>Packages</source>
         <translation>Paquets</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="243"/>
+        <location filename="../src/core/historymodel.cpp" line="188"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="245"/>
+        <location filename="../src/core/historymodel.cpp" line="190"/>
         <source>Exit code</source>
         <translation>Code de sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="247"/>
+        <location filename="../src/core/historymodel.cpp" line="192"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="249"/>
+        <location filename="../src/core/historymodel.cpp" line="194"/>
         <source>Signed by</source>
         <translation>Signé par</translation>
     </message>
@@ -658,7 +702,7 @@ Raison : %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="111"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -666,27 +710,27 @@ Raison : %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="23"/>
+        <location filename="../src/gui/linechooser.cpp" line="22"/>
         <source>Select line</source>
         <translation>Choisir la ligne</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="43"/>
+        <location filename="../src/gui/linechooser.cpp" line="42"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Aucune ligne nommée « %1 » ne se trouve à côté du programme.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="47"/>
+        <location filename="../src/gui/linechooser.cpp" line="46"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Aucune ligne ne se trouve à côté du programme. Les lignes sont cherchées dans %1 : chaque ligne y est un dossier contenant un dossier Hmi avec les paquets de la ligne.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="53"/>
+        <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Choisissez la ligne de production sur laquelle travailler :</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="72"/>
+        <location filename="../src/gui/linechooser.cpp" line="68"/>
         <source>Production lines</source>
         <translation>Lignes de production</translation>
     </message>
@@ -774,6 +818,11 @@ Raison : %2</translation>
         <translation>il placerait des fichiers directement dans le dossier HMI (%1)</translation>
     </message>
     <message>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <source>it holds names that are not UTF-8 (%1)</source>
+        <translation>il contient des noms qui ne sont pas en UTF-8 (%1)</translation>
+    </message>
+    <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
         <location filename="../src/core/packagestaging.cpp" line="241"/>
         <source>it holds links that lead out of its folders (%1)</source>
@@ -788,6 +837,11 @@ Raison : %2</translation>
         <location filename="../src/core/packagechecks.cpp" line="51"/>
         <source>it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)</source>
         <translation>il lui faut %1 sur le disque une fois extrait, et %2 sont libres (%3 restent libres)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="56"/>
+        <source>it holds %1 twice</source>
+        <translation>il contient %1 deux fois</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="151"/>
@@ -960,6 +1014,11 @@ Raison : %2</translation>
         <translation>il a changé pendant son extraction (%1)</translation>
     </message>
     <message>
+        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <source>7-Zip wrote other than its listing says (%1)</source>
+        <translation>7-Zip a écrit autre chose que ce qu&apos;indique sa liste (%1)</translation>
+    </message>
+    <message>
         <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>il n&apos;a pas pu être déplacé dans le dossier HMI : %1</translation>
@@ -1091,7 +1150,6 @@ Terminé : %2
     <name>UnattendedRun</name>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="78"/>
-        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>Il n&apos;y a pas de ligne %1 à côté du programme (un dossier qui contient un dossier Hmi).</translation>
     </message>
@@ -1138,7 +1196,7 @@ Terminé : %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="201"/>
+        <location filename="../src/core/uploadhistory.cpp" line="195"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (une ligne plus longue que tout enregistrement, coupée)</translation>
     </message>
@@ -1146,14 +1204,14 @@ Terminé : %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="103"/>
-        <location filename="../src/core/uploadlog.cpp" line="129"/>
-        <location filename="../src/core/uploadlog.cpp" line="135"/>
+        <location filename="../src/core/uploadhistory.cpp" line="134"/>
+        <location filename="../src/core/uploadlog.cpp" line="127"/>
+        <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
         <translation>c&apos;est un lien, qui n&apos;est jamais suivi</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="141"/>
+        <location filename="../src/core/uploadlog.cpp" line="139"/>
         <source>it is not a file</source>
         <translation>ce n&apos;est pas un fichier</translation>
     </message>
@@ -1236,7 +1294,7 @@ Terminé : %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/gui/waitbox.cpp" line="25"/>
+        <location filename="../src/gui/waitbox.cpp" line="7"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
@@ -1244,78 +1302,78 @@ Terminé : %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="69"/>
+        <location filename="../src/gui/window.cpp" line="61"/>
         <source>Label</source>
         <translation>Libellé</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="70"/>
+        <location filename="../src/gui/window.cpp" line="62"/>
         <source>Address</source>
         <translation>Adresse</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="71"/>
+        <location filename="../src/gui/window.cpp" line="63"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="604"/>
+        <location filename="../src/gui/window.cpp" line="517"/>
         <source>Upload</source>
         <translation>Transférer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="607"/>
+        <location filename="../src/gui/window.cpp" line="520"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="254"/>
-        <location filename="../src/gui/window.cpp" line="697"/>
+        <location filename="../src/gui/window.cpp" line="182"/>
+        <location filename="../src/gui/window.cpp" line="610"/>
         <source>Input Vars</source>
         <translation>Variables d&apos;entrée</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="255"/>
-        <location filename="../src/gui/window.cpp" line="698"/>
+        <location filename="../src/gui/window.cpp" line="183"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Output Vars</source>
         <translation>Variables de sortie</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="159"/>
-        <location filename="../src/gui/window.cpp" line="316"/>
-        <location filename="../src/gui/window.cpp" line="345"/>
-        <location filename="../src/gui/window.cpp" line="377"/>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="243"/>
+        <location filename="../src/gui/window.cpp" line="272"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="375"/>
         <source>Select HMI</source>
         <translation>Sélection de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="251"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
         <source>HMI projects</source>
         <translation>Projets HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="535"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Les projets de la ligne ; choisissez-en un pour le voir et le transférer.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="253"/>
+        <location filename="../src/gui/window.cpp" line="181"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="256"/>
+        <location filename="../src/gui/window.cpp" line="184"/>
         <source>Pictures</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="185"/>
         <source>HMI folder</source>
         <translation>Dossier HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="238"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1324,7 +1382,7 @@ Close that window first, then start the program again.</source>
 Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="314"/>
+        <location filename="../src/gui/window.cpp" line="241"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1333,41 +1391,41 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="336"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Veuillez patienter pendant la préparation des fichiers à transférer.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="378"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossible de lire le fichier %1 :
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="384"/>
-        <location filename="../src/gui/window.cpp" line="468"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="385"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Error parsing xml file</source>
         <translation>Erreur lors de l&apos;analyse du fichier XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="415"/>
-        <location filename="../src/gui/window.cpp" line="434"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="361"/>
         <source>Upload HMI</source>
         <translation>Transfert de l&apos;IHM</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="456"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>1 folder left to remove.</source>
         <translation>Encore 1 dossier à supprimer.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="456"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Encore %n dossier à supprimer.</numerusform>
@@ -1375,22 +1433,22 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="459"/>
+        <location filename="../src/gui/window.cpp" line="386"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Veuillez patienter pendant la suppression des fichiers temporaires.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="469"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossible de supprimer les fichiers temporaires</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="507"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Ne provient pas d&apos;un paquet signé : il n&apos;est pas envoyé au panneau.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="512"/>
+        <location filename="../src/gui/window.cpp" line="437"/>
         <source>Signed with %1: %2</source>
         <translation>Signé avec %1 : %2</translation>
     </message>
@@ -1400,14 +1458,40 @@ Fermez d&apos;abord cette fenêtre, puis relancez le programme.</translation>
         <translation>Aucun projet n&apos;est encore choisi ; Flèche bas choisit le premier.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="620"/>
+        <location filename="../src/gui/window.cpp" line="533"/>
         <source>File Name</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="634"/>
+        <location filename="../src/gui/window.cpp" line="547"/>
         <source>History...</source>
         <translation>Historique...</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiverWords</name>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="62"/>
+        <source>7-Zip did not write a link it calls dangerous: %1</source>
+        <translation>7-Zip n&apos;a pas écrit un lien qu&apos;il juge dangereux : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="66"/>
+        <source>7-Zip did not write all of it: %1</source>
+        <translation>7-Zip ne l&apos;a pas écrit en entier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 n&apos;est pas une copie de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>son lien physique %1 n&apos;a pas pu devenir un fichier à part entière</translation>
     </message>
 </context>
 </TS>

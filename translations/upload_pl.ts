@@ -133,6 +133,27 @@ Proces został zatrzymany.</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../src/cli/commandline.cpp" line="65"/>
+        <source>Usage: upload --line LINE --list [--json]
+       upload --line LINE --project NAME --upload [--operator NAME] [--json]
+       upload [LINE]                (the window)
+
+Extracts the line&apos;s packages as the window does, lists its projects or uploads
+one through connect.bat, records the upload in the line&apos;s log, and removes what
+it extracted.
+
+</source>
+        <translation>Użycie: upload --line LINE --list [--json]
+        upload --line LINE --project NAME --upload [--operator NAME] [--json]
+        upload [LINE]                (okno)
+
+Rozpakowuje pakiety linii tak jak okno, wyświetla jej projekty lub przesyła
+jeden przez connect.bat, zapisuje przesłanie w dzienniku linii i usuwa to,
+co rozpakował.
+
+</translation>
+    </message>
+    <message>
         <location filename="../src/cli/commandline.cpp" line="66"/>
         <source>Usage: upload --line LINE --list [--json]
        upload --line LINE --project NAME --upload [--operator NAME] [--json]
@@ -154,6 +175,31 @@ jeden przez connect.bat, zapisuje przesłanie w dzienniku linii i usuwa to,
 co rozpakował.
 --verify-log sprawdza, czy żaden wpis dziennika linii nie został zmieniony.
 
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commandline.cpp" line="73"/>
+        <source>
+Exit codes:
+  0  done: uploaded, or listed
+  1  the line is in use by another program
+  2  wrong use: an unknown option, no such line, no such project
+  3  the project is refused (not extracted whole, its binary missing or outside
+     its folder, its package refused); the reason is printed
+  4  connect.bat failed
+  5  connect.bat was cut off by a limit
+  6  cancelled (Ctrl+C, or the console closed)
+</source>
+        <translation>
+Kody wyjścia:
+  0  gotowe: przesłano lub wyświetlono
+  1  linia jest używana przez inny program
+  2  błędne użycie: nieznana opcja, brak takiej linii, brak takiego projektu
+  3  projekt odrzucony (nie rozpakowany w całości, brak pliku binarnego lub leży
+     poza folderem, jego pakiet odrzucony); powód jest wypisywany
+  4  connect.bat zakończył się błędem
+  5  connect.bat został przerwany przez limit
+  6  anulowano (Ctrl+C lub zamknięta konsola)
 </translation>
     </message>
     <message>
@@ -186,48 +232,48 @@ Kody wyjścia:
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="87"/>
         <source>Shows this help.</source>
         <translation>Pokazuje tę pomoc.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="88"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Pokazuje wersję programu.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>The line: a folder beside the program.</source>
         <translation>Linia: folder obok programu.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="89"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="90"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Wyświetla projekty linii.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
         <source>The project to upload.</source>
         <translation>Projekt do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
-        <location filename="../src/cli/commandline.cpp" line="98"/>
+        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="94"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="92"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Przesyła projekt przez connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="97"/>
+        <location filename="../src/cli/commandline.cpp" line="93"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Kto zlecił przesłanie, zapisywany w kolumnie Operator dziennika.</translation>
     </message>
@@ -247,39 +293,37 @@ Kody wyjścia:
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="95"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Wypisuje jeden dokument JSON na standardowe wyjście, słowami dziennika.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="105"/>
+        <location filename="../src/cli/commandline.cpp" line="96"/>
         <source>The line, where --line is not given.</source>
         <translation>Linia, gdy nie podano --line.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="113"/>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Więcej informacji: &apos;upload --help&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="132"/>
-        <location filename="../src/cli/commandline.cpp" line="154"/>
+        <location filename="../src/cli/commandline.cpp" line="123"/>
         <source>Unexpected argument: %1</source>
         <translation>Nieoczekiwany argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="135"/>
+        <location filename="../src/cli/commandline.cpp" line="126"/>
         <source>Give either --list or --upload.</source>
         <translation>Podaj --list albo --upload.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="137"/>
-        <location filename="../src/cli/commandline.cpp" line="156"/>
+        <location filename="../src/cli/commandline.cpp" line="128"/>
         <source>Give the line with --line LINE.</source>
         <translation>Podaj linię przez --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="140"/>
+        <location filename="../src/cli/commandline.cpp" line="131"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Podaj projekt do przesłania przez --project NAME.</translation>
     </message>
@@ -368,22 +412,22 @@ Przyczyna: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="25"/>
+        <location filename="../src/gui/historydialog.cpp" line="24"/>
         <source>Show all projects</source>
         <translation>Pokaż wszystkie projekty</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="31"/>
+        <location filename="../src/gui/historydialog.cpp" line="30"/>
         <source>Upload history</source>
         <translation>Historia przesyłania</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="33"/>
+        <location filename="../src/gui/historydialog.cpp" line="32"/>
         <source>Uploads</source>
         <translation>Przesłania</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="123"/>
+        <location filename="../src/gui/historydialog.cpp" line="115"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>%n najstarszy wpis dziennika nie jest pokazany.</numerusform>
@@ -392,22 +436,22 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="135"/>
+        <location filename="../src/gui/historydialog.cpp" line="127"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Nie można odczytać dziennika przesyłania %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="136"/>
+        <location filename="../src/gui/historydialog.cpp" line="128"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Na tej linii nie zapisano jeszcze żadnego przesyłania (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="153"/>
+        <location filename="../src/gui/historydialog.cpp" line="145"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>Przesyłania wszystkich projektów tej linii, od najnowszych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="154"/>
+        <location filename="../src/gui/historydialog.cpp" line="146"/>
         <source>The uploads of %1, newest first.</source>
         <translation>Przesyłania projektu %1, od najnowszych.</translation>
     </message>
@@ -505,22 +549,22 @@ Przyczyna: %2</translation>
         <translation>nie rozpoczęto: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="127"/>
+        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>rozpoczęte, nigdy nie zakończone: panel może zawierać część pliku binarnego</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="130"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>record cut short</source>
         <translation>wpis niepełny</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="130"/>
+        <location filename="../src/core/historymodel.cpp" line="118"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (wpis niepełny)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="133"/>
+        <location filename="../src/core/historymodel.cpp" line="120"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>to nie jest wpis tego dziennika (wiersz %1): %2</translation>
     </message>
@@ -602,47 +646,47 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="198"/>
+        <location filename="../src/core/historymodel.cpp" line="143"/>
         <source>In the log: %1</source>
         <translation>W dzienniku: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="235"/>
+        <location filename="../src/core/historymodel.cpp" line="180"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="237"/>
+        <location filename="../src/core/historymodel.cpp" line="182"/>
         <source>User</source>
         <translation>Użytkownik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="239"/>
+        <location filename="../src/core/historymodel.cpp" line="184"/>
         <source>Project</source>
         <translation>Projekt</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="241"/>
+        <location filename="../src/core/historymodel.cpp" line="186"/>
         <source>Packages</source>
         <translation>Pakiety</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="243"/>
+        <location filename="../src/core/historymodel.cpp" line="188"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="245"/>
+        <location filename="../src/core/historymodel.cpp" line="190"/>
         <source>Exit code</source>
         <translation>Kod wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="247"/>
+        <location filename="../src/core/historymodel.cpp" line="192"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="249"/>
+        <location filename="../src/core/historymodel.cpp" line="194"/>
         <source>Signed by</source>
         <translation>Podpisał</translation>
     </message>
@@ -663,7 +707,7 @@ Przyczyna: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="111"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
         <source>Details</source>
         <translation>Szczegóły</translation>
     </message>
@@ -671,27 +715,27 @@ Przyczyna: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="23"/>
+        <location filename="../src/gui/linechooser.cpp" line="22"/>
         <source>Select line</source>
         <translation>Wybierz linię</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="43"/>
+        <location filename="../src/gui/linechooser.cpp" line="42"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Obok programu nie ma linii o nazwie „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="47"/>
+        <location filename="../src/gui/linechooser.cpp" line="46"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Obok programu nie ma żadnej linii. Linie są wyszukiwane w %1: każda linia to tam folder zawierający folder Hmi z pakietami linii.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="53"/>
+        <location filename="../src/gui/linechooser.cpp" line="52"/>
         <source>Choose the production line to work on:</source>
         <translation>Wybierz linię produkcyjną, na której chcesz pracować:</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="72"/>
+        <location filename="../src/gui/linechooser.cpp" line="68"/>
         <source>Production lines</source>
         <translation>Linie produkcyjne</translation>
     </message>
@@ -779,6 +823,11 @@ Przyczyna: %2</translation>
         <translation>umieściłby pliki bezpośrednio w folderze HMI (%1)</translation>
     </message>
     <message>
+        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <source>it holds names that are not UTF-8 (%1)</source>
+        <translation>zawiera nazwy, które nie są w UTF-8 (%1)</translation>
+    </message>
+    <message>
         <location filename="../src/core/packagechecks.cpp" line="45"/>
         <location filename="../src/core/packagestaging.cpp" line="241"/>
         <source>it holds links that lead out of its folders (%1)</source>
@@ -793,6 +842,11 @@ Przyczyna: %2</translation>
         <location filename="../src/core/packagechecks.cpp" line="51"/>
         <source>it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)</source>
         <translation>po rozpakowaniu potrzebuje %1 na dysku, a wolne jest %2 (%3 pozostaje wolne)</translation>
+    </message>
+    <message>
+        <location filename="../src/core/packagechecks.cpp" line="56"/>
+        <source>it holds %1 twice</source>
+        <translation>zawiera %1 dwukrotnie</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="151"/>
@@ -969,6 +1023,11 @@ Przyczyna: %2</translation>
         <translation>zmienił się podczas rozpakowywania (%1)</translation>
     </message>
     <message>
+        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <source>7-Zip wrote other than its listing says (%1)</source>
+        <translation>7-Zip zapisał coś innego, niż podaje jego lista (%1)</translation>
+    </message>
+    <message>
         <location filename="../src/core/packagestaging.cpp" line="304"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>nie można było przenieść go do folderu HMI: %1</translation>
@@ -1100,7 +1159,6 @@ Zakończono: %2
     <name>UnattendedRun</name>
     <message>
         <location filename="../src/cli/unattendedrun.cpp" line="78"/>
-        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>Obok programu nie ma linii %1 (folderu zawierającego folder Hmi).</translation>
     </message>
@@ -1147,7 +1205,7 @@ Zakończono: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="201"/>
+        <location filename="../src/core/uploadhistory.cpp" line="195"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (wiersz dłuższy niż jakikolwiek wpis, obcięty)</translation>
     </message>
@@ -1155,14 +1213,14 @@ Zakończono: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="103"/>
-        <location filename="../src/core/uploadlog.cpp" line="129"/>
-        <location filename="../src/core/uploadlog.cpp" line="135"/>
+        <location filename="../src/core/uploadhistory.cpp" line="134"/>
+        <location filename="../src/core/uploadlog.cpp" line="127"/>
+        <location filename="../src/core/uploadlog.cpp" line="133"/>
         <source>it is a link, which is never followed</source>
         <translation>jest to dowiązanie, za którym program nigdy nie podąża</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="141"/>
+        <location filename="../src/core/uploadlog.cpp" line="139"/>
         <source>it is not a file</source>
         <translation>nie jest plikiem</translation>
     </message>
@@ -1249,7 +1307,7 @@ Zakończono: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/gui/waitbox.cpp" line="25"/>
+        <location filename="../src/gui/waitbox.cpp" line="7"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
@@ -1257,78 +1315,78 @@ Zakończono: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="69"/>
+        <location filename="../src/gui/window.cpp" line="61"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="70"/>
+        <location filename="../src/gui/window.cpp" line="62"/>
         <source>Address</source>
         <translation>Adres</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="71"/>
+        <location filename="../src/gui/window.cpp" line="63"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="604"/>
+        <location filename="../src/gui/window.cpp" line="517"/>
         <source>Upload</source>
         <translation>Prześlij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="607"/>
+        <location filename="../src/gui/window.cpp" line="520"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="254"/>
-        <location filename="../src/gui/window.cpp" line="697"/>
+        <location filename="../src/gui/window.cpp" line="182"/>
+        <location filename="../src/gui/window.cpp" line="610"/>
         <source>Input Vars</source>
         <translation>Zmienne wejściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="255"/>
-        <location filename="../src/gui/window.cpp" line="698"/>
+        <location filename="../src/gui/window.cpp" line="183"/>
+        <location filename="../src/gui/window.cpp" line="611"/>
         <source>Output Vars</source>
         <translation>Zmienne wyjściowe</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="159"/>
-        <location filename="../src/gui/window.cpp" line="316"/>
-        <location filename="../src/gui/window.cpp" line="345"/>
-        <location filename="../src/gui/window.cpp" line="377"/>
-        <location filename="../src/gui/window.cpp" line="448"/>
+        <location filename="../src/gui/window.cpp" line="140"/>
+        <location filename="../src/gui/window.cpp" line="243"/>
+        <location filename="../src/gui/window.cpp" line="272"/>
+        <location filename="../src/gui/window.cpp" line="304"/>
+        <location filename="../src/gui/window.cpp" line="375"/>
         <source>Select HMI</source>
         <translation>Wybór HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="251"/>
+        <location filename="../src/gui/window.cpp" line="179"/>
         <source>HMI projects</source>
         <translation>Projekty HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="535"/>
+        <location filename="../src/gui/window.cpp" line="180"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>Projekty linii; wybierz jeden, aby go zobaczyć i przesłać.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="253"/>
+        <location filename="../src/gui/window.cpp" line="181"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="256"/>
+        <location filename="../src/gui/window.cpp" line="184"/>
         <source>Pictures</source>
         <translation>Obrazy</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="257"/>
+        <location filename="../src/gui/window.cpp" line="185"/>
         <source>HMI folder</source>
         <translation>Folder HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="238"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1337,7 +1395,7 @@ Close that window first, then start the program again.</source>
 Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="314"/>
+        <location filename="../src/gui/window.cpp" line="241"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1346,41 +1404,41 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="336"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Proszę czekać, trwa przygotowanie plików do przesłania.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="378"/>
+        <location filename="../src/gui/window.cpp" line="305"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Nie można odczytać pliku %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="384"/>
-        <location filename="../src/gui/window.cpp" line="468"/>
+        <location filename="../src/gui/window.cpp" line="311"/>
+        <location filename="../src/gui/window.cpp" line="395"/>
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="385"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>Error parsing xml file</source>
         <translation>Błąd podczas analizy pliku XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="415"/>
-        <location filename="../src/gui/window.cpp" line="434"/>
+        <location filename="../src/gui/window.cpp" line="342"/>
+        <location filename="../src/gui/window.cpp" line="361"/>
         <source>Upload HMI</source>
         <translation>Przesyłanie HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="456"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>1 folder left to remove.</source>
         <translation>Pozostał 1 folder do usunięcia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="456"/>
+        <location filename="../src/gui/window.cpp" line="383"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Pozostał %n folder do usunięcia.</numerusform>
@@ -1389,22 +1447,22 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="459"/>
+        <location filename="../src/gui/window.cpp" line="386"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Proszę czekać, trwa usuwanie plików tymczasowych.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="469"/>
+        <location filename="../src/gui/window.cpp" line="396"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Nie można usunąć plików tymczasowych</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="507"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Nie pochodzi z podpisanego pakietu: nie jest wysyłany do panelu.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="512"/>
+        <location filename="../src/gui/window.cpp" line="437"/>
         <source>Signed with %1: %2</source>
         <translation>Podpisano kluczem %1: %2</translation>
     </message>
@@ -1414,14 +1472,40 @@ Najpierw zamknij tamto okno, a następnie uruchom program ponownie.</translation
         <translation>Nie wybrano jeszcze projektu; strzałka w dół wybiera pierwszy.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="620"/>
+        <location filename="../src/gui/window.cpp" line="533"/>
         <source>File Name</source>
         <translation>Nazwa pliku</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="634"/>
+        <location filename="../src/gui/window.cpp" line="547"/>
         <source>History...</source>
         <translation>Historia...</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiverWords</name>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="62"/>
+        <source>7-Zip did not write a link it calls dangerous: %1</source>
+        <translation>7-Zip nie zapisał dowiązania, które uznaje za niebezpieczne: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="66"/>
+        <source>7-Zip did not write all of it: %1</source>
+        <translation>7-Zip nie zapisał go w całości: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 nie jest kopią %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>jego dowiązania twardego %1 nie dało się zamienić w osobny plik</translation>
     </message>
 </context>
 </TS>

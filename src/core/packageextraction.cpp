@@ -680,7 +680,8 @@ void PackageExtraction::startExtraction(int index)
     // package as the checks counted it. Moved aside into the staging
     // folder first, it never looks like a project again, whatever happens;
     // on another thread, as a move Windows refuses for a moment is tried
-    // again.
+    // again. Beside the package's own folder in staging, not in it: what
+    // may stay of it is never taken for something 7-Zip wrote.
     QStringList before;
     for (const QString &folder : package.listing.topLevelFolders()) {
         const QFileInfo info(QDir(hmiPath).filePath(folder));
@@ -691,7 +692,7 @@ void PackageExtraction::startExtraction(int index)
         startArchiver(index);
         return;
     }
-    const QString aside = package.staging + QStringLiteral("/.replaced");
+    const QString aside = stagingRoot + QStringLiteral("/.replaced-") + QString::number(index);
     const QString hmi = hmiPath;
     package.clearing.reset(new ThreadJob<QString>([before, aside, hmi] {
         QString error;
@@ -875,7 +876,8 @@ void PackageExtraction::decide()
         qint64 needed = package.listing.diskSize();
         if (disk.bytesAvailable >= 0 && needed != PackageListing::tooLarge)
             needed = qMax<qint64>(0, needed - package.listing.replacedDiskSize(hmiPath));
-        package.refusal = checks.check(package.name, unlisted, package.listing, disk.bytesAvailable, needed);
+        package.refusal = checks.check(package.name, unlisted, package.listing, disk.bytesAvailable, needed,
+                                       archiveFolderName(package.path));
         if (!package.refusal.isEmpty()) {
             if (!unlisted.isEmpty())
                 package.failureDetails = package.listingRun.report();
