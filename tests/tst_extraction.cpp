@@ -827,7 +827,7 @@ void ExtractionTest::stagingFolderSwappedBeforeTheExtraction()
     QVERIFY(!QFileInfo::exists(fixture.path("aside")));
     QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text,
-             QStringLiteral("These packages were not extracted:\n\nz.hmi: it changed while it was extracted "
+             QStringLiteral("These packages were not extracted:\n\nz.hmi: 7-Zip wrote other than its listing says "
                             "(Z/planted.bin is not in its listing)"));
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
 #else
