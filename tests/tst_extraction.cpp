@@ -801,40 +801,41 @@ void ExtractionTest::stagingFolderSwappedBeforeTheExtraction()
         QSKIP("needs root, to act as another user");
 #endif
     HmiFixture fixture;
+    SharedLine line;
+    QVERIFY(line.isValid());
     QTemporaryDir staging;
     QVERIFY(QDir(staging.path()).mkpath("Z/bin"));
     QFile manifest(staging.filePath("Z/manifest.xml"));
     QVERIFY(manifest.open(QIODevice::WriteOnly));
     manifest.write(HmiFixture::minimalManifest());
     manifest.close();
-    QVERIFY(makePackage(fixture.path("z.hmi"), staging.path(), {"Z"}));
-    QVERIFY(QFile::setPermissions(fixture.hmiPath(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(makePackage(line.path("z.hmi"), staging.path(), {"Z"}));
     const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
     fixture.removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
-    fixture.installStandIn(archiverPath, {"[-bsp1] nobody: replace {staging} => " + fixture.path("aside"),
+    fixture.installStandIn(archiverPath, {"[-bsp1] nobody: replace {staging} => " + line.path("aside"),
                                           "[-bsp1] nobody: mkdir {staging}/0/Z",
-                                          "[-bsp1] nobody: copy " + fixture.path("z.hmi") + " {staging}/0/Z/planted.bin",
+                                          "[-bsp1] nobody: copy " + line.path("z.hmi") + " {staging}/0/Z/planted.bin",
                                           "run " + HmiFixture::appDir() + "/" + real});
 
     MessageBoxRecorder recorder;
-    Window window;
-    window.setHmiPath(fixture.hmiPath());
+    QScopedPointer<Window> window(new Window);
+    window->setHmiPath(line.hmiPath());
 #ifdef Q_OS_WIN
     // The rename is refused, but the staging folder has the line's rights,
     // which let every user write there: the file planted inside is found
     // by the compare with the listing, and nothing of the package placed.
-    QVERIFY(!QFileInfo::exists(fixture.path("aside")));
+    QVERIFY(!QFileInfo::exists(line.path("aside")));
     QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text,
              QStringLiteral("These packages were not extracted:\n\nz.hmi: 7-Zip wrote other than its listing says "
                             "(Z/planted.bin is not in its listing)"));
-    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>());
 #else
-    QVERIFY(QFileInfo::exists(fixture.path("aside")));
+    QVERIFY(QFileInfo::exists(line.path("aside")));
     QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
-    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Z"}});
-    QCOMPARE(HmiFixture::entries(fixture.path("Z")), (QStringList{"bin", "manifest.xml"}));
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Z"}});
+    QCOMPARE(HmiFixture::entries(line.path("Z")), (QStringList{"bin", "manifest.xml"}));
 #endif
 }
 

@@ -483,8 +483,8 @@ void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt_data()
     QTest::newRow("before its extraction") << "-bsp1";
 }
 
-// Another local user, on a line every user may write (as the installer
-// makes it), renames the HMI folder aside just before 7-Zip opens the
+// Another local user, on a line every user may reach and write (as the
+// installer makes it), renames the HMI folder aside just before 7-Zip opens the
 // signed package, puts a folder in its place that holds an unsigned
 // package of the same name, and puts the real one back once 7-Zip has
 // run. 7-Zip reads the package the program checked: on Windows the
@@ -499,13 +499,13 @@ void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt()
         QSKIP("needs root, to act as another user");
 #endif
     trust({"trusted.pub"});
-    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
-    fixture->addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
-    const QString unsigned_ = fixture->linePath() + "/unsigned.hmi";
+    SharedLine line;
+    QVERIFY(line.isValid());
+    line.addFile("Signed.hmi", signedFile("Signed.hmi"));
+    line.addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
+    const QString unsigned_ = line.linePath() + "/unsigned.hmi";
     QVERIFY(makeUnsignedLookalike(unsigned_));
-    QVERIFY(QFile::setPermissions(fixture->linePath(), QFileDevice::Permissions(0x7777)));
-    QVERIFY(QFile::setPermissions(fixture->hmiPath(), QFileDevice::Permissions(0x7777)));
-    const QString hmi = fixture->hmiPath();
+    const QString hmi = line.hmiPath();
     const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
     fixture->removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
@@ -516,7 +516,7 @@ void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt()
                                            "call " + HmiFixture::appDir() + "/" + real,
                                            on + "nobody: replace " + hmi + " => " + hmi + ".other",
                                            on + "nobody: replace " + hmi + ".aside => " + hmi, "exit"});
-    window = startWindow(*fixture);
+    window = startWindow(line.name(), hmi);
 
 #ifdef Q_OS_WIN
     QVERIFY(!QFileInfo::exists(hmi + ".aside"));
@@ -525,10 +525,13 @@ void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt()
 #endif
     QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).text));
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
-    QFile binary(fixture->path("Signed/bin/conveyor.bin"));
+    QFile binary(line.path("Signed/bin/conveyor.bin"));
     QVERIFY(binary.open(QIODevice::ReadOnly));
     QCOMPARE(binary.readAll(), signedFile("Signed/bin/conveyor.bin"));
-    removeTree(hmi + ".other");
+    binary.close();
+    // The window's end, before its line goes.
+    delete window;
+    window = nullptr;
 }
 
 QTEST_MAIN(SignaturesTest)

@@ -1145,14 +1145,18 @@ void UploadTest::projectFolderSwappedDuringTheUpload()
     if (!canRunAsAnotherUser())
         QSKIP("needs root, to act as another user");
 #endif
-    const QString delivered = fixture->linePath() + "/delivered.bin";
-    const QString other = fixture->addFile("../other.bin", "another binary");
-    const QString project = startOnPanel();
-    QVERIFY(QFile::setPermissions(fixture->hmiPath(), QFileDevice::Permissions(0x7777)));
+    SharedLine line;
+    QVERIFY(line.isValid());
+    const QString delivered = line.linePath() + "/delivered.bin";
+    const QString other = line.addFile("../other.bin", "another binary");
+    line.addFile("Panel/manifest.xml", manifest("bin", "panel.bin"));
+    line.addFile("Panel/bin/panel.bin", "binary");
+    const QString project = line.path("Panel");
     fixture->installStandIn("connect.bat", {"nobody: replace " + project + " => " + project + ".aside",
                                             "nobody: mkdir " + project + "/bin",
                                             "nobody: copy " + other + " " + project + "/bin/panel.bin",
                                             "deliver " + delivered, "exit 0"});
+    window = startWindow(line.name(), line.hmiPath());
     clickRow(0);
     pressUpload();
 
@@ -1166,9 +1170,17 @@ void UploadTest::projectFolderSwappedDuringTheUpload()
     QCOMPARE(copy.readAll(), QByteArray("binary"));
     QCOMPARE(recorder->messages().size(), 1);
     QCOMPARE(recorder->messages().first().text, QStringLiteral("HMI uploaded successfully."));
-    const QStringList logged = lastLogRecord();
+    QFile log(line.linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<QStringList> records = readCsv(log.readAll(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList logged = records.value(records.size() - 1);
     QCOMPARE(logged.value(8), QString::fromLatin1(QCryptographicHash::hash("binary", QCryptographicHash::Sha256).toHex()));
     QCOMPARE(logged.value(9), QStringLiteral("uploaded"));
+    // The window's end, before its line goes.
+    delete window;
+    window = nullptr;
 }
 
 void UploadTest::lineThatWentAway_data()
