@@ -447,14 +447,19 @@ void SignaturesTest::unreadableKeysFolderFailsClosed()
 #else
     if (!canRunAsAnotherUser())
         QSKIP("needs root, to start the program as another user");
-    trust({"trusted.pub"});
-    QVERIFY(QFile::setPermissions(keysFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                    | QFileDevice::ExeOwner));
+    // A program folder of the probe's own that every user may look into
+    // (the build's own may be closed to other users), with keys only its
+    // owner may read.
     QTemporaryDir home;
     QVERIFY(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
+    const QString keys = home.filePath("trusted-keys");
+    QVERIFY(QDir().mkpath(keys));
+    QVERIFY(QFile::copy(QStringLiteral(SIGNED_DIR) + "/trusted.pub", keys + "/trusted.pub"));
+    QVERIFY(QFile::setPermissions(keys, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QByteArray said;
-    QVERIFY2(runTestAsAnotherUser("keysProbe", {{"UPLOAD_TEST_KEYS_PROBE", home.filePath("said.txt")}}, home.path(),
-                                  &said),
+    QVERIFY2(runTestAsAnotherUser("keysProbe",
+                                  {{"UPLOAD_TEST_KEYS_PROBE", home.filePath("said.txt")}, {"UPLOAD_TEST_KEYS", keys}},
+                                  home.path(), &said),
              said.constData());
     QFile result(home.filePath("said.txt"));
     QVERIFY(result.open(QIODevice::ReadOnly));
@@ -473,7 +478,8 @@ void SignaturesTest::keysProbe()
         QSKIP("unreadableKeysFolderFailsClosed starts this as another user");
     QFile file(said);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(PackageSignature::statusText(PackageSignature::trustedKeys()).toUtf8());
+    file.write(PackageSignature::statusText(PackageSignature::trustedKeys(qEnvironmentVariable("UPLOAD_TEST_KEYS")))
+                   .toUtf8());
 }
 
 void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt_data()
