@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
@@ -27,6 +29,86 @@ bool ExtractionPackage::isAsListed(const QString &hmiPath) const
     FileHold now;
     return identity.size >= 0 && (!hold || hold->identity() == identity) && now.open(hmiPath, name)
            && now.identity() == identity;
+}
+
+QStringList ExtractionPackage::foldersFromBefore(const QString &hmiPath, const QSet<QString> &placed) const
+{
+    QStringList before;
+    for (const QString &folder : listing.topLevelFolders()) {
+        const QFileInfo info(QDir(hmiPath).filePath(folder));
+        if (!placed.contains(landingKey(folder)) && (info.exists() || info.isSymLink()))
+            before.append(folder);
+    }
+    return before;
+}
+
+QString ExtractionPackage::changedSinceListed(const QString &hmiPath) const
+{
+    if (isAsListed(hmiPath))
+        return QString();
+    return QCoreApplication::translate("PackageExtraction",
+                                       "it changed while it was extracted (the package file was replaced)");
+}
+
+ExtractionPackage::Next ExtractionPackage::extracted(const ExtractionJob &job, const QString &hmiPath,
+                                                        PackageChecks &checks)
+{
+    const ProgramRun run = job.run();
+    if (!job.clearingError().isEmpty())
+        return extractedInPart(job.clearingError(), QString(), checks);
+    if (!job.archiverStarted())
+        return extractedInPart(archiverFailure(run), QString(), checks);
+    if (run.succeeded())
+        return {changedSinceListed(hmiPath)};
+    if (run.ending() == ProgramRun::NotStarted) {
+        // 7-Zip never ran: the package is as it was, and reported with its
+        // own reason among those not extracted.
+        failureDetails = run.report();
+        return {archiverFailure(run)};
+    }
+    // Whatever it wrote stays in its staging folder, which goes; the
+    // projects it was to make are not whole.
+    return extractedInPart(archiverFailure(run), run.report(), checks);
+}
+
+bool ExtractionPackage::extractedInBatch(const ProgramRun &run, bool cancelled, const QString &hmiPath,
+                                         PackageChecks &checks, Next *next)
+{
+    batch = -1;
+    if (run.succeeded()) {
+        *next = {changedSinceListed(hmiPath)};
+        return true;
+    }
+    if (cancelled || run.ending() == ProgramRun::Cancelled) {
+        *next = extractedInPart(archiverFailure(run), run.report(), checks);
+        return true;
+    }
+    alone = true;
+    stage = Accepted;
+    return false;
+}
+
+ExtractionPackage::Next ExtractionPackage::extractedInPart(const QString &reason, const QString &details,
+                                                              PackageChecks &checks)
+{
+    failure = reason;
+    if (!details.isEmpty())
+        failureDetails = details;
+    checks.extractedInPart(name, listing, failure);
+    return {failure, false};
+}
+
+PackageOutcome ExtractionPackage::outcome() const
+{
+    PackageOutcome outcome;
+    outcome.package = name;
+    outcome.reason = !refusal.isEmpty() ? refusal : failure;
+    if (outcome.reason.isEmpty() && stage == NotExtracted)
+        outcome.reason = archiverFailure(ProgramRun::cancelledBeforeStart());
+    outcome.taken = outcome.reason.isEmpty() && stage == Done;
+    outcome.signedBy = signedBy;
+    outcome.folders = listing.topLevelFolders();
+    return outcome;
 }
 
 void ExtractionPackage::allowManyHolds()

@@ -5,6 +5,7 @@
 #include "filehold.h"
 #include "listingjob.h"
 #include "packagelisting.h"
+#include "packageoutcome.h"
 #include "programrun.h"
 #include "settlingjob.h"
 
@@ -35,9 +36,6 @@ struct ExtractionPackage
     // it is extracted. One that cannot be opened is listed by its name,
     // for its own reason.
     void open(const QString &hmiPath);
-    // The package file is still the one that was listed: the file held has
-    // not been written to, and it is still the file at its name.
-    bool isAsListed(const QString &hmiPath) const;
     // Nothing more happens to it.
     bool isOver() const { return stage == Refused || stage == Done || stage == NotExtracted; }
     // Every package is held open from its check to its extraction's end: a
@@ -49,12 +47,30 @@ struct ExtractionPackage
     // that the accepted packages before it leave free, which it then takes
     // its part of: accepted or refused.
     void admit(PackageChecks &checks, DiskSpace &disk, const QString &hmiPath);
+    // How it goes on once its extraction has ended: settled, its staging
+    // folder compared and placed where refusal is empty, else only
+    // removed, and the package refused for that reason where refuse (not
+    // where it failed, which failure already tells).
+    struct Next
+    {
+        QString refusal;
+        bool refuse = true;
+    };
+    Next extracted(const ExtractionJob &job, const QString &hmiPath, PackageChecks &checks);
+    // Its batch's run ended: false where the batch failed, which tells not
+    // which package failed, and it goes again alone, for its own reason.
+    bool extractedInBatch(const ProgramRun &run, bool cancelled, const QString &hmiPath, PackageChecks &checks,
+                          Next *next);
     // Its settling's result told to the checks: refused (where refuse, else
     // it failed before and only its staging folder went), or extracted and
     // its folders placed, those placed whole added to placedFolders (by
     // landingKey).
     void settled(const PackageStaging::Result &result, bool refuse, bool placing, PackageChecks &checks,
                  QSet<QString> &placedFolders);
+    // The folders from before this start that its project folders replace
+    // (not merged into: placed, by landingKey, are this start's).
+    QStringList foldersFromBefore(const QString &hmiPath, const QSet<QString> &placed) const;
+    PackageOutcome outcome() const;
     // What it is doing, for the waiting box ("listing Press.hmi"), or
     // nothing where it waits, is over or is in a batch.
     QString workText() const;
@@ -82,6 +98,17 @@ struct ExtractionPackage
     QString refusal;
     QString failure;
     QString failureDetails;
+
+private:
+    // The package file is still the one that was listed: the file held has
+    // not been written to, and it is still the file at its name.
+    bool isAsListed(const QString &hmiPath) const;
+    // Once extracted whole: why it is refused where the package file is no
+    // longer the one listed, else nothing.
+    QString changedSinceListed(const QString &hmiPath) const;
+    // Its extraction did not end well (a failure, a cancel): its folders
+    // may hold part of it.
+    Next extractedInPart(const QString &reason, const QString &details, PackageChecks &checks);
 };
 
 #endif // EXTRACTIONPACKAGE_H

@@ -2,7 +2,7 @@
 
 #include "archivernames.h"
 #include "extractionjob.h"
-#include "extractionpackage.h"
+#include "extractionpackages.h"
 #include "leftoverremoval.h"
 #include "listingjob.h"
 #include "packagestaging.h"
@@ -27,18 +27,8 @@ PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmi
     , archiver(archiver)
     , hmiPath(hmiPath)
     , parallelRuns(defaultParallelRuns())
+    , packages(hmiPath, names)
 {
-    // Packages that would share a batch folder go alone, each into a
-    // folder of its own.
-    const QSet<QString> sharing = RunPlan::sharingAFolder(names);
-    const QDir dir(hmiPath);
-    for (const QString &name : names) {
-        std::unique_ptr<Package> package(new Package);
-        package->name = name;
-        package->path = dir.filePath(name);
-        package->alone = sharing.contains(name);
-        packages.push_back(std::move(package));
-    }
 }
 
 PackageExtraction::~PackageExtraction() = default;
@@ -84,7 +74,7 @@ void PackageExtraction::begin()
     // Measured once: the checks count the space each accepted package
     // will take against what was free before any was extracted.
     disk = measureDisk(hmiPath);
-    holdPackages();
+    packages.open();
     if (trust.required) {
         checkSignatures();
         return;
@@ -92,22 +82,12 @@ void PackageExtraction::begin()
     startListings();
 }
 
-void PackageExtraction::holdPackages()
-{
-    ExtractionPackage::allowManyHolds();
-    for (const auto &package : packages)
-        package->open(hmiPath);
-}
-
 // Where this computer trusts signing keys, each package is read once for
 // its signature before anything of it is listed; those without a good one
 // are not extracted.
 void PackageExtraction::checkSignatures()
 {
-    QList<QPair<QString, FileHold *>> held;
-    for (const auto &package : packages)
-        held.append({package->name, package->hold.get()});
-    signing.reset(new SignatureJob(hmiPath, held, trust));
+    signing.reset(new SignatureJob(hmiPath, packages.holds(), trust));
     connect(signing.get(), &Job::finished, this, &PackageExtraction::signaturesChecked);
     signing->start();
 }
@@ -116,16 +96,7 @@ void PackageExtraction::signaturesChecked()
 {
     const QList<PackageSignature::Check> results = signing->result();
     signing.release()->deleteLater();
-    for (int i = 0; i < int(packages.size()) && i < results.size(); ++i) {
-        Package &package = *packages[i];
-        package.signedBy = results.at(i).signedBy;
-        if (!results.at(i).refusal.isEmpty() && package.stage == Package::Waiting) {
-            checks.refuseExtracted(package.name, results.at(i).refusal);
-            package.refusal = results.at(i).refusal;
-            package.stage = Package::Refused;
-            package.hold.reset();
-        }
-    }
+    packages.signaturesChecked(results, checks);
     startListings();
 }
 
@@ -135,10 +106,7 @@ void PackageExtraction::startListings()
         finishIfDone();
         return;
     }
-    int waiting = 0;
-    for (const auto &package : packages)
-        waiting += package->stage == Package::Waiting;
-    if (waiting > 1)
+    if (packages.inStage(Package::Waiting).size() > 1)
         startCombinedListing();
     else
         startRuns();
@@ -167,11 +135,7 @@ bool PackageExtraction::isDone() const
         if (!job->isFinished())
             return false;
     }
-    for (const auto &package : packages) {
-        if (!package->isOver())
-            return false;
-    }
-    return true;
+    return packages.areOver();
 }
 
 void PackageExtraction::cancel()
@@ -183,21 +147,11 @@ void PackageExtraction::cancel()
         combinedJob->cancel();
     // Each run ends at once and reports its end (listingEnded,
     // extractionEnded, batchEnded).
-    for (const auto &package : packages) {
-        if (package->listingJob)
-            package->listingJob->cancel();
-        if (package->extractionJob)
-            package->extractionJob->cancel();
-    }
     for (const auto &batch : batches) {
         if (batch->job)
             batch->job->cancel();
     }
-    for (const auto &package : packages) {
-        if (package->stage == Package::Waiting || package->stage == Package::Listed
-            || package->stage == Package::Accepted)
-            package->stage = Package::NotExtracted;
-    }
+    packages.cancel();
     finishIfDone();
 }
 
@@ -205,21 +159,22 @@ void PackageExtraction::cancel()
 // break the list file's lines has every package listed alone.
 void PackageExtraction::startCombinedListing()
 {
+    combinedMembers = packages.inStage(Package::Waiting);
     QStringList paths;
-    combinedMembers.clear();
-    for (int i = 0; i < int(packages.size()); ++i) {
-        if (packages[i]->stage != Package::Waiting)
-            continue;
-        paths.append(packages[i]->path);
-        combinedMembers.append(i);
-    }
+    for (int index : qAsConst(combinedMembers))
+        paths.append(packages[index].path);
     combinedJob.reset(new ListingJob(archiver, paths, disk.blockSize, runLimits));
     if (!combinedJob->canStart()) {
         combinedJob.reset();
         startRuns();
         return;
     }
-    connect(combinedJob.get(), &Job::finished, this, &PackageExtraction::combinedListingEnded);
+    connect(combinedJob.get(), &Job::finished, this, [this] {
+        // The job is still inside its signal: it goes once that has returned.
+        ListingJob *job = combinedJob.release();
+        job->deleteLater();
+        listed(*job, combinedMembers, true);
+    });
     ++running;
     ++started;
     combinedJob->start();
@@ -227,25 +182,28 @@ void PackageExtraction::startCombinedListing()
 
 // Where the one run ended well and its output is certain, each package is
 // checked from its section; otherwise each is listed alone, as a package
-// that 7-Zip cannot list (damaged, encrypted) needs for its own reason.
-void PackageExtraction::combinedListingEnded()
+// that 7-Zip cannot list (damaged, encrypted) needs for its own reason. A
+// listing of its own is always taken: the checks judge how it ended.
+void PackageExtraction::listed(const ListingJob &job, const QList<int> &members, bool combined)
 {
-    if (!combinedJob || !combinedJob->isFinished())
-        return;
     --running;
-    if (!cancelled && combinedJob->isCertain()) {
-        // All are decided at once: what goes in which batch does not hang
-        // on the order in which runs end.
-        batching = true;
-        for (int i = 0; i < combinedMembers.size(); ++i) {
-            Package &package = *packages[combinedMembers.at(i)];
-            package.listing = combinedJob->listing(i);
-            package.listingRun = combinedJob->run();
+    const bool taken = !cancelled && job.isCertain();
+    for (int i = 0; i < members.size(); ++i) {
+        Package &package = packages[members.at(i)];
+        if (taken) {
+            package.listing = job.listing(i);
+            package.listingRun = job.run();
             package.stage = Package::Listed;
+        } else if (cancelled && package.stage == Package::Listing) {
+            // A listing writes nothing: the package was simply not extracted.
+            package.stage = Package::NotExtracted;
         }
-        decide();
     }
-    combinedJob.release()->deleteLater();
+    // All listed in one run are decided at once: what goes in which batch
+    // does not hang on the order in which runs end.
+    batching = batching || (taken && combined);
+    if (taken)
+        packages.decide(checks, disk);
     startRuns();
     finishIfDone();
 }
@@ -255,10 +213,10 @@ void PackageExtraction::combinedListingEnded()
 void PackageExtraction::startRuns()
 {
     while (!cancelled && running < parallelRuns) {
-        const RunPlan plan(packages, hmiPath, placedFolders);
+        const RunPlan plan(packages.list(), hmiPath, placedFolders);
         int next = -1;
-        for (int i = 0; i < int(packages.size()) && next < 0; ++i) {
-            if (packages[i]->stage == Package::Accepted && plan.mayStart(i))
+        for (int i = 0; i < packages.size() && next < 0; ++i) {
+            if (packages[i].stage == Package::Accepted && plan.mayStart(i))
                 next = i;
         }
         if (next >= 0) {
@@ -271,69 +229,34 @@ void PackageExtraction::startRuns()
                 startExtraction(next);
             continue;
         }
-        for (int i = 0; i < int(packages.size()) && next < 0; ++i) {
-            if (packages[i]->stage == Package::Waiting)
-                next = i;
-        }
-        if (next < 0)
+        const QList<int> waiting = packages.inStage(Package::Waiting);
+        if (waiting.isEmpty())
             return;
-        startListing(next);
+        startListing(waiting.first());
     }
 }
 
 void PackageExtraction::startListing(int index)
 {
-    Package &package = *packages[index];
+    Package &package = packages[index];
     package.stage = Package::Listing;
     package.listingJob.reset(new ListingJob(archiver, package.path, disk.blockSize, runLimits));
-    connect(package.listingJob.get(), &Job::finished, this, [this, index] { listingEnded(index); });
+    connect(package.listingJob.get(), &Job::finished, this, [this, index] {
+        ListingJob *job = packages[index].listingJob.release();
+        job->deleteLater();
+        listed(*job, {index}, false);
+    });
     ++running;
     ++started;
     package.listingJob->start();
 }
-
-void PackageExtraction::listingEnded(int index)
-{
-    Package &package = *packages[index];
-    if (!package.listingJob || !package.listingJob->isFinished())
-        return;
-    --running;
-    if (cancelled) {
-        // A listing writes nothing: the package was simply not extracted.
-        package.stage = Package::NotExtracted;
-    } else {
-        package.listing = package.listingJob->listing();
-        package.listingRun = package.listingJob->run();
-        package.stage = Package::Listed;
-        decide();
-    }
-    // The job is still inside its signal: it goes once that has returned.
-    package.listingJob.release()->deleteLater();
-    startRuns();
-    finishIfDone();
-}
-
-// The checks in name order, as far as the packages have been listed, each
-// against the space the accepted packages before it leave free.
-void PackageExtraction::decide()
-{
-    while (decided < int(packages.size())
-           && (packages[decided]->stage == Package::Listed || packages[decided]->stage == Package::Refused)) {
-        Package &package = *packages[decided];
-        ++decided;
-        // Refused before its listing: its signature did not hold.
-        if (package.stage != Package::Refused)
-            package.admit(checks, disk, hmiPath);
-    }
-}
-
 
 // One staging folder for the start, with a folder in it for each package
 // that 7-Zip makes (on its own thread of work, not the window's): the HMI
 // folder itself changes only as projects land.
 void PackageExtraction::startExtraction(int index)
 {
-    Package &package = *packages[index];
+    Package &package = packages[index];
     QString error;
     if (!staging.make(hmiPath, &error)) {
         package.failure = error;
@@ -344,14 +267,9 @@ void PackageExtraction::startExtraction(int index)
     package.staging = staging.path() + QLatin1Char('/') + QString::number(index);
     package.stage = Package::Extracting;
     package.extractionJob.reset(new ExtractionJob(archiver, package.path, package.staging, runLimits));
-    // A project folder left from before this start is replaced, not merged
-    // into: it goes before 7-Zip writes, into the staging folder.
-    QStringList before;
-    for (const QString &folder : package.listing.topLevelFolders()) {
-        const QFileInfo info(QDir(hmiPath).filePath(folder));
-        if (placing && !placedFolders.contains(landingKey(folder)) && (info.exists() || info.isSymLink()))
-            before.append(folder);
-    }
+    // A project folder left from before this start goes before 7-Zip
+    // writes, into the staging folder.
+    const QStringList before = placing ? package.foldersFromBefore(hmiPath, placedFolders) : QStringList();
     if (!before.isEmpty())
         package.extractionJob->setReplaced(hmiPath, before,
                                            staging.path() + QStringLiteral("/.replaced-") + QString::number(index));
@@ -362,44 +280,16 @@ void PackageExtraction::startExtraction(int index)
 
 void PackageExtraction::extractionEnded(int index)
 {
-    Package &package = *packages[index];
+    Package &package = packages[index];
     if (!package.extractionJob || !package.extractionJob->isFinished())
         return;
-    const ExtractionJob &job = *package.extractionJob;
-    const ProgramRun run = job.run();
     --running;
-    started += job.archiverStarted();
-    if (!job.clearingError().isEmpty()) {
-        extractedInPart(index, job.clearingError());
-    } else if (!job.archiverStarted()) {
-        extractedInPart(index, archiverFailure(run));
-    } else if (run.succeeded()) {
-        startSettling(index, package.isAsListed(hmiPath)
-                                 ? QString()
-                                 : tr("it changed while it was extracted (the package file was replaced)"));
-    } else if (run.ending() == ProgramRun::NotStarted) {
-        // 7-Zip never ran: the package is as it was, and reported with
-        // its own reason among those not extracted.
-        package.failureDetails = run.report();
-        startSettling(index, archiverFailure(run));
-    } else {
-        // Whatever it wrote stays in its staging folder, which goes; the
-        // projects it was to make are not whole.
-        extractedInPart(index, archiverFailure(run), run.report());
-    }
+    started += package.extractionJob->archiverStarted();
+    const Package::Next next = package.extracted(*package.extractionJob, hmiPath, checks);
+    startSettling(index, next.refusal, next.refuse);
     package.extractionJob.release()->deleteLater();
     startRuns();
     finishIfDone();
-}
-
-void PackageExtraction::extractedInPart(int index, const QString &failure, const QString &details)
-{
-    Package &package = *packages[index];
-    package.failure = failure;
-    if (!details.isEmpty())
-        package.failureDetails = details;
-    checks.extractedInPart(package.name, package.listing, package.failure);
-    startSettling(index, package.failure, false);
 }
 
 void PackageExtraction::startBatch(const QList<int> &members)
@@ -408,7 +298,7 @@ void PackageExtraction::startBatch(const QList<int> &members)
     staging.make(hmiPath, &error);
     QStringList paths;
     for (int index : members)
-        paths.append(packages[index]->path);
+        paths.append(packages[index].path);
     // Each batch in a folder of its own: a package named "3.hmi" is not
     // given the folder of the package extracted alone beside it as "3".
     const QString folder = staging.path() + QStringLiteral("/b") + QString::number(batches.size());
@@ -418,12 +308,12 @@ void PackageExtraction::startBatch(const QList<int> &members)
     if (!batch->job || !batch->job->canStart()) {
         // Each goes alone instead.
         for (int index : members)
-            packages[index]->alone = true;
+            packages[index].alone = true;
         return;
     }
     batch->members = members;
     for (int index : members) {
-        Package &package = *packages[index];
+        Package &package = packages[index];
         package.stage = Package::Extracting;
         package.batch = int(batches.size());
         package.staging = folder + QLatin1Char('/') + ArchiverNames::folderOf(package.path);
@@ -450,19 +340,11 @@ void PackageExtraction::batchEnded(int number)
     --running;
     QStringList failedStaging;
     for (int index : qAsConst(batch.members)) {
-        Package &package = *packages[index];
-        package.batch = -1;
-        if (run.succeeded()) {
-            startSettling(index, package.isAsListed(hmiPath)
-                                     ? QString()
-                                     : tr("it changed while it was extracted (the package file was replaced)"));
-        } else if (cancelled || run.ending() == ProgramRun::Cancelled) {
-            extractedInPart(index, archiverFailure(run), run.report());
-        } else {
-            failedStaging.append(package.staging);
-            package.alone = true;
-            package.stage = Package::Accepted;
-        }
+        Package::Next next;
+        if (packages[index].extractedInBatch(run, cancelled, hmiPath, checks, &next))
+            startSettling(index, next.refusal, next.refuse);
+        else
+            failedStaging.append(packages[index].staging);
     }
     if (!failedStaging.isEmpty())
         removeLater(failedStaging);
@@ -480,7 +362,7 @@ void PackageExtraction::removeLater(const QStringList &folders)
 
 void PackageExtraction::startSettling(int index, const QString &refusal, bool refuse)
 {
-    Package &package = *packages[index];
+    Package &package = packages[index];
     package.stage = Package::Settling;
     if (refusal.isEmpty())
         package.settling.reset(new SettlingJob(package.staging, package.listing,
@@ -493,7 +375,7 @@ void PackageExtraction::startSettling(int index, const QString &refusal, bool re
 
 void PackageExtraction::settled(int index, bool refuse)
 {
-    Package &package = *packages[index];
+    Package &package = packages[index];
     const PackageStaging::Result result = package.settling->result();
     package.settling.release()->deleteLater();
     package.settled(result, refuse, placing, checks, placedFolders);
@@ -501,75 +383,13 @@ void PackageExtraction::settled(int index, bool refuse)
     finishIfDone();
 }
 
-QStringList PackageExtraction::failures() const
-{
-    QStringList found;
-    for (const auto &package : packages) {
-        if (!package->failure.isEmpty())
-            found.append(package->name + QStringLiteral(": ") + package->failure);
-    }
-    return found;
-}
-
-QString PackageExtraction::details() const
-{
-    QStringList found;
-    for (const auto &package : packages) {
-        if (!package->failureDetails.isEmpty())
-            found.append(package->name + QLatin1Char('\n') + package->failureDetails);
-    }
-    return found.join(QLatin1Char('\n'));
-}
-
-QList<PackageExtraction::Outcome> PackageExtraction::outcomes() const
-{
-    QList<Outcome> found;
-    for (const auto &package : packages) {
-        Outcome outcome;
-        outcome.package = package->name;
-        outcome.reason = !package->refusal.isEmpty() ? package->refusal : package->failure;
-        if (outcome.reason.isEmpty() && package->stage == Package::NotExtracted)
-            outcome.reason = archiverFailure(ProgramRun::cancelledBeforeStart());
-        outcome.taken = outcome.reason.isEmpty() && package->stage == Package::Done;
-        outcome.signedBy = package->signedBy;
-        outcome.folders = package->listing.topLevelFolders();
-        found.append(outcome);
-    }
-    return found;
-}
-
-QStringList PackageExtraction::cancelledPackages() const
-{
-    QStringList found;
-    for (const auto &package : packages) {
-        if (package->stage == Package::NotExtracted)
-            found.append(package->name);
-    }
-    return found;
-}
-
 // "3 of 12 packages done; extracting Conveyor.hmi: 45 %, listing Press.hmi"
 QString PackageExtraction::progressText() const
 {
-    int done = 0;
-    int batched = 0;
-    QStringList working;
-    for (const auto &package : packages) {
-        if (package->isOver())
-            ++done;
-        else if (package->stage == Package::Extracting && package->batch >= 0)
-            ++batched;
-        else if (!package->workText().isEmpty())
-            working.append(package->workText());
-    }
-    if (batched > 0)
-        working.append(tr("extracting %n packages", nullptr, batched));
-    QString text = tr("%1 of %n packages done", nullptr, int(packages.size())).arg(done);
-    if (combinedJob)
-        working.prepend(tr("listing %n packages", nullptr, int(combinedMembers.size())));
+    QStringList first;
     if (signing)
-        working.prepend(tr("checking the signatures of %n packages", nullptr, int(packages.size())));
-    if (!working.isEmpty())
-        text += QStringLiteral("; ") + working.join(QStringLiteral(", "));
-    return text;
+        first.append(tr("checking the signatures of %n packages", nullptr, packages.size()));
+    if (combinedJob)
+        first.append(tr("listing %n packages", nullptr, int(combinedMembers.size())));
+    return packages.progressText(first);
 }

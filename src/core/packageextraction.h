@@ -2,8 +2,10 @@
 #define PACKAGEEXTRACTION_H
 
 #include "diskspace.h"
+#include "extractionpackages.h"
 #include "job.h"
 #include "packagechecks.h"
+#include "packageoutcome.h"
 #include "packagesignature.h"
 #include "programrun.h"
 #include "stagingfolder.h"
@@ -33,7 +35,6 @@
 // (ListingJob), the extraction of one package or a batch into staging
 // (ExtractionJob) and the settling into place (SettlingJob). This decides
 // what runs when, and how many at once.
-struct ExtractionPackage;
 class ExtractionJob;
 class ListingJob;
 class SignatureJob;
@@ -75,12 +76,12 @@ public:
     // For the warning: "package: reason" for each package that could not be
     // extracted, and the details of each such run, in name order; what the
     // checks refused; project folders made of several extracted packages.
-    QStringList failures() const;
-    QString details() const;
+    QStringList failures() const { return packages.failures(); }
+    QString details() const { return packages.details(); }
     QStringList refusals() const { return checks.refusals(); }
     // The packages not extracted because the work was cancelled; those
     // ended part-way are among the failures.
-    QStringList cancelledPackages() const;
+    QStringList cancelledPackages() const { return packages.cancelled(); }
     QStringList mergedFolders() const { return checks.mergedFolders(); }
     // The user cancelled the work.
     bool isCancelled() const { return cancelled; }
@@ -89,18 +90,9 @@ public:
     // The checks, which know which packages made each project folder.
     const PackageChecks &packageChecks() const { return checks; }
 
-    // What became of one package, in name order: taken (extracted whole,
-    // or in a check, it would be), or why not; who signed it; the project
-    // folders its listing named.
-    struct Outcome
-    {
-        QString package;
-        bool taken = false;
-        QString reason;
-        QString signedBy;
-        QStringList folders;
-    };
-    QList<Outcome> outcomes() const;
+    // What became of each package, in name order.
+    using Outcome = PackageOutcome;
+    QList<Outcome> outcomes() const { return packages.outcomes(); }
 
 public slots:
     // No run starts any more, and the runs going on are ended.
@@ -111,21 +103,17 @@ private:
     struct Batch;
 
     void begin();
-    void holdPackages();
     void checkSignatures();
     void signaturesChecked();
     void startListings();
     void startCombinedListing();
-    void combinedListingEnded();
+    void listed(const ListingJob &job, const QList<int> &members, bool combined);
     void startRuns();
-    void decide();
     void startBatch(const QList<int> &members);
     void batchEnded(int number);
     void startListing(int index);
-    void listingEnded(int index);
     void startExtraction(int index);
     void extractionEnded(int index);
-    void extractedInPart(int index, const QString &failure, const QString &details = QString());
     void startSettling(int index, const QString &refusal, bool refuse = true);
     void settled(int index, bool refuse);
     void removeLater(const QStringList &folders);
@@ -138,11 +126,10 @@ private:
     int parallelRuns;
     std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
     bool placing = true;
-    std::vector<std::unique_ptr<Package>> packages;
+    ExtractionPackages packages;
     PackageChecks checks;
-    // Packages decided so far, in name order, and the disk with what the
-    // accepted ones will take counted off its free space.
-    int decided = 0;
+    // The disk, with what the accepted packages will take counted off its
+    // free space.
     DiskSpace disk;
     int running = 0;
     int started = 0;
