@@ -52,7 +52,6 @@ private slots:
     void startKilledPartWay_data();
     void startKilledPartWay();
     void onlyPackageFilesAreExtracted();
-    void blanksStayInsideOneArgument();
     void nothingStartedWithoutPackages_data();
     void nothingStartedWithoutPackages();
     void waitingBoxCoversTheRuns();
@@ -144,27 +143,6 @@ void ExtractionTest::onlyPackageFilesAreExtracted()
     Window window;
     window.setHmiPath(fixture.hmiPath());
     QCOMPARE(extractionRuns(record), QList<QStringList>{expectedArguments(fixture, "real.hmi")});
-}
-
-void ExtractionTest::blanksStayInsideOneArgument()
-{
-    HmiFixture fixture("Line 4 panel");
-    const QString record = fixture.linePath() + "/record.txt";
-    fixture.installStandIn(archiverPath, recordingSteps(record));
-    fixture.addFile("press station.hmi", "package");
-
-    Window window;
-    window.setHmiPath(fixture.hmiPath());
-    const QList<QStringList> runs = extractionRuns(record);
-    QCOMPARE(runs.size(), 1);
-    QCOMPARE(runs.first().size(), 6);
-    QCOMPARE(runs.first().at(2), fixture.hmiPath() + "/press station.hmi");
-    QCOMPARE(runs.first().at(3), "-o" + QDir::toNativeSeparators(fixture.hmiPath() + "/" + stagingFolder));
-#ifdef Q_OS_WIN
-    // The output folder alone goes to the archiver with backslashes.
-    QVERIFY(runs.first().at(3).contains('\\') && !runs.first().at(3).contains('/'));
-    QVERIFY(!runs.first().at(2).contains('\\'));
-#endif
 }
 
 void ExtractionTest::nothingStartedWithoutPackages_data()

@@ -162,7 +162,12 @@ void UploadHistory::readFrom(FileHold &file, std::atomic<qint64> *done, const st
     summary.finding = chain.finish();
     markChain();
     pairStarted();
-    // Uploads: a line that is no record is none.
+    countUploads();
+}
+
+// Uploads: a line that is no record is none.
+void UploadHistory::countUploads()
+{
     for (const Entry &entry : qAsConst(kept)) {
         if (entry.kind == Entry::NoRecord)
             continue;

@@ -114,6 +114,7 @@ private:
     void addCutLine(const QByteArray &start, qint64 number);
     void keep(Entry entry);
     void pairStarted();
+    void countUploads();
     QString shared(const QByteArray &bytes);
 
     QString logPath;
