@@ -37,6 +37,7 @@ private slots:
     void packageReplacedAfterItsCheck();
     void trustFailsClosed_data();
     void trustFailsClosed();
+    void emptyKeysFolderChecksNothing();
     void unreadableKeysFolderFailsClosed();
     void keysProbe();
     void hmiFolderSwappedWhileSevenZipOpensIt_data();
@@ -52,6 +53,9 @@ private:
 
 void SignaturesTest::cleanup()
 {
+    // A link in the keys folder's place goes, not what it points to.
+    if (QFileInfo(keysFolder()).isSymLink())
+        QFile::remove(keysFolder());
     removeTree(keysFolder());
     tearDownSession();
 }
@@ -369,6 +373,14 @@ void SignaturesTest::trustFailsClosed_data()
         << "link" << "trusted-keys/Eng.pub cannot be read: it is a link";
 #endif
     QTest::newRow("a folder named as a key") << "folder" << "trusted-keys/Eng.pub cannot be read: it is a folder";
+#ifndef Q_OS_WIN
+    // The keys folder itself a link: to a share that is offline, or to a
+    // folder of keys (Wine makes no links of folders).
+    QTest::newRow("the keys folder a link to a folder that is not there")
+        << "folder link offline" << "trusted-keys is not a folder of its own";
+    QTest::newRow("the keys folder a link to a folder of keys")
+        << "folder link" << "trusted-keys is not a folder of its own";
+#endif
     QTest::newRow("a key with a junk line after it")
         << "junk line" << "trusted-keys/Eng.pub is not exactly a minisign public key";
     QTest::newRow("only the key's base64 line")
@@ -402,9 +414,17 @@ void SignaturesTest::trustFailsClosed()
         QVERIFY(QFile::link(fixture->linePath() + "/offline/Eng.pub", eng));
     else if (keys == "folder")
         QVERIFY(QDir().mkpath(eng));
+    else if (keys == "folder link" || keys == "folder link offline") {
+        const QString target = fixture->linePath() + "/keys";
+        if (keys == "folder link")
+            QVERIFY(QDir().rename(keysFolder(), target));
+        else
+            QVERIFY(removeTree(keysFolder()));
+        QVERIFY(QFile::link(target, keysFolder()));
+    }
     else if (keys == "readme")
         QVERIFY(QFile(keysFolder() + "/README.txt").open(QIODevice::WriteOnly));
-    else if (!keys.startsWith("marker") && keys != "other.pub") {
+    else if (!keys.startsWith("marker") && !keys.startsWith("folder link") && keys != "other.pub") {
         QFile file(eng);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(keys == "junk line"     ? key + "junk\n"
@@ -435,6 +455,19 @@ void SignaturesTest::trustFailsClosed()
              "These packages were not extracted:\n\nSigned.hmi: " + reason + "\nUnsigned.hmi: " + reason);
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>());
     QVERIFY(!QFileInfo::exists(fixture->path("Signed")));
+}
+
+// The installer makes the keys folder also where it was given no key:
+// empty, it turns nothing on, and packages are taken as they are.
+void SignaturesTest::emptyKeysFolderChecksNothing()
+{
+    QVERIFY(QDir().mkpath(keysFolder()));
+    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
+    window = startWindow(*fixture);
+
+    QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).text));
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
+    QVERIFY(!WindowProbe::trustLabel(*window)->isVisibleTo(window));
 }
 
 // A keys folder the program's account cannot read (rights set by a site,
@@ -485,8 +518,12 @@ void SignaturesTest::keysProbe()
 void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt_data()
 {
     QTest::addColumn<QString>("when"); // the run of 7-Zip before which the HMI folder is swapped
-    QTest::newRow("before its listing") << "-slt";
-    QTest::newRow("before its extraction") << "-bsp1";
+    QTest::addColumn<bool>("putBack"); // the real one put back once 7-Zip has run
+    QTest::newRow("before its listing") << "-slt" << true;
+    QTest::newRow("before its extraction") << "-bsp1" << true;
+    // The other folder stays at the HMI folder's name: the project lands
+    // in the folder the program holds, and is listed from there.
+    QTest::newRow("before its extraction, the other folder left in its place") << "-bsp1" << false;
 }
 
 // Another local user, on a line every user may reach and write (as the
@@ -500,6 +537,7 @@ void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt_data()
 void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt()
 {
     QFETCH(QString, when);
+    QFETCH(bool, putBack);
 #ifndef Q_OS_WIN
     if (!canRunAsAnotherUser())
         QSKIP("needs root, to act as another user");
@@ -516,22 +554,32 @@ void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt()
     fixture->removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
     const QString on = "[" + when + "] ";
-    fixture->installStandIn(archiverPath, {on + "nobody: replace " + hmi + " => " + hmi + ".aside",
-                                           on + "nobody: mkdir " + hmi,
-                                           on + "nobody: copy " + unsigned_ + " " + hmi + "/Signed.hmi",
-                                           "call " + HmiFixture::appDir() + "/" + real,
-                                           on + "nobody: replace " + hmi + " => " + hmi + ".other",
-                                           on + "nobody: replace " + hmi + ".aside => " + hmi, "exit"});
+    QStringList steps{on + "nobody: replace " + hmi + " => " + hmi + ".aside", on + "nobody: mkdir " + hmi,
+                      on + "nobody: copy " + unsigned_ + " " + hmi + "/Signed.hmi",
+                      "call " + HmiFixture::appDir() + "/" + real};
+    if (putBack) {
+        steps << on + "nobody: replace " + hmi + " => " + hmi + ".other"
+              << on + "nobody: replace " + hmi + ".aside => " + hmi;
+    }
+    fixture->installStandIn(archiverPath, steps << "exit");
     window = startWindow(line.name(), hmi);
 
+    // Where the real HMI folder lies now.
+    QString heldHmi = hmi;
 #ifdef Q_OS_WIN
     QVERIFY(!QFileInfo::exists(hmi + ".aside"));
 #else
-    QVERIFY(QFileInfo::exists(hmi + ".other/Signed.hmi"));
+    if (putBack) {
+        QVERIFY(QFileInfo::exists(hmi + ".other/Signed.hmi"));
+    } else {
+        // Nothing of this start lands in the other user's folder.
+        QCOMPARE(HmiFixture::entries(hmi), QStringList{"Signed.hmi"});
+        heldHmi = hmi + ".aside";
+    }
 #endif
     QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).text));
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
-    QFile binary(line.path("Signed/bin/conveyor.bin"));
+    QFile binary(heldHmi + "/Signed/bin/conveyor.bin");
     QVERIFY(binary.open(QIODevice::ReadOnly));
     QCOMPARE(binary.readAll(), signedFile("Signed/bin/conveyor.bin"));
     binary.close();
