@@ -5,6 +5,8 @@
 #include "packageextraction.h"
 #include "processcheck.h"
 #include "diskspace.h"
+#include "filehold.h"
+#include "fileholder.h"
 #include "packagelisting.h"
 #include "tarwriter.h"
 #include "zipwriter.h"
@@ -124,6 +126,10 @@ private slots:
     void overwritesWithoutAsking();
     void samefolderInTwoPackages();
     void resultIsThatOfOneAfterAnother();
+    void packagesAsToolsMakeThem_data();
+    void packagesAsToolsMakeThem();
+    void folderFromBeforeIsReplacedWhateverItsNames();
+    void folderFromBeforeThatStaysIsNoChange();
     void hostilePackagesStayInside_data();
     void hostilePackagesStayInside();
     void damagedPackageIsReported();
@@ -310,7 +316,8 @@ void ArchiverTest::smallPackagesShareRuns()
         QCOMPARE(recorder.messages().size(), 1);
         QCOMPARE(recorder.messages().first().text,
                  QStringLiteral("These packages could not be extracted completely; their projects may be missing or "
-                                "incomplete:\n\np17.hmi: damaged or incomplete"));
+                                "incomplete:\n\np17.hmi: 7-Zip did not write a link it calls dangerous: "
+                                "P17/bin/manifest-link : ../manifest.xml"));
     } else if (!refused.isEmpty()) {
         QCOMPARE(recorder.messages().size(), 1);
         QCOMPARE(recorder.messages().first().text,
@@ -611,6 +618,217 @@ void ArchiverTest::resultIsThatOfOneAfterAnother()
                                                            "Two: P2.hmi, p4.hmi"),
                  qPrintable(recorder.messages().first().text));
     }
+}
+
+void ArchiverTest::packagesAsToolsMakeThem_data()
+{
+    // Made by GNU tar, Python's tarfile and zipfile and 7-Zip on the build
+    // machine (tests/madebytools/make-packages.py), the same bytes for
+    // both systems.
+    QTest::addColumn<QString>("package");
+    // What the HMI folder holds after the start, besides the packages and
+    // the lock: the genuine package's Conveyor, and what this one placed.
+    QTest::addColumn<QStringList>("placed");
+    QTest::addColumn<QString>("box"); // empty: none
+
+    const QString refused = "These packages were not extracted:\n\n";
+    const QString inPart = "These packages could not be extracted completely; their projects may be missing or "
+                           "incomplete:\n\n";
+    const QStringList conveyor{"Conveyor", "Conveyor/manifest.xml"};
+    const QStringList linked = conveyor
+                               + QStringList{"Proj", "Proj/bin", "Proj/bin/panel-1.2.bin", "Proj/bin/panel.bin",
+                                             "Proj/manifest.xml"};
+    QTest::newRow("GNU tar: the binary a hard link inside") << "hard-link-tar" << linked << QString();
+    QTest::newRow("7-Zip's tar: the binary a hard link inside") << "hard-link-7zz" << linked << QString();
+    QTest::newRow("tarfile: hard links to /etc/passwd and up and out")
+        << "hard-link-out" << conveyor
+        << refused + "hard-link-out.hmi: it holds links that lead out of its folders (Proj/passwd -> /etc/passwd, "
+                     "Proj/up -> ../Other/x)";
+#ifdef Q_OS_WIN
+    // 7-Zip on Windows writes a name that is not UTF-8 its own way: each
+    // byte that is not UTF-8 as a character of its own, U+EF80 and the
+    // byte (as under Wine, whose code pages are not 932; a Japanese
+    // Windows may read the zip's names in its code page 932 instead). A
+    // Windows name holds that whole: the package is taken with those names.
+    const QString cp932 = QString::fromUtf8("\uef83e\uef83X\uef83g");
+    QTest::newRow("zipfile: a name in code page 932 inside")
+        << "cp932-inside" << conveyor + QStringList{"Proj", "Proj/manifest.xml", "Proj/" + cp932 + ".bin"}
+        << QString();
+    QTest::newRow("tarfile: a project folder named in code page 932")
+        << "cp932-top" << conveyor + QStringList{"Proj", "Proj/manifest.xml", cp932, cp932 + "/manifest.xml"}
+        << QString();
+#else
+    // 7-Zip here writes such a name as the bytes it is, which no name of
+    // the program's can hold: the package is refused, none of it placed.
+    QTest::newRow("zipfile: a name in code page 932 inside")
+        << "cp932-inside" << conveyor
+        << refused + "cp932-inside.hmi: it holds names that are not UTF-8 (Proj/\\x83e\\x83X\\x83g.bin)";
+    QTest::newRow("tarfile: a project folder named in code page 932")
+        << "cp932-top" << conveyor
+        << refused + "cp932-top.hmi: it holds names that are not UTF-8 (\\x83e\\x83X\\x83g/manifest.xml)";
+#endif
+    QTest::newRow("zipfile: one name twice, 5 and 17 bytes")
+        << "twice-zip" << conveyor << refused + "twice-zip.hmi: it holds Proj/upload-test.bin twice";
+    QTest::newRow("GNU tar: a file named twice on its command line")
+        << "twice-tar" << conveyor << refused + "twice-tar.hmi: it holds Proj/manifest.xml twice";
+    // One without a name of its own, or (gz) one 7-Zip names after the
+    // path it reads the package by: named as the package is.
+    for (const char *kind : {"xz", "lzma", "bz2", "gz"}) {
+        const QString package = QString("single-%1").arg(kind);
+        QTest::newRow(qPrintable("a single " + QString(kind) + " stream"))
+            << package << conveyor
+            << refused + package + ".hmi: it would put files directly into the HMI folder (" + package + ")";
+    }
+    QTest::newRow("tarfile: a link 7-Zip calls dangerous")
+        << "dangerous-link" << conveyor
+        << inPart + "dangerous-link.hmi: 7-Zip did not write a link it calls dangerous: P/sub/in : ../manifest.xml";
+#ifdef Q_OS_WIN
+    // Wine's words: it makes no symbolic link (Windows, for a user without
+    // the privilege: "A required privilege is not held by the client.").
+    QTest::newRow("tarfile: a file through a link inside")
+        << "through-link" << conveyor
+        << inPart + "through-link.hmi: 7-Zip did not write all of it: Cannot open output file : Path not found. : "
+                    "P/lnk/x.bin, Cannot create symbolic link : Request not supported. : P/lnk";
+#else
+    QTest::newRow("tarfile: a file through a link inside")
+        << "through-link" << conveyor
+        << inPart + "through-link.hmi: 7-Zip did not write all of it: Cannot open output file : errno=20 : Not a "
+                    "directory : P/lnk/x.bin";
+#endif
+    QTest::newRow("tarfile: a path of 6,300 characters")
+        << "long-path" << conveyor << refused + "long-path.hmi: it holds a name longer than any file system takes";
+    QTest::newRow("tarfile: a name of 300 characters")
+        << "long-name" << conveyor << refused + "long-name.hmi: it holds a name longer than any file system takes";
+}
+
+// Packages as the tools of a site make them, each beside a genuine one:
+// taken whole, each name as it is, or refused whole, for what 7-Zip saw.
+void ArchiverTest::packagesAsToolsMakeThem()
+{
+    QFETCH(QString, package);
+    QFETCH(QStringList, placed);
+    QFETCH(QString, box);
+    placed.sort();
+    HmiFixture fixture;
+    TarWriter genuine;
+    genuine.addFile("Conveyor/manifest.xml", HmiFixture::minimalManifest());
+    fixture.addFile("A.hmi", genuine.finish());
+    QVERIFY(QFile::copy(QString(TOOL_PACKAGES_DIR) + "/" + package + ".hmi", fixture.path(package + ".hmi")));
+
+    MessageBoxRecorder recorder;
+    {
+        Window window;
+        window.setHmiPath(fixture.hmiPath());
+        QStringList projects;
+        for (const QStringList &row : tableRows(WindowProbe::projectTable(window)))
+            projects.append(row.value(0));
+        QStringList folders;
+        for (const QString &entry : placed) {
+            if (!entry.contains('/') && QFile::exists(fixture.path(entry + "/manifest.xml")))
+                folders.append(entry);
+        }
+        QCOMPARE(projects, folders);
+    }
+
+    QStringList found = HmiFixture::entries(fixture.hmiPath());
+    for (const char *name : {"A.hmi", "upload.lock"})
+        found.removeAll(name);
+    found.removeAll(package + ".hmi");
+    // Spelled out: a log under Wine holds only the characters of its code page.
+    const auto spelled = [](const QString &text) {
+        QString ascii;
+        for (const QChar c : text)
+            ascii += c.unicode() < 0x80 ? QString(c) : QString("<U+%1>").arg(c.unicode(), 4, 16, QChar('0'));
+        return ascii;
+    };
+    QVERIFY2(found == placed, qPrintable(spelled(found.join(", ") + " / " + recorder.messages().value(0).text)));
+    QCOMPARE(recorder.messages().size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QVERIFY2(recorder.messages().first().text == box, qPrintable(spelled(recorder.messages().first().text)));
+    QVERIFY(PackageStaging::leftovers(fixture.hmiPath()).isEmpty());
+    // Each file placed is a file of its own, with one name: a binary with
+    // two is never sent to the panel.
+    for (const QString &entry : found) {
+        if (!QFileInfo(fixture.path(entry)).isFile())
+            continue;
+        FileHold file;
+        QVERIFY2(file.open(fixture.hmiPath(), entry), qPrintable(entry));
+        QVERIFY2(file.linkCount() == 1, qPrintable(entry));
+    }
+    if (placed.contains("Proj/bin/panel.bin")) {
+        QCOMPARE(readFile(fixture.path("Proj/bin/panel.bin")), QByteArray("binary 1.2\n"));
+        QCOMPARE(readFile(fixture.path("Proj/bin/panel-1.2.bin")), QByteArray("binary 1.2\n"));
+    }
+}
+
+// A project folder left from before this start, and a staging folder a
+// killed start left, hold names that are not UTF-8 (another user's, or
+// what an earlier program placed), deeper than a path of 4,096 bytes
+// reaches: the folder is replaced by the package's, the staging folder
+// goes, at this start and the next, and nothing is taken for a package
+// that changed.
+void ArchiverTest::folderFromBeforeIsReplacedWhateverItsNames()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16, which the program's names hold whole");
+#else
+    HmiFixture fixture;
+    fixture.addFile("p.hmi", projectPackage("P"));
+    const QByteArray cp932 = "\x83\x65\x83\x58\x83\x67";
+    const QString killed = fixture.addFolder(PackageStaging::prefix() + "1-2");
+    for (const QString &folder : {fixture.addFolder("P"), killed}) {
+        QVERIFY(addNamedInBytes(folder, cp932 + ".bin", false, "x"));
+        QByteArray deep = cp932;
+        QVERIFY(addNamedInBytes(folder, deep, true));
+        for (int i = 0; i < 30; ++i) {
+            deep += "/" + QByteArray(200, 'd');
+            QVERIFY(addNamedInBytes(folder, deep, true));
+        }
+        QVERIFY(addNamedInBytes(folder, deep + "/f\xfe", false, "x"));
+    }
+
+    for (int start = 1; start <= 2; ++start) {
+        MessageBoxRecorder recorder;
+        {
+            Window window;
+            window.setHmiPath(fixture.hmiPath());
+            QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"P"}});
+        }
+        QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
+        QCOMPARE(entriesInBytes(fixture.hmiPath()),
+                 (QList<QByteArray>{"P", "P/manifest.xml", "p.hmi"}));
+    }
+#endif
+}
+
+// A project folder left from before holds a file another program holds
+// for the whole start (on Linux: immutable), so that the folder, moved
+// aside, cannot go: it stays in the staging folder, beside what 7-Zip
+// writes, never taken for part of the package, which is placed. Close
+// removes it once it is let go.
+void ArchiverTest::folderFromBeforeThatStaysIsNoChange()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows moves no folder with a held file in it: the start says so, and the folder stays");
+#else
+    HmiFixture fixture;
+    fixture.addFile("p.hmi", projectPackage("P"));
+    const QString held = fixture.addFile("P/held.bin", "held");
+    FileHolder holder(fixture, held);
+    if (!holder.held)
+        QSKIP("the stand-in cannot hold a file here (on Linux that needs root and a file system with immutable files)");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"P"}});
+    QCOMPARE(HmiFixture::entries(fixture.path("P")), QStringList{"manifest.xml"});
+    holder.release();
+    QTest::mouseClick(WindowProbe::closeButton(window), Qt::LeftButton);
+    QTRY_VERIFY(!window.isVisible());
+    QCOMPARE(HmiFixture::entries(fixture.hmiPath()), QStringList{"p.hmi"});
+#endif
 }
 
 void ArchiverTest::hostilePackagesStayInside_data()

@@ -106,6 +106,7 @@ private slots:
     void removesEveryFolderAndKeepsTheRest();
     void stagingFolderMadeAfterTheStart();
     void linksInsideAreRemovedNotFollowed();
+    void namesThatAreNotUtf8AreRemoved();
     void folderThatCannotBeRemoved();
     void readOnlyEntriesAreRemoved_data();
     void readOnlyEntriesAreRemoved();
@@ -227,6 +228,37 @@ void CleanupTest::linksInsideAreRemovedNotFollowed()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
     QVERIFY(recorder->messages().isEmpty());
+}
+
+// Names that are not UTF-8, which no name of Qt's holds (another user's,
+// or what an earlier program placed), go with their project at Close,
+// however deep and however long its paths.
+void CleanupTest::namesThatAreNotUtf8AreRemoved()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16, which the program's names hold whole");
+#else
+    fixture->addProject("Panel");
+    const QString panel = fixture->path("Panel");
+    const QByteArray cp932 = "\x83\x65\x83\x58\x83\x67";
+    QVERIFY(addNamedInBytes(panel, cp932 + ".bin", false, "x"));
+    QVERIFY(addNamedInBytes(panel, cp932, true));
+    QVERIFY(addNamedInBytes(panel, cp932 + "/" + cp932 + "\xff", false, "x"));
+    // Deeper than a path of 4,096 bytes reaches.
+    QByteArray deep = cp932;
+    for (int i = 0; i < 30; ++i) {
+        deep += "/" + QByteArray(200, 'd');
+        QVERIFY(addNamedInBytes(panel, deep, true));
+    }
+    QVERIFY(addNamedInBytes(panel, deep + "/f\xfe", false, "x"));
+    fixture->addProject("Other");
+    start();
+    pressClose();
+
+    QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).details));
+    QCOMPARE(entriesInBytes(fixture->hmiPath()), QList<QByteArray>());
+    QVERIFY(!window->isVisible());
+#endif
 }
 
 void CleanupTest::folderThatCannotBeRemoved()

@@ -1101,6 +1101,8 @@ void EndToEndTest::heardByOrca()
     QVERIFY2(keyUntil("Down", [&] { return saidAfter("Conveyor.") >= 0; }), qPrintable(spoken().join('\n')));
     const int beforeUpload = spoken().size();
     QVERIFY(keyUntil("alt+u", [&] { return !windows("Upload HMI").isEmpty(); }));
+    // The result box is answered once the reader has said it.
+    QTRY_VERIFY_WITH_TIMEOUT(saidAfter("HMI uploaded successfully.", beforeUpload) >= 0, 60000);
     pressReturnUntilGone("Upload HMI");
     QTRY_VERIFY_WITH_TIMEOUT(saidAfter("Conveyor.", beforeUpload) >= 0, 60000);
     QVERIFY(keyUntil("alt+c", [&] { return orca.state() != QProcess::Running; }));

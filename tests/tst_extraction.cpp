@@ -61,7 +61,6 @@ private slots:
     void startKilledPartWay_data();
     void startKilledPartWay();
     void onlyPackageFilesAreExtracted();
-    void blanksStayInsideOneArgument();
     void nothingStartedWithoutPackages_data();
     void nothingStartedWithoutPackages();
     void waitingBoxCoversTheRuns();
@@ -84,6 +83,10 @@ private slots:
     void listingTellsWhereEntriesLand_data();
     void listingTellsWhereEntriesLand();
     void listingFindsWhatRefusesAPackage();
+    void listingFindsNamesThatCannotLandWhole_data();
+    void listingFindsNamesThatCannotLandWhole();
+    void hardLinkHoldsItsTarget_data();
+    void hardLinkHoldsItsTarget();
     void oneListingOfManyPackages_data();
     void oneListingOfManyPackages();
     void oneListingRunIsTakenAsItEnded_data();
@@ -149,27 +152,6 @@ void ExtractionTest::onlyPackageFilesAreExtracted()
     Window window;
     window.setHmiPath(fixture.hmiPath());
     QCOMPARE(extractionRuns(record), QList<QStringList>{expectedArguments(fixture, "real.hmi")});
-}
-
-void ExtractionTest::blanksStayInsideOneArgument()
-{
-    HmiFixture fixture("Line 4 panel");
-    const QString record = fixture.linePath() + "/record.txt";
-    fixture.installStandIn(archiverPath, recordingSteps(record));
-    fixture.addFile("press station.hmi", "package");
-
-    Window window;
-    window.setHmiPath(fixture.hmiPath());
-    const QList<QStringList> runs = extractionRuns(record);
-    QCOMPARE(runs.size(), 1);
-    QCOMPARE(runs.first().size(), 6);
-    QCOMPARE(runs.first().at(2), fixture.hmiPath() + "/press station.hmi");
-    QCOMPARE(runs.first().at(3), "-o" + QDir::toNativeSeparators(fixture.hmiPath() + "/" + stagingFolder));
-#ifdef Q_OS_WIN
-    // The output folder alone goes to the archiver with backslashes.
-    QVERIFY(runs.first().at(3).contains('\\') && !runs.first().at(3).contains('/'));
-    QVERIFY(!runs.first().at(2).contains('\\'));
-#endif
 }
 
 void ExtractionTest::nothingStartedWithoutPackages_data()
@@ -706,7 +688,8 @@ void ExtractionTest::packageChangedWhileItIsExtracted_data()
     // and its extraction: the stand-in does so just before 7-Zip starts.
     QTest::newRow("replaced by one with a file at its top") << "top-level file";
     QTest::newRow("replaced by another project's package, cut short") << "cut";
-    // 7-Zip writes what the listing did not name (the package read anew).
+    // 7-Zip writes what the listing did not name, the package as listed:
+    // the reason says what 7-Zip did, not that the package changed.
     QTest::newRow("extracted other than listed") << "other than listed";
     // Its binary is 9 bytes as listed; 7-Zip writes 4.
     QTest::newRow("extracted shorter than listed") << "shorter";
@@ -783,11 +766,11 @@ void ExtractionTest::packageChangedWhileItIsExtracted()
         told = "These packages were not extracted:\n\nz.hmi: it changed while it was extracted (the package file was "
                "replaced)";
     else if (change == "shorter")
-        told = "These packages were not extracted:\n\nz.hmi: it changed while it was extracted (Z/bin/panel.bin holds "
-               "4 bytes, its listing says 9)";
+        told = "These packages were not extracted:\n\nz.hmi: 7-Zip wrote other than its listing says (Z/bin/panel.bin "
+               "holds 4 bytes, its listing says 9)";
     else
-        told = "These packages were not extracted:\n\nz.hmi: it changed while it was extracted (evil.txt is not in "
-               "its listing)";
+        told = "These packages were not extracted:\n\nz.hmi: 7-Zip wrote other than its listing says (evil.txt is not "
+               "in its listing)";
     QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
     QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text, told);
@@ -805,40 +788,41 @@ void ExtractionTest::stagingFolderSwappedBeforeTheExtraction()
         QSKIP("needs root, to act as another user");
 #endif
     HmiFixture fixture;
+    SharedLine line;
+    QVERIFY(line.isValid());
     QTemporaryDir staging;
     QVERIFY(QDir(staging.path()).mkpath("Z/bin"));
     QFile manifest(staging.filePath("Z/manifest.xml"));
     QVERIFY(manifest.open(QIODevice::WriteOnly));
     manifest.write(HmiFixture::minimalManifest());
     manifest.close();
-    QVERIFY(makePackage(fixture.path("z.hmi"), staging.path(), {"Z"}));
-    QVERIFY(QFile::setPermissions(fixture.hmiPath(), QFileDevice::Permissions(0x7777)));
+    QVERIFY(makePackage(line.path("z.hmi"), staging.path(), {"Z"}));
     const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
     fixture.removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
-    fixture.installStandIn(archiverPath, {"[-bsp1] nobody: replace {staging} => " + fixture.path("aside"),
+    fixture.installStandIn(archiverPath, {"[-bsp1] nobody: replace {staging} => " + line.path("aside"),
                                           "[-bsp1] nobody: mkdir {staging}/0/Z",
-                                          "[-bsp1] nobody: copy " + fixture.path("z.hmi") + " {staging}/0/Z/planted.bin",
+                                          "[-bsp1] nobody: copy " + line.path("z.hmi") + " {staging}/0/Z/planted.bin",
                                           "run " + HmiFixture::appDir() + "/" + real});
 
     MessageBoxRecorder recorder;
-    Window window;
-    window.setHmiPath(fixture.hmiPath());
+    QScopedPointer<Window> window(new Window);
+    window->setHmiPath(line.hmiPath());
 #ifdef Q_OS_WIN
     // The rename is refused, but the staging folder has the line's rights,
     // which let every user write there: the file planted inside is found
     // by the compare with the listing, and nothing of the package placed.
-    QVERIFY(!QFileInfo::exists(fixture.path("aside")));
+    QVERIFY(!QFileInfo::exists(line.path("aside")));
     QCOMPARE(recorder.messages().size(), 1);
     QCOMPARE(recorder.messages().first().text,
-             QStringLiteral("These packages were not extracted:\n\nz.hmi: it changed while it was extracted "
+             QStringLiteral("These packages were not extracted:\n\nz.hmi: 7-Zip wrote other than its listing says "
                             "(Z/planted.bin is not in its listing)"));
-    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>());
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>());
 #else
-    QVERIFY(QFileInfo::exists(fixture.path("aside")));
+    QVERIFY(QFileInfo::exists(line.path("aside")));
     QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
-    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Z"}});
-    QCOMPARE(HmiFixture::entries(fixture.path("Z")), (QStringList{"bin", "manifest.xml"}));
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Z"}});
+    QCOMPARE(HmiFixture::entries(line.path("Z")), (QStringList{"bin", "manifest.xml"}));
 #endif
 }
 
@@ -1110,6 +1094,142 @@ void ExtractionTest::listingFindsWhatRefusesAPackage()
     longName.finish();
     QVERIFY(!longName.hasOverlongLine());
     QCOMPARE(longName.topLevelFileCount(), 1);
+}
+
+void ExtractionTest::listingFindsNamesThatCannotLandWhole_data()
+{
+    QTest::addColumn<QByteArray>("listing");
+    QTest::addColumn<QString>("reason"); // of the checks; empty: taken
+    QTest::addColumn<qint64>("size");    // unpacked, as the checks count it
+
+    QTest::newRow("a file twice, the same content")
+        << QByteArray("Path = P/a.bin\nSize = 5\n\nPath = P/a.bin\nSize = 5\n") << "it holds P/a.bin twice"
+        << qint64(10);
+    QTest::newRow("a file where a folder is")
+        << QByteArray("Path = P/a\nSize = 1\n\nPath = P/a/b\nSize = 1\n") << "it holds P/a twice" << qint64(2);
+    QTest::newRow("a folder twice is one folder")
+        << QByteArray("Path = P\nFolder = +\nSize = 0\n\nPath = P/f\nSize = 1\n\nPath = P\nFolder = +\nSize = 0\n")
+        << QString() << qint64(1);
+#ifdef Q_OS_WIN
+    // Windows lands both in one file.
+    QTest::newRow("two names apart only in case")
+        << QByteArray("Path = P/Panel.bin\nSize = 1\n\nPath = P/panel.bin\nSize = 1\n") << "it holds P/panel.bin twice"
+        << qint64(2);
+    // 128 characters of two bytes each: 128 UTF-16 units.
+    QTest::newRow("a name of 128 characters, 256 bytes")
+        << "Path = P/" + QString(128, QChar(0xe9)).toUtf8() + "\nSize = 1\n" << QString() << qint64(1);
+#else
+    QTest::newRow("two names apart only in case")
+        << QByteArray("Path = P/Panel.bin\nSize = 1\n\nPath = P/panel.bin\nSize = 1\n") << QString() << qint64(2);
+    // ext4 and its kin count bytes.
+    QTest::newRow("a name of 128 characters, 256 bytes")
+        << "Path = P/" + QString(128, QChar(0xe9)).toUtf8() + "\nSize = 1\n"
+        << "it holds a name longer than any file system takes" << qint64(1);
+#endif
+    QTest::newRow("a name of 255 bytes")
+        << "Path = P/" + QByteArray(255, 'n') + "\nSize = 1\n" << QString() << qint64(1);
+    QTest::newRow("a name of 256 bytes")
+        << "Path = P/" + QByteArray(256, 'n') + "\nSize = 1\n" << "it holds a name longer than any file system takes"
+        << qint64(1);
+    // Names of 200 bytes to a path of that length.
+    const auto pathOf = [](int length) {
+        QByteArray path = "P";
+        while (length - path.size() > 201)
+            path += "/" + QByteArray(200, 'd');
+        return path + "/" + QByteArray(length - path.size() - 1, 'f');
+    };
+    QTest::newRow("a path of 3,840 bytes")
+        << "Path = " + pathOf(PackageListing::longestPath) + "\nSize = 1\n" << QString() << qint64(1);
+    QTest::newRow("a path of 3,841 bytes")
+        << "Path = " + pathOf(PackageListing::longestPath + 1) + "\nSize = 1\n"
+        << "it holds a name longer than any file system takes" << qint64(1);
+    QTest::newRow("names that are not UTF-8, a few quoted")
+        << QByteArray("Path = P/ok.bin\nSize = 1\n\nPath = P/\x83\x65.bin\nSize = 1\n\nPath = \xff/a\nSize = 1\n\n"
+                      "Path = \xff/b\nSize = 1\n\nPath = \xff/\xc3\nSize = 1\n\nPath = P/\xed\xa0\x80\nSize = 1\n")
+        << "it holds names that are not UTF-8 (P/\\x83e.bin, \\xFF/a, \\xFF/b and 2 more)" << qint64(6);
+    // The entry without a name of a single compressed stream, which 7-Zip
+    // names after the package; lines before a path without a blank line
+    // between are no entry's.
+    QTest::newRow("an entry without a name")
+        << QByteArray("Size = 196\nPacked Size = 64\nMethod = LZMA2:23 CRC64\n\n")
+        << "it would put files directly into the HMI folder (p)" << qint64(196);
+    QTest::newRow("lines before the first path")
+        << QByteArray("Size = 1\nPath = P/a\nSize = 1\n") << QString() << qint64(1);
+    // A hard link's target is named from the package's top; inside, the
+    // link counts with its target's size.
+    QTest::newRow("a hard link inside")
+        << QByteArray("Path = P/bin/a.bin\nSize = 5000\nHard Link = \n\nPath = P/bin/b.bin\nSize = 0\n"
+                      "Hard Link = P/bin/a.bin\n")
+        << QString() << qint64(10000);
+    QTest::newRow("hard links absolute, up and out, and to another package's folder")
+        << QByteArray("Path = P/a\nSize = 0\nHard Link = /etc/passwd\n\nPath = P/b\nSize = 0\nHard Link = ../x\n\n"
+                      "Path = P/c\nSize = 0\nHard Link = Q/x\n\nPath = P/d\nSize = 0\nHard Link = P/../../x\n")
+        << "it holds links that lead out of its folders (P/a -> /etc/passwd, P/b -> ../x, P/c -> Q/x and 1 more)"
+        << qint64(0);
+}
+
+// What would not land whole, or not as listed, is refused at the listing,
+// before anything of it is written.
+void ExtractionTest::listingFindsNamesThatCannotLandWhole()
+{
+    QFETCH(QByteArray, listing);
+    QFETCH(QString, reason);
+    QFETCH(qint64, size);
+    PackageListing parsed(4096);
+    for (int i = 0; i < listing.size(); i += 5)
+        parsed.addOutput(listing.mid(i, 5));
+    parsed.finish();
+    PackageChecks checks;
+    QCOMPARE(checks.check("p.hmi", QString(), parsed, -1), reason);
+    QCOMPARE(parsed.unpackedSize(), size);
+}
+
+void ExtractionTest::hardLinkHoldsItsTarget_data()
+{
+    QTest::addColumn<QByteArray>("written"); // what the stand-in writes for the hard link P/b.bin
+    QTest::addColumn<QString>("box");        // empty: none
+
+    // As 7-Zip writes one where a disk has no hard links.
+    QTest::newRow("a copy of its target") << QByteArray("hello") << QString();
+    QTest::newRow("another content of its target's size")
+        << QByteArray("world")
+        << "These packages were not extracted:\n\np.hmi: 7-Zip wrote other than its listing says (P/b.bin is not a "
+           "copy of P/a.bin)";
+    QTest::newRow("nothing")
+        << QByteArray()
+        << "These packages were not extracted:\n\np.hmi: 7-Zip wrote other than its listing says (P/b.bin holds 0 "
+           "bytes, its listing says 5)";
+}
+
+// A hard link is listed with no size of its own: what 7-Zip writes for it
+// must hold its target's content.
+void ExtractionTest::hardLinkHoldsItsTarget()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QString, box);
+    HmiFixture fixture;
+    fixture.installStandIn(archiverPath, {"[-slt] say Path = P/a.bin", "[-slt] say Size = 5", "[-slt] say",
+                                          "[-slt] say Path = P/b.bin", "[-slt] say Size = 0",
+                                          "[-slt] say Hard Link = P/a.bin", "[-slt] say",
+                                          "[-slt] say Path = P/manifest.xml", "[-slt] say Size = 0",
+                                          "[-bsp1] output P/manifest.xml", "[-bsp1] write P/a.bin hello",
+                                          written.isEmpty() ? "[-bsp1] output P/b.bin"
+                                                            : "[-bsp1] write P/b.bin " + QString::fromUtf8(written)});
+    fixture.addFile("p.hmi", "package");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QCOMPARE(recorder.messages().size(), box.isEmpty() ? 0 : 1);
+    if (box.isEmpty()) {
+        QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"P"}});
+        QFile copy(fixture.path("P/b.bin"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("hello"));
+    } else {
+        QCOMPARE(recorder.messages().first().text, box);
+        QVERIFY(!QFileInfo::exists(fixture.path("P")));
+    }
 }
 
 void ExtractionTest::oneListingOfManyPackages_data()

@@ -412,7 +412,9 @@ void ScalingTest::fitsTheScreen()
         for (QWidget *part : QList<QWidget *>{WindowProbe::folderLabel(*window), projects,
                               WindowProbe::uploadButton(*window),
                               WindowProbe::closeButton(*window)})
-            QVERIFY2(onScreen(part), part->metaObject()->className());
+            // The parts' places follow the window's move as the window
+            // system tells of it.
+            QTRY_VERIFY2(onScreen(part), part->metaObject()->className());
         // The list shows its header and two rows at least.
         QVERIFY(projects->viewport()->height() >= 2 * projects->rowHeight(0));
         QVERIFY(images->count() > 0);

@@ -37,6 +37,7 @@ private slots:
     void packageReplacedAfterItsCheck();
     void trustFailsClosed_data();
     void trustFailsClosed();
+    void emptyKeysFolderChecksNothing();
     void unreadableKeysFolderFailsClosed();
     void keysProbe();
     void hmiFolderSwappedWhileSevenZipOpensIt_data();
@@ -52,6 +53,9 @@ private:
 
 void SignaturesTest::cleanup()
 {
+    // A link in the keys folder's place goes, not what it points to.
+    if (QFileInfo(keysFolder()).isSymLink())
+        QFile::remove(keysFolder());
     removeTree(keysFolder());
     tearDownSession();
 }
@@ -369,6 +373,14 @@ void SignaturesTest::trustFailsClosed_data()
         << "link" << "trusted-keys/Eng.pub cannot be read: it is a link";
 #endif
     QTest::newRow("a folder named as a key") << "folder" << "trusted-keys/Eng.pub cannot be read: it is a folder";
+#ifndef Q_OS_WIN
+    // The keys folder itself a link: to a share that is offline, or to a
+    // folder of keys (Wine makes no links of folders).
+    QTest::newRow("the keys folder a link to a folder that is not there")
+        << "folder link offline" << "trusted-keys is not a folder of its own";
+    QTest::newRow("the keys folder a link to a folder of keys")
+        << "folder link" << "trusted-keys is not a folder of its own";
+#endif
     QTest::newRow("a key with a junk line after it")
         << "junk line" << "trusted-keys/Eng.pub is not exactly a minisign public key";
     QTest::newRow("only the key's base64 line")
@@ -402,9 +414,17 @@ void SignaturesTest::trustFailsClosed()
         QVERIFY(QFile::link(fixture->linePath() + "/offline/Eng.pub", eng));
     else if (keys == "folder")
         QVERIFY(QDir().mkpath(eng));
+    else if (keys == "folder link" || keys == "folder link offline") {
+        const QString target = fixture->linePath() + "/keys";
+        if (keys == "folder link")
+            QVERIFY(QDir().rename(keysFolder(), target));
+        else
+            QVERIFY(removeTree(keysFolder()));
+        QVERIFY(QFile::link(target, keysFolder()));
+    }
     else if (keys == "readme")
         QVERIFY(QFile(keysFolder() + "/README.txt").open(QIODevice::WriteOnly));
-    else if (!keys.startsWith("marker") && keys != "other.pub") {
+    else if (!keys.startsWith("marker") && !keys.startsWith("folder link") && keys != "other.pub") {
         QFile file(eng);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(keys == "junk line"     ? key + "junk\n"
@@ -437,6 +457,19 @@ void SignaturesTest::trustFailsClosed()
     QVERIFY(!QFileInfo::exists(fixture->path("Signed")));
 }
 
+// The installer makes the keys folder also where it was given no key:
+// empty, it turns nothing on, and packages are taken as they are.
+void SignaturesTest::emptyKeysFolderChecksNothing()
+{
+    QVERIFY(QDir().mkpath(keysFolder()));
+    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
+    window = startWindow(*fixture);
+
+    QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).text));
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
+    QVERIFY(!WindowProbe::trustLabel(*window)->isVisibleTo(window));
+}
+
 // A keys folder the program's account cannot read (rights set by a site,
 // or a share that refuses the account) refuses every package too. Linux:
 // the program runs as another user, who may not read the folder.
@@ -447,14 +480,19 @@ void SignaturesTest::unreadableKeysFolderFailsClosed()
 #else
     if (!canRunAsAnotherUser())
         QSKIP("needs root, to start the program as another user");
-    trust({"trusted.pub"});
-    QVERIFY(QFile::setPermissions(keysFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                    | QFileDevice::ExeOwner));
+    // A program folder of the probe's own that every user may look into
+    // (the build's own may be closed to other users), with keys only its
+    // owner may read.
     QTemporaryDir home;
     QVERIFY(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
+    const QString keys = home.filePath("trusted-keys");
+    QVERIFY(QDir().mkpath(keys));
+    QVERIFY(QFile::copy(QStringLiteral(SIGNED_DIR) + "/trusted.pub", keys + "/trusted.pub"));
+    QVERIFY(QFile::setPermissions(keys, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QByteArray said;
-    QVERIFY2(runTestAsAnotherUser("keysProbe", {{"UPLOAD_TEST_KEYS_PROBE", home.filePath("said.txt")}}, home.path(),
-                                  &said),
+    QVERIFY2(runTestAsAnotherUser("keysProbe",
+                                  {{"UPLOAD_TEST_KEYS_PROBE", home.filePath("said.txt")}, {"UPLOAD_TEST_KEYS", keys}},
+                                  home.path(), &said),
              said.constData());
     QFile result(home.filePath("said.txt"));
     QVERIFY(result.open(QIODevice::ReadOnly));
@@ -473,18 +511,23 @@ void SignaturesTest::keysProbe()
         QSKIP("unreadableKeysFolderFailsClosed starts this as another user");
     QFile file(said);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(PackageSignature::statusText(PackageSignature::trustedKeys()).toUtf8());
+    file.write(PackageSignature::statusText(PackageSignature::trustedKeys(qEnvironmentVariable("UPLOAD_TEST_KEYS")))
+                   .toUtf8());
 }
 
 void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt_data()
 {
     QTest::addColumn<QString>("when"); // the run of 7-Zip before which the HMI folder is swapped
-    QTest::newRow("before its listing") << "-slt";
-    QTest::newRow("before its extraction") << "-bsp1";
+    QTest::addColumn<bool>("putBack"); // the real one put back once 7-Zip has run
+    QTest::newRow("before its listing") << "-slt" << true;
+    QTest::newRow("before its extraction") << "-bsp1" << true;
+    // The other folder stays at the HMI folder's name: the project lands
+    // in the folder the program holds, and is listed from there.
+    QTest::newRow("before its extraction, the other folder left in its place") << "-bsp1" << false;
 }
 
-// Another local user, on a line every user may write (as the installer
-// makes it), renames the HMI folder aside just before 7-Zip opens the
+// Another local user, on a line every user may reach and write (as the
+// installer makes it), renames the HMI folder aside just before 7-Zip opens the
 // signed package, puts a folder in its place that holds an unsigned
 // package of the same name, and puts the real one back once 7-Zip has
 // run. 7-Zip reads the package the program checked: on Windows the
@@ -494,41 +537,55 @@ void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt_data()
 void SignaturesTest::hmiFolderSwappedWhileSevenZipOpensIt()
 {
     QFETCH(QString, when);
+    QFETCH(bool, putBack);
 #ifndef Q_OS_WIN
     if (!canRunAsAnotherUser())
         QSKIP("needs root, to act as another user");
 #endif
     trust({"trusted.pub"});
-    fixture->addFile("Signed.hmi", signedFile("Signed.hmi"));
-    fixture->addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
-    const QString unsigned_ = fixture->linePath() + "/unsigned.hmi";
+    SharedLine line;
+    QVERIFY(line.isValid());
+    line.addFile("Signed.hmi", signedFile("Signed.hmi"));
+    line.addFile("Signed.hmi.minisig", signedFile("Signed.hmi.minisig"));
+    const QString unsigned_ = line.linePath() + "/unsigned.hmi";
     QVERIFY(makeUnsignedLookalike(unsigned_));
-    QVERIFY(QFile::setPermissions(fixture->linePath(), QFileDevice::Permissions(0x7777)));
-    QVERIFY(QFile::setPermissions(fixture->hmiPath(), QFileDevice::Permissions(0x7777)));
-    const QString hmi = fixture->hmiPath();
+    const QString hmi = line.hmiPath();
     const QString real = QFileInfo(archiverPath).path() + "/7z-real.exe";
     fixture->removeAppFile(real);
     QVERIFY(QFile::copy(HmiFixture::appDir() + "/" + archiverPath, HmiFixture::appDir() + "/" + real));
     const QString on = "[" + when + "] ";
-    fixture->installStandIn(archiverPath, {on + "nobody: replace " + hmi + " => " + hmi + ".aside",
-                                           on + "nobody: mkdir " + hmi,
-                                           on + "nobody: copy " + unsigned_ + " " + hmi + "/Signed.hmi",
-                                           "call " + HmiFixture::appDir() + "/" + real,
-                                           on + "nobody: replace " + hmi + " => " + hmi + ".other",
-                                           on + "nobody: replace " + hmi + ".aside => " + hmi, "exit"});
-    window = startWindow(*fixture);
+    QStringList steps{on + "nobody: replace " + hmi + " => " + hmi + ".aside", on + "nobody: mkdir " + hmi,
+                      on + "nobody: copy " + unsigned_ + " " + hmi + "/Signed.hmi",
+                      "call " + HmiFixture::appDir() + "/" + real};
+    if (putBack) {
+        steps << on + "nobody: replace " + hmi + " => " + hmi + ".other"
+              << on + "nobody: replace " + hmi + ".aside => " + hmi;
+    }
+    fixture->installStandIn(archiverPath, steps << "exit");
+    window = startWindow(line.name(), hmi);
 
+    // Where the real HMI folder lies now.
+    QString heldHmi = hmi;
 #ifdef Q_OS_WIN
     QVERIFY(!QFileInfo::exists(hmi + ".aside"));
 #else
-    QVERIFY(QFileInfo::exists(hmi + ".other/Signed.hmi"));
+    if (putBack) {
+        QVERIFY(QFileInfo::exists(hmi + ".other/Signed.hmi"));
+    } else {
+        // Nothing of this start lands in the other user's folder.
+        QCOMPARE(HmiFixture::entries(hmi), QStringList{"Signed.hmi"});
+        heldHmi = hmi + ".aside";
+    }
 #endif
     QVERIFY2(recorder->messages().isEmpty(), qPrintable(recorder->messages().value(0).text));
     QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Signed"}});
-    QFile binary(fixture->path("Signed/bin/conveyor.bin"));
+    QFile binary(heldHmi + "/Signed/bin/conveyor.bin");
     QVERIFY(binary.open(QIODevice::ReadOnly));
     QCOMPARE(binary.readAll(), signedFile("Signed/bin/conveyor.bin"));
-    removeTree(hmi + ".other");
+    binary.close();
+    // The window's end, before its line goes.
+    delete window;
+    window = nullptr;
 }
 
 QTEST_MAIN(SignaturesTest)

@@ -20,6 +20,8 @@
 #include <QtTest>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -45,9 +47,12 @@ private slots:
     void secondProgramOnTheLineIsRefused();
     void lockOfAKilledProgramDoesNotBlock();
     void lineWithoutHmiFolderIsNotLocked();
+    void hmiFolderThatIsALinkIsRefused_data();
+    void hmiFolderThatIsALinkIsRefused();
     void lockLeftByAnotherUser_data();
     void lockLeftByAnotherUser();
     void lockProbe();
+    void leftoverOfAnotherUsersStartKeepsTheLine();
     void somethingElseInTheLocksPlace();
 };
 
@@ -391,6 +396,47 @@ void StartupTest::lineWithoutHmiFolderIsNotLocked()
     QVERIFY(!QFileInfo::exists(HmiFixture::appDir() + "/NoSuchLine"));
 }
 
+void StartupTest::hmiFolderThatIsALinkIsRefused_data()
+{
+    QTest::addColumn<bool>("targetThere"); // the folder the link names exists
+    QTest::newRow("a link to a folder") << true;
+    QTest::newRow("a link to a folder that is not there (a share offline)") << false;
+}
+
+// A link in the HMI folder's place (a share mounted by a link) is refused
+// at start-up, saying where it leads, and nothing is read or extracted
+// through it.
+void StartupTest::hmiFolderThatIsALinkIsRefused()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Wine makes no links of folders");
+#else
+    QFETCH(bool, targetThere);
+    HmiFixture fixture;
+    const QString record = fixture.linePath() + "/record.txt";
+    fixture.installStandIn(archiverPath, recordingSteps(record));
+    fixture.addFile("panel.hmi", "package");
+    const QString elsewhere = fixture.linePath() + "/Elsewhere";
+    QVERIFY(QDir().rename(fixture.hmiPath(), elsewhere));
+    if (!targetThere)
+        QVERIFY(removeTree(elsewhere));
+    QVERIFY(QFile::link(elsewhere, fixture.hmiPath()));
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages().first().text,
+             QString("The line %1 cannot be opened.\n\n%1 is a link to %2; a line's HMI folder must be a folder of its "
+                     "own.")
+                 .arg(fixture.hmiPath(), elsewhere));
+    QVERIFY(!QFile::exists(record));
+    if (targetThere)
+        QCOMPARE(HmiFixture::entries(elsewhere), QStringList{"panel.hmi"});
+    QVERIFY(QFileInfo(fixture.hmiPath()).isSymLink());
+#endif
+}
+
 void StartupTest::lockLeftByAnotherUser_data()
 {
     QTest::addColumn<QString>("holder");      // the program the lock names: ended, running, elsewhere
@@ -524,6 +570,62 @@ void StartupTest::lockProbe()
     for (const ShownBox &box : recorder.messages())
         seen += box.text + "\n";
     report.write(seen.toUtf8());
+}
+
+// A killed start of user 12345 left a program running on the line (an
+// upload script still delivering), which holds the line's claim (a shared
+// lock on the HMI folder). The program starts as another user (nobody,
+// in lockProbe), who can neither end that program nor see it: it waits
+// for it a while, then refuses the line, and ends nothing.
+void StartupTest::leftoverOfAnotherUsersStartKeepsTheLine()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows ends every program of a start with it: none is left to hold the line");
+#else
+    if (!canRunAsAnotherUser())
+        QSKIP("needs root, to start the program as a second user");
+    QTemporaryDir line(QDir::tempPath() + "/upload-claim-XXXXXX");
+    QVERIFY(line.isValid());
+    const QString hmi = line.filePath("Hmi");
+    QVERIFY(QDir().mkpath(hmi));
+    QFile::setPermissions(line.path(), QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(hmi, QFileDevice::Permissions(0x7777));
+    QProcess leftover;
+    leftover.start("setpriv",
+                   {"--reuid=12345", "--regid=12345", "--clear-groups", "flock", "--shared", hmi, "sleep", "120"});
+    QVERIFY(leftover.waitForStarted());
+    // Once it holds the claim, the folder cannot be locked alone.
+    const int folder = ::open(QFile::encodeName(hmi).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folder >= 0);
+    const auto claimed = [folder] {
+        if (::flock(folder, LOCK_EX | LOCK_NB) != 0)
+            return true;
+        ::flock(folder, LOCK_UN);
+        return false;
+    };
+    QTRY_VERIFY(claimed());
+    ::close(folder);
+
+    const QString report = line.filePath("report.txt");
+    QFile(report).open(QIODevice::WriteOnly);
+    QVERIFY(::chmod(QFile::encodeName(report).constData(), 0666) == 0);
+    QByteArray said;
+    QVERIFY2(runTestAsAnotherUser("lockProbe", {{"UPLOAD_TEST_LOCK_LINE", hmi}, {"UPLOAD_TEST_LOCK_REPORT", report}},
+                                  line.path(), &said),
+             said.constData());
+
+    QFile result(report);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(result.readAll()),
+             QString("not held\nThe line %1 cannot be opened.\n\nA program that an earlier start of this program on "
+                     "the line left running still works there (a process of another user), and it cannot be ended "
+                     "from here. Start the program again once it has ended.\n")
+                 .arg(hmi));
+    QCOMPARE(leftover.state(), QProcess::Running);
+    QVERIFY(!QFileInfo::exists(hmi + "/upload.lock"));
+    leftover.kill();
+    leftover.waitForFinished();
+#endif
 }
 
 void StartupTest::somethingElseInTheLocksPlace()

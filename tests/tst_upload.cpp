@@ -78,6 +78,7 @@ private slots:
     void binaryMustBeAPlainFile();
     void binaryAsItsPackageHeldIt_data();
     void binaryAsItsPackageHeldIt();
+    void binaryAHardLinkInItsPackage();
     void binaryReplacedDuringTheUpload_data();
     void binaryReplacedDuringTheUpload();
     void projectFolderSwappedDuringTheUpload();
@@ -1058,6 +1059,27 @@ void UploadTest::binaryAsItsPackageHeldIt()
     }
 }
 
+// A package GNU tar made of a tree whose binary is a hard link of another
+// file (tests/madebytools/make-packages.py): the binary is placed as a
+// file of its own with one name, its digest taken as it was extracted,
+// and it goes to the panel.
+void UploadTest::binaryAHardLinkInItsPackage()
+{
+    QVERIFY(QFile::copy(QString(TOOL_PACKAGES_DIR) + "/hard-link-tar.hmi", fixture->path("Proj.hmi")));
+    installRecordingStandIn(0);
+    start();
+    QCOMPARE(tableRows(WindowProbe::projectTable(*window)), QList<QStringList>{{"Proj"}});
+    clickRow(0);
+    pressUpload();
+
+    QCOMPARE(recorder->messages().size(), 1);
+    QCOMPARE(recorder->messages().first().text, QStringLiteral("HMI uploaded successfully."));
+    QCOMPARE(recordedRuns(record).size(), 1);
+    QCOMPARE(lastLogRecord().value(9), QStringLiteral("uploaded"));
+    QCOMPARE(lastLogRecord().value(8),
+             QString::fromLatin1(QCryptographicHash::hash("binary 1.2\n", QCryptographicHash::Sha256).toHex()));
+}
+
 void UploadTest::binaryReplacedDuringTheUpload_data()
 {
     QTest::addColumn<QString>("how");      // the stand-in's step that puts the other bytes at the binary's name
@@ -1123,14 +1145,18 @@ void UploadTest::projectFolderSwappedDuringTheUpload()
     if (!canRunAsAnotherUser())
         QSKIP("needs root, to act as another user");
 #endif
-    const QString delivered = fixture->linePath() + "/delivered.bin";
-    const QString other = fixture->addFile("../other.bin", "another binary");
-    const QString project = startOnPanel();
-    QVERIFY(QFile::setPermissions(fixture->hmiPath(), QFileDevice::Permissions(0x7777)));
+    SharedLine line;
+    QVERIFY(line.isValid());
+    const QString delivered = line.linePath() + "/delivered.bin";
+    const QString other = line.addFile("../other.bin", "another binary");
+    line.addFile("Panel/manifest.xml", manifest("bin", "panel.bin"));
+    line.addFile("Panel/bin/panel.bin", "binary");
+    const QString project = line.path("Panel");
     fixture->installStandIn("connect.bat", {"nobody: replace " + project + " => " + project + ".aside",
                                             "nobody: mkdir " + project + "/bin",
                                             "nobody: copy " + other + " " + project + "/bin/panel.bin",
                                             "deliver " + delivered, "exit 0"});
+    window = startWindow(line.name(), line.hmiPath());
     clickRow(0);
     pressUpload();
 
@@ -1144,9 +1170,17 @@ void UploadTest::projectFolderSwappedDuringTheUpload()
     QCOMPARE(copy.readAll(), QByteArray("binary"));
     QCOMPARE(recorder->messages().size(), 1);
     QCOMPARE(recorder->messages().first().text, QStringLiteral("HMI uploaded successfully."));
-    const QStringList logged = lastLogRecord();
+    QFile log(line.linePath() + "/upload-log.csv");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<QStringList> records = readCsv(log.readAll(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList logged = records.value(records.size() - 1);
     QCOMPARE(logged.value(8), QString::fromLatin1(QCryptographicHash::hash("binary", QCryptographicHash::Sha256).toHex()));
     QCOMPARE(logged.value(9), QStringLiteral("uploaded"));
+    // The window's end, before its line goes.
+    delete window;
+    window = nullptr;
 }
 
 void UploadTest::lineThatWentAway_data()
@@ -1204,8 +1238,10 @@ void UploadTest::projectNotExtractedWhole_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason"); // as the box gives it
 
-    // 7-Zip drops a link with ".." in it, even one that stays inside.
-    QTest::newRow("a link 7-Zip refuses") << "link" << "damaged or incomplete";
+    // 7-Zip drops a link with ".." in it, even one that stays inside, and
+    // says so.
+    QTest::newRow("a link 7-Zip refuses")
+        << "link" << "7-Zip did not write a link it calls dangerous: Part/bin/manifest-link : ../manifest.xml";
     QTest::newRow("an error part-way") << "error" << "damaged or incomplete";
     QTest::newRow("ended part-way by the cancel") << "cancel" << "ended part-way by the cancel";
 }

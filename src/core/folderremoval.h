@@ -9,7 +9,10 @@
 //
 // Entries are removed folders first, then files, each in name order; the
 // removal stops at the first entry that stays, and the folders above it
-// stay with it. Links are removed as links and never entered. An entry
+// stay with it. Links are removed as links and never entered. On Linux
+// each folder is opened from the one above it and its entries removed by
+// their names as bytes: a name need not be UTF-8 (which no name of Qt's
+// holds), and a tree may go deeper than the longest path. An entry
 // that is refused only because it is marked read-only (on Linux: because
 // its folder lacks its owner's write permission) is made writable, inside
 // the folder being removed only, and removed. An entry that is in use or
@@ -41,10 +44,6 @@ public:
     QString report() const;
 
 private:
-    bool removeTree(const QString &folder);
-    bool removeEntry(const QString &path, Kind kind);
-
-    QString root;
     QString stayedPath;
     QString systemReason;
 };

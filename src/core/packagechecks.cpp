@@ -1,9 +1,11 @@
 #include "packagechecks.h"
 
+#include "archiverwords.h"
 #include "packagelisting.h"
 #include "programrun.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -25,7 +27,7 @@ QString dataSize(qint64 bytes)
 } // namespace
 
 QString PackageChecks::check(const QString &package, const QString &listingFailure, const PackageListing &listing,
-                             qint64 freeBytes, qint64 neededBytes)
+                             qint64 freeBytes, qint64 neededBytes, const QString &streamName)
 {
     if (neededBytes < 0)
         neededBytes = listing.diskSize();
@@ -34,13 +36,24 @@ QString PackageChecks::check(const QString &package, const QString &listingFailu
     // damaged or cut short, and extracting it would go unchecked.
     if (!listingFailure.isEmpty()) {
         reason = listingFailure;
-    } else if (listing.hasOverlongLine()) {
-        reason = tr("it holds a name longer than any file system takes");
+    } else if (listing.hasOverlongLine() || listing.hasOverlongName()) {
+        reason = overlongNameReason();
+    } else if (listing.nameNotUtf8Count() > 0) {
+        reason = tr("it holds names that are not UTF-8 (%1)")
+                     .arg(someNames(listing.namesNotUtf8(), listing.nameNotUtf8Count()));
     } else if (listing.antiItemCount() > 0) {
         reason = tr("holds entries that delete files");
     } else if (listing.topLevelFileCount() > 0) {
+        // A file without a name 7-Zip names after the package.
+        QStringList names = listing.topLevelFiles();
+        for (QString &name : names) {
+            if (name.isEmpty() || name == streamName)
+                name = QFileInfo(package).completeBaseName();
+        }
         reason = tr("it would put files directly into the HMI folder (%1)")
-                     .arg(someNames(listing.topLevelFiles(), listing.topLevelFileCount()));
+                     .arg(someNames(names, listing.topLevelFileCount()));
+    } else if (listing.nameTwiceCount() > 0) {
+        reason = tr("it holds %1 twice").arg(someNames(listing.namesTwice(), listing.nameTwiceCount()));
     } else if (listing.linkLeadingOutCount() > 0) {
         reason = tr("it holds links that lead out of its folders (%1)")
                      .arg(someNames(listing.linksLeadingOut(), listing.linkLeadingOutCount()));
@@ -137,6 +150,11 @@ QStringList PackageChecks::packagesOf(const QString &folder) const
     return folderPackages.value(landingKey(folder));
 }
 
+QString overlongNameReason()
+{
+    return QCoreApplication::translate("PackageChecks", "it holds a name longer than any file system takes");
+}
+
 QString listingFailure(const ProgramRun &run)
 {
     if (run.ending() == ProgramRun::Exited && run.exitCode() < 2)
@@ -171,6 +189,10 @@ QString archiverFailure(const ProgramRun &run)
         if (output.contains(QLatin1String(damage), Qt::CaseInsensitive))
             return QCoreApplication::translate("PackageChecks", "damaged or incomplete");
     }
+    // What it would not write, in its own words.
+    const QString unwritten = ArchiverWords::unwritten(run);
+    if (!unwritten.isEmpty())
+        return unwritten;
     // 7-Zip's fatal error, which a listing with -ba gives without a word.
     if (run.exitCode() == 2)
         return QCoreApplication::translate("PackageChecks", "damaged or incomplete");

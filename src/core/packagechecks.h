@@ -33,8 +33,11 @@ public:
     // the HMI folder's disk now, or -1 when the system cannot tell, and
     // neededBytes what extracting the package takes of it (-1: its whole
     // disk size). A listing that ended well is used also when it is empty.
+    // streamName: the name 7-Zip gives a stream of the package that has
+    // none of its own (a .gz without one), after the path it reads the
+    // package by; such a file is named as the package is.
     QString check(const QString &package, const QString &listingFailure, const PackageListing &listing,
-                  qint64 freeBytes, qint64 neededBytes = -1);
+                  qint64 freeBytes, qint64 neededBytes = -1, const QString &streamName = QString());
     // The package was extracted: its folders count for mergedFolders(),
     // and are signed by whoever signed it (empty: signatures are off).
     void extracted(const QString &package, const PackageListing &listing, const Signer &signer = Signer());
@@ -101,6 +104,10 @@ private:
     QMap<QString, QList<PartExtraction>> folderParts;
     QMap<QString, QString> placedNames;
 };
+
+// The reason of a package with a name longer than a file system takes,
+// which the listing or 7-Zip finds.
+QString overlongNameReason();
 
 // Why a listing run cannot be used, or an empty text: 7-Zip ends a listing
 // it could not finish with an error code of 2 or more (1 is a warning), or

@@ -1,101 +1,24 @@
 #include "packageextraction.h"
 
-#include "filehold.h"
-#include "folderhold.h"
-#include "folderremoval.h"
+#include "archivernames.h"
+#include "extractionjob.h"
+#include "extractionpackages.h"
+#include "leftoverremoval.h"
+#include "listingjob.h"
 #include "packagestaging.h"
-#include "packagesignature.h"
-#include "threadjob.h"
+#include "runplan.h"
+#include "settlingjob.h"
+#include "signaturejob.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QHash>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QThread>
-#include <QtConcurrent>
-
-#ifndef Q_OS_WIN
-#include <sys/resource.h>
-#endif
-
-namespace {
-
-// 7-Zip reads "*" and "?" in the package names it is given as wildcards
-// (Linux file names may hold them): a package named "*.hmi" would stand
-// for every package, the refused ones too. Each name means that one file.
-QString noWildcards()
-{
-    return QStringLiteral("-spd");
-}
-
-// 7-Zip's "*" in "-o": the package's name without its last extension, or
-// with "~" after it where it has none (a held package's descriptor).
-QString archiveFolderName(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name + QLatin1Char('~');
-}
-
-// Every package is held open from its check to its extraction's end: a
-// line of many packages needs more descriptors than Linux gives a
-// program at first, and may have as many as the system allows it.
-void allowManyHolds()
-{
-#ifndef Q_OS_WIN
-    struct rlimit limit;
-    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        ::setrlimit(RLIMIT_NOFILE, &limit);
-    }
-#endif
-}
-
-} // namespace
-
-struct PackageExtraction::Package
-{
-    // NotExtracted: never extracted because the work was cancelled.
-    // Settling: extracted into its staging folder, being compared with its
-    // listing and put in place.
-    enum Stage { Waiting, Listing, Listed, Refused, Accepted, Extracting, Settling, Done, NotExtracted };
-
-    QString name;
-    QString path;
-    Stage stage = Waiting;
-    PackageListing listing;
-    ProgramRun listingRun;
-    std::unique_ptr<ProgramJob> job;
-    // The package as it was when it was listed; on Windows held so from
-    // then to its extraction's end.
-    std::unique_ptr<FileHold> hold;
-    FileHold::Identity identity;
-    QString staging;
-    std::unique_ptr<ThreadJob<PackageStaging::Result>> settling;
-    // Folders from before this start moved aside for it.
-    std::unique_ptr<ThreadJob<QString>> clearing;
-    // Who signed it, where signatures are checked.
-    Signer signer;
-    // The batch it is extracted in, or -1; extracted alone after its batch
-    // failed, or because another package would share its batch folder.
-    int batch = -1;
-    bool alone = false;
-    // Why it was refused; why it could not be extracted, and how its run
-    // ended.
-    QString refusal;
-    QString failure;
-    QString failureDetails;
-};
 
 // Small packages extracted in one 7-Zip run.
 struct PackageExtraction::Batch
 {
     QList<int> members;
-    QString listFile;
-    std::unique_ptr<ProgramJob> job;
+    std::unique_ptr<ExtractionJob> job;
 };
 
 PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmiPath, const QStringList &names,
@@ -104,23 +27,8 @@ PackageExtraction::PackageExtraction(const QString &archiver, const QString &hmi
     , archiver(archiver)
     , hmiPath(hmiPath)
     , parallelRuns(defaultParallelRuns())
+    , packages(hmiPath, names)
 {
-    // A batch's "-o<staging>/*" names each package's folder after the
-    // package without its extension: Press.hmi and Press.HMI (Linux holds
-    // both) would share one, in one batch or in two side by side. Such
-    // packages go alone, each into a folder of its own.
-    const auto batchFolder = [](const QString &name) { return name.left(name.size() - 4).toLower(); };
-    QHash<QString, int> batchFolders;
-    for (const QString &name : names)
-        ++batchFolders[batchFolder(name)];
-    const QDir dir(hmiPath);
-    for (const QString &name : names) {
-        std::unique_ptr<Package> package(new Package);
-        package->name = name;
-        package->path = dir.filePath(name);
-        package->alone = batchFolders.value(batchFolder(name)) > 1;
-        packages.push_back(std::move(package));
-    }
 }
 
 PackageExtraction::~PackageExtraction() = default;
@@ -149,11 +57,7 @@ void PackageExtraction::start()
         begin();
         return;
     }
-    cleanup.reset(new ThreadJob<bool>([leftovers] {
-        for (const QString &folder : leftovers)
-            FolderRemoval::remove(folder);
-        return true;
-    }));
+    cleanup.reset(new LeftoverRemoval(leftovers));
     connect(cleanup.get(), &Job::finished, this, [this] {
         cleanup.release()->deleteLater();
         begin();
@@ -170,11 +74,29 @@ void PackageExtraction::begin()
     // Measured once: the checks count the space each accepted package
     // will take against what was free before any was extracted.
     disk = measureDisk(hmiPath);
-    holdPackages();
+    packages.open();
     if (trust.required) {
         checkSignatures();
         return;
     }
+    startListings();
+}
+
+// Where this computer trusts signing keys, each package is read once for
+// its signature before anything of it is listed; those without a good one
+// are not extracted.
+void PackageExtraction::checkSignatures()
+{
+    signing.reset(new SignatureJob(hmiPath, packages.holds(), trust));
+    connect(signing.get(), &Job::finished, this, &PackageExtraction::signaturesChecked);
+    signing->start();
+}
+
+void PackageExtraction::signaturesChecked()
+{
+    const QList<PackageSignature::Check> results = signing->result();
+    signing.release()->deleteLater();
+    packages.signaturesChecked(results, checks);
     startListings();
 }
 
@@ -184,73 +106,11 @@ void PackageExtraction::startListings()
         finishIfDone();
         return;
     }
-    int waiting = 0;
-    for (const auto &package : packages)
-        waiting += package->stage == Package::Waiting;
-    if (waiting > 1)
+    if (packages.inStage(Package::Waiting).size() > 1)
         startCombinedListing();
     else
         startRuns();
     finishIfDone();
-}
-
-// Where this computer trusts signing keys, each package is read once for
-// its signature, on other threads, before anything of it is listed;
-// those without a good one are not extracted.
-void PackageExtraction::checkSignatures()
-{
-    QList<QPair<QString, FileHold *>> held;
-    for (const auto &package : packages)
-        held.append({package->name, package->hold.get()});
-    const QString hmi = hmiPath;
-    const PackageSignature::Trust trusted = trust;
-    // Each package read through its hold, as 7-Zip reads it after.
-    signing.reset(new ThreadJob<QList<PackageSignature::Check>>([held, hmi, trusted] {
-        const std::function<PackageSignature::Check(const QPair<QString, FileHold *> &)> check =
-            [&](const QPair<QString, FileHold *> &package) {
-                return PackageSignature::check(hmi, package.first, trusted, package.second);
-            };
-        return QtConcurrent::blockingMapped<QList<PackageSignature::Check>>(held, check);
-    }));
-    connect(signing.get(), &Job::finished, this, [this] {
-        const QList<PackageSignature::Check> results = signing->result();
-        signing.release()->deleteLater();
-        for (int i = 0; i < int(packages.size()) && i < results.size(); ++i) {
-            Package &package = *packages[i];
-            package.signer = results.at(i).signer;
-            if (!results.at(i).refusal.isEmpty() && package.stage == Package::Waiting) {
-                checks.refuseExtracted(package.name, results.at(i).refusal);
-                package.refusal = results.at(i).refusal;
-                package.stage = Package::Refused;
-                package.hold.reset();
-            }
-        }
-        startListings();
-    });
-    signing->start();
-}
-
-// Each package is opened once, before its signature is read or it is
-// listed, and held to its extraction's end: the signature's check, the
-// listing and the extraction read the file opened, through the hold
-// (FileHold::heldPath), whatever another user renames or puts in its
-// place meanwhile. Windows also holds it against change; on Linux, where
-// it may be written to in place, its identity is compared once it is
-// extracted.
-void PackageExtraction::holdPackages()
-{
-    allowManyHolds();
-    for (const auto &package : packages) {
-        package->hold.reset(new FileHold);
-        if (!package->hold->open(hmiPath, package->name)) {
-            // One that cannot be opened is listed by its name, for its
-            // own reason.
-            package->hold.reset();
-            continue;
-        }
-        package->identity = package->hold->identity();
-        package->path = package->hold->heldPath();
-    }
 }
 
 // Says finished() once, when the last run has ended and nothing is left;
@@ -260,50 +120,22 @@ void PackageExtraction::finishIfDone()
 {
     if (isFinished() || !isDone())
         return;
-    if (stagingHold) {
-        for (int i = 0; i < int(batches.size()); ++i)
-            QDir(stagingRoot).rmdir(QStringLiteral("b") + QString::number(i));
-        stagingHold.reset();
-        QDir().rmdir(stagingFolder);
-    }
+    QStringList batchFolders;
+    for (int i = 0; i < int(batches.size()); ++i)
+        batchFolders.append(QStringLiteral("b") + QString::number(i));
+    staging.removeIfEmpty(batchFolders);
     finish();
 }
 
-QList<PackageFinding> PackageExtraction::failures() const
+bool PackageExtraction::isDone() const
 {
-    QList<PackageFinding> found;
-    for (const auto &package : packages) {
-        if (!package->failure.isEmpty())
-            found.append({package->name, PackageFinding::Failed, package->failure, package->failureDetails});
+    if (running > 0 || cleanup || signing)
+        return false;
+    for (const auto &job : cleanups) {
+        if (!job->isFinished())
+            return false;
     }
-    return found;
-}
-
-QList<PackageExtraction::Outcome> PackageExtraction::outcomes() const
-{
-    QList<Outcome> found;
-    for (const auto &package : packages) {
-        Outcome outcome;
-        outcome.package = package->name;
-        outcome.reason = !package->refusal.isEmpty() ? package->refusal : package->failure;
-        if (outcome.reason.isEmpty() && package->stage == Package::NotExtracted)
-            outcome.reason = archiverFailure(ProgramRun::cancelledBeforeStart());
-        outcome.taken = outcome.reason.isEmpty() && package->stage == Package::Done;
-        outcome.signer = package->signer;
-        outcome.folders = package->listing.topLevelFolders();
-        found.append(outcome);
-    }
-    return found;
-}
-
-QStringList PackageExtraction::cancelledPackages() const
-{
-    QStringList found;
-    for (const auto &package : packages) {
-        if (package->stage == Package::NotExtracted)
-            found.append(package->name);
-    }
-    return found;
+    return packages.areOver();
 }
 
 void PackageExtraction::cancel()
@@ -313,90 +145,36 @@ void PackageExtraction::cancel()
     cancelled = true;
     if (combinedJob)
         combinedJob->cancel();
-    // Each run ends at once and reports its end (runEnded, batchEnded).
-    for (const auto &package : packages) {
-        if (package->job)
-            package->job->cancel();
-    }
+    // Each run ends at once and reports its end (listingEnded,
+    // extractionEnded, batchEnded).
     for (const auto &batch : batches) {
         if (batch->job)
             batch->job->cancel();
     }
-    for (const auto &package : packages) {
-        if (package->stage == Package::Waiting || package->stage == Package::Listed
-            || package->stage == Package::Accepted)
-            package->stage = Package::NotExtracted;
-    }
+    packages.cancel();
     finishIfDone();
 }
 
-QString PackageExtraction::details() const
-{
-    QStringList found;
-    for (const auto &package : packages) {
-        if (!package->failureDetails.isEmpty())
-            found.append(package->name + QLatin1Char('\n') + package->failureDetails);
-    }
-    return found.join(QLatin1Char('\n'));
-}
-
-namespace {
-
-// The packages named for 7-Zip in a list file, in UTF-8, one a line, so that
-// any number and any name fit: a file of its own, closed before 7-Zip
-// reads it (a temporary file that Qt keeps open is refused to 7-Zip on
-// Windows). Empty where none could be written.
-QString writeListFile(const QStringList &paths)
-{
-    const QByteArray list = paths.join(QLatin1Char('\n')).toUtf8() + '\n';
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QFile file(QDir::temp().filePath(QStringLiteral("upload-packages-%1-%2.txt")
-                                              .arg(QCoreApplication::applicationPid())
-                                              .arg(QRandomGenerator::global()->generate())));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            continue;
-        const bool written = file.write(list) == list.size() && file.flush();
-        file.close();
-        if (written)
-            return file.fileName();
-        file.remove();
-    }
-    return QString();
-}
-
-} // namespace
-
-// One run lists every package: a process for each would be half the work
-// where there are many small packages. The packages are named in a list
-// file, in UTF-8, so that any number and any name fit.
+// One run lists every package where several wait; one whose name would
+// break the list file's lines has every package listed alone.
 void PackageExtraction::startCombinedListing()
 {
+    combinedMembers = packages.inStage(Package::Waiting);
     QStringList paths;
-    combinedMembers.clear();
-    for (int i = 0; i < int(packages.size()); ++i) {
-        const Package &package = *packages[i];
-        if (package.stage != Package::Waiting)
-            continue;
-        // A name that would break the list file's lines is listed alone.
-        if (package.path.contains(QLatin1Char('\n')) || package.path.contains(QLatin1Char('\r'))) {
-            startRuns();
-            return;
-        }
-        paths.append(QDir::toNativeSeparators(package.path));
-        combinedMembers.append(i);
-    }
-    listFile = writeListFile(paths);
-    if (listFile.isEmpty()) {
+    for (int index : qAsConst(combinedMembers))
+        paths.append(packages[index].path);
+    combinedJob.reset(new ListingJob(archiver, paths, disk.blockSize, runLimits));
+    if (!combinedJob->canStart()) {
+        combinedJob.reset();
         startRuns();
         return;
     }
-    combinedListing.reset(new CombinedListing(paths, disk.blockSize));
-    combinedJob.reset(new ProgramJob(archiver,
-                                     {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-sccUTF-8"),
-                                      QStringLiteral("-scsUTF-8"), QStringLiteral("-an"), noWildcards(),
-                                      QStringLiteral("-ai@") + QDir::toNativeSeparators(listFile)},
-                                     runLimits, [this](const QByteArray &output) { combinedListing->addOutput(output); }));
-    connect(combinedJob.get(), &ProgramJob::finished, this, &PackageExtraction::combinedListingEnded);
+    connect(combinedJob.get(), &Job::finished, this, [this] {
+        // The job is still inside its signal: it goes once that has returned.
+        ListingJob *job = combinedJob.release();
+        job->deleteLater();
+        listed(*job, combinedMembers, true);
+    });
     ++running;
     ++started;
     combinedJob->start();
@@ -404,30 +182,28 @@ void PackageExtraction::startCombinedListing()
 
 // Where the one run ended well and its output is certain, each package is
 // checked from its section; otherwise each is listed alone, as a package
-// that 7-Zip cannot list (damaged, encrypted) needs for its own reason.
-void PackageExtraction::combinedListingEnded()
+// that 7-Zip cannot list (damaged, encrypted) needs for its own reason. A
+// listing of its own is always taken: the checks judge how it ended.
+void PackageExtraction::listed(const ListingJob &job, const QList<int> &members, bool combined)
 {
-    if (!combinedJob || !combinedJob->isFinished())
-        return;
-    const ProgramRun run = combinedJob->result();
-    combinedJob.release()->deleteLater();
-    QFile::remove(listFile);
-    listFile.clear();
     --running;
-    combinedListing->finish();
-    if (!cancelled && run.succeeded() && combinedListing->isCertain()) {
-        // All are decided at once: what goes in which batch does not hang
-        // on the order in which runs end.
-        batching = true;
-        for (int i = 0; i < combinedMembers.size(); ++i) {
-            Package &package = *packages[combinedMembers.at(i)];
-            package.listing = combinedListing->listing(i);
-            package.listingRun = run;
+    const bool taken = !cancelled && job.isCertain();
+    for (int i = 0; i < members.size(); ++i) {
+        Package &package = packages[members.at(i)];
+        if (taken) {
+            package.listing = job.listing(i);
+            package.listingRun = job.run();
             package.stage = Package::Listed;
+        } else if (cancelled && package.stage == Package::Listing) {
+            // A listing writes nothing: the package was simply not extracted.
+            package.stage = Package::NotExtracted;
         }
-        decide();
     }
-    combinedListing.reset();
+    // All listed in one run are decided at once: what goes in which batch
+    // does not hang on the order in which runs end.
+    batching = batching || (taken && combined);
+    if (taken)
+        packages.decide(checks, disk);
     startRuns();
     finishIfDone();
 }
@@ -437,138 +213,113 @@ void PackageExtraction::combinedListingEnded()
 void PackageExtraction::startRuns()
 {
     while (!cancelled && running < parallelRuns) {
+        const RunPlan plan(packages.list(), hmiPath, placedFolders);
         int next = -1;
-        for (int i = 0; i < int(packages.size()) && next < 0; ++i) {
-            if (packages[i]->stage == Package::Accepted && canExtract(i))
+        for (int i = 0; i < packages.size() && next < 0; ++i) {
+            if (packages[i].stage == Package::Accepted && plan.mayStart(i))
                 next = i;
         }
         if (next >= 0) {
-            const QList<int> batch = batchFrom(next);
+            // Batches only where the one listing run listed them all.
+            const QList<int> batch = batching ? plan.batchFrom(next, qMax(1, parallelRuns - running))
+                                              : QList<int>{next};
             if (batch.size() > 1)
                 startBatch(batch);
             else
                 startExtraction(next);
             continue;
         }
-        for (int i = 0; i < int(packages.size()) && next < 0; ++i) {
-            if (packages[i]->stage == Package::Waiting)
-                next = i;
-        }
-        if (next < 0)
+        const QList<int> waiting = packages.inStage(Package::Waiting);
+        if (waiting.isEmpty())
             return;
-        startListing(next);
+        startListing(waiting.first());
     }
 }
 
-// A package waits for every package before it that lands in one of its
-// project folders, so that where they overlap the later one's files win.
-bool PackageExtraction::canExtract(int index) const
+void PackageExtraction::startListing(int index)
 {
-    const QStringList folders = packages[index]->listing.topLevelFolderKeys();
-    for (int i = 0; i < index; ++i) {
-        const Package &earlier = *packages[i];
-        if (earlier.stage != Package::Accepted && earlier.stage != Package::Extracting
-            && earlier.stage != Package::Settling)
-            continue;
-        for (const QString &folder : earlier.listing.topLevelFolderKeys()) {
-            if (folders.contains(folder))
-                return false;
-        }
-    }
-    return true;
+    Package &package = packages[index];
+    package.stage = Package::Listing;
+    package.listingJob.reset(new ListingJob(archiver, package.path, disk.blockSize, runLimits));
+    connect(package.listingJob.get(), &Job::finished, this, [this, index] {
+        ListingJob *job = packages[index].listingJob.release();
+        job->deleteLater();
+        listed(*job, {index}, false);
+    });
+    ++running;
+    ++started;
+    package.listingJob->start();
 }
 
-// Small packages are extracted several in one 7-Zip run, each into a
-// folder of its own ("-o<staging>/*"): a process for each costs more than
-// their extraction. Where the one listing run listed them all and many are
-// ready, they are shared out over the free places, so that the cores stay
-// busy; a large package, one that replaces
-// a folder from before, one whose name a list file or 7-Zip's "*" cannot
-// carry, and one extracted alone after its batch failed go alone.
-QList<int> PackageExtraction::batchFrom(int first) const
+// One staging folder for the start, with a folder in it for each package
+// that 7-Zip makes (on its own thread of work, not the window's): the HMI
+// folder itself changes only as projects land.
+void PackageExtraction::startExtraction(int index)
 {
-    if (!isBatchable(first))
-        return {first};
-    QList<int> ready;
-    for (int i = first; i < int(packages.size()); ++i) {
-        if (packages[i]->stage == Package::Accepted && canExtract(i) && isBatchable(i))
-            ready.append(i);
+    Package &package = packages[index];
+    QString error;
+    if (!staging.make(hmiPath, &error)) {
+        package.failure = error;
+        package.stage = Package::Done;
+        package.hold.reset();
+        return;
     }
-    // Only where there are many: a few go side by side, each alone.
-    const int places = qMax(1, parallelRuns - running);
-    if (ready.size() < qMax(minimumBatched, 2 * places))
-        return {first};
-    const int size = qMin(maxBatchSize, (int(ready.size()) + places - 1) / places);
-    QList<int> batch;
-    QSet<QString> folders;
-    QSet<QString> names;
-    for (int i : qAsConst(ready)) {
-        const Package &package = *packages[i];
-        const QString name = landingKey(package.name.left(package.name.size() - 4)).toLower();
-        bool overlaps = names.contains(name);
-        for (const QString &folder : package.listing.topLevelFolderKeys())
-            overlaps = overlaps || folders.contains(folder);
-        if (overlaps)
-            continue;
-        names.insert(name);
-        for (const QString &folder : package.listing.topLevelFolderKeys())
-            folders.insert(folder);
-        batch.append(i);
-        if (batch.size() == size)
-            break;
-    }
-    return batch;
+    package.staging = staging.path() + QLatin1Char('/') + QString::number(index);
+    package.stage = Package::Extracting;
+    package.extractionJob.reset(new ExtractionJob(archiver, package.path, package.staging, runLimits));
+    // A project folder left from before this start goes before 7-Zip
+    // writes, into the staging folder.
+    const QStringList before = placing ? package.foldersFromBefore(hmiPath, placedFolders) : QStringList();
+    if (!before.isEmpty())
+        package.extractionJob->setReplaced(hmiPath, before,
+                                           staging.path() + QStringLiteral("/.replaced-") + QString::number(index));
+    connect(package.extractionJob.get(), &Job::finished, this, [this, index] { extractionEnded(index); });
+    ++running;
+    package.extractionJob->start();
 }
 
-bool PackageExtraction::isBatchable(int index) const
+void PackageExtraction::extractionEnded(int index)
 {
-    const Package &package = *packages[index];
-    if (!batching || package.alone || package.listing.unpackedSize() > batchedSize
-        || !package.name.endsWith(QLatin1String(".hmi"), Qt::CaseInsensitive)
-        || package.path.contains(QRegularExpression(QStringLiteral("[*?\\n\\r]"))))
-        return false;
-    for (const QString &folder : package.listing.topLevelFolders()) {
-        const QFileInfo there(QDir(hmiPath).filePath(folder));
-        if (placedFolders.contains(landingKey(folder)) || there.exists() || there.isSymLink())
-            return false;
-    }
-    return true;
+    Package &package = packages[index];
+    if (!package.extractionJob || !package.extractionJob->isFinished())
+        return;
+    --running;
+    started += package.extractionJob->archiverStarted();
+    const Package::Next next = package.extracted(*package.extractionJob, hmiPath, checks);
+    startSettling(index, next.refusal, next.refuse);
+    package.extractionJob.release()->deleteLater();
+    startRuns();
+    finishIfDone();
 }
 
 void PackageExtraction::startBatch(const QList<int> &members)
 {
     QString error;
-    makeStaging(&error);
+    staging.make(hmiPath, &error);
     QStringList paths;
     for (int index : members)
-        paths.append(QDir::toNativeSeparators(packages[index]->path));
-    const QString list = stagingRoot.isEmpty() ? QString() : writeListFile(paths);
-    if (list.isEmpty()) {
-        // Each goes alone instead.
-        for (int index : members)
-            packages[index]->alone = true;
-        return;
-    }
-    std::unique_ptr<Batch> batch(new Batch);
-    batch->members = members;
-    batch->listFile = list;
+        paths.append(packages[index].path);
     // Each batch in a folder of its own: a package named "3.hmi" is not
     // given the folder of the package extracted alone beside it as "3".
-    const QString folder = stagingRoot + QStringLiteral("/b") + QString::number(batches.size());
+    const QString folder = staging.path() + QStringLiteral("/b") + QString::number(batches.size());
+    std::unique_ptr<Batch> batch(new Batch);
+    if (staging.isMade())
+        batch->job.reset(new ExtractionJob(archiver, paths, folder, runLimits));
+    if (!batch->job || !batch->job->canStart()) {
+        // Each goes alone instead.
+        for (int index : members)
+            packages[index].alone = true;
+        return;
+    }
+    batch->members = members;
     for (int index : members) {
-        Package &package = *packages[index];
+        Package &package = packages[index];
         package.stage = Package::Extracting;
         package.batch = int(batches.size());
-        package.staging = folder + QLatin1Char('/') + archiveFolderName(package.path);
+        package.staging = folder + QLatin1Char('/') + ArchiverNames::folderOf(package.path);
     }
-    batch->job.reset(new ProgramJob(archiver,
-                                    {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-an"), noWildcards(),
-                                     QStringLiteral("-ai@") + QDir::toNativeSeparators(list),
-                                     QStringLiteral("-o") + QDir::toNativeSeparators(folder + QStringLiteral("/*")),
-                                     QStringLiteral("-bsp1")},
-                                    runLimits));
     const int number = int(batches.size());
-    connect(batch->job.get(), &ProgramJob::finished, this, [this, number] { batchEnded(number); });
+    connect(batch->job.get(), &Job::finished, this, [this, number] { batchEnded(number); });
     batches.push_back(std::move(batch));
     ++running;
     ++started;
@@ -584,356 +335,61 @@ void PackageExtraction::batchEnded(int number)
     Batch &batch = *batches[number];
     if (!batch.job || !batch.job->isFinished())
         return;
-    const ProgramRun run = batch.job->result();
+    const ProgramRun run = batch.job->run();
     batch.job.release()->deleteLater();
-    QFile::remove(batch.listFile);
     --running;
     QStringList failedStaging;
     for (int index : qAsConst(batch.members)) {
-        Package &package = *packages[index];
-        package.batch = -1;
-        if (run.succeeded()) {
-            startSettling(index, isAsListed(package)
-                                     ? QString()
-                                     : tr("it changed while it was extracted (the package file was replaced)"));
-        } else if (cancelled || run.ending() == ProgramRun::Cancelled) {
-            package.failure = archiverFailure(run);
-            package.failureDetails = run.report();
-            checks.extractedInPart(package.name, package.listing, package.failure);
-            startSettling(index, package.failure, false);
-        } else {
-            failedStaging.append(package.staging);
-            package.alone = true;
-            package.stage = Package::Accepted;
-        }
+        Package::Next next;
+        if (packages[index].extractedInBatch(run, cancelled, hmiPath, checks, &next))
+            startSettling(index, next.refusal, next.refuse);
+        else
+            failedStaging.append(packages[index].staging);
     }
-    if (!failedStaging.isEmpty()) {
-        cleanups.push_back(std::unique_ptr<Job>(new ThreadJob<bool>([failedStaging] {
-            for (const QString &folder : failedStaging)
-                FolderRemoval::remove(folder);
-            return true;
-        })));
-        Job *cleanup = cleanups.back().get();
-        connect(cleanup, &Job::finished, this, &PackageExtraction::finishIfDone);
-        cleanup->start();
-    }
+    if (!failedStaging.isEmpty())
+        removeLater(failedStaging);
     startRuns();
     finishIfDone();
 }
 
-// This start's staging folder, made with the first extraction, held and
-// reached through the hold from then on: 7-Zip writes into the folder
-// made, and only the program's account may write there.
-bool PackageExtraction::makeStaging(QString *error)
+void PackageExtraction::removeLater(const QStringList &folders)
 {
-    if (stagingHold)
-        return true;
-    const QString made = PackageStaging::make(hmiPath, error);
-    if (made.isEmpty())
-        return false;
-    std::unique_ptr<FolderHold> hold(new FolderHold);
-    if (!hold->open(made) || !hold->isPrivate()) {
-        *error = PackageStaging::tr("the staging folder was changed by someone else as it was made");
-        return false;
-    }
-    stagingFolder = made;
-    stagingHold = std::move(hold);
-    stagingRoot = stagingHold->path();
-    return true;
+    cleanups.push_back(std::unique_ptr<Job>(new LeftoverRemoval(folders)));
+    Job *removal = cleanups.back().get();
+    connect(removal, &Job::finished, this, &PackageExtraction::finishIfDone);
+    removal->start();
 }
 
-void PackageExtraction::startListing(int index)
-{
-    Package &package = *packages[index];
-    package.listing = PackageListing(disk.blockSize);
-    package.stage = Package::Listing;
-    // In UTF-8 on every system: 7-Zip on Windows otherwise writes names in
-    // the console's code page, and names with accents would not match.
-    package.job.reset(new ProgramJob(archiver,
-                                     {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"),
-                                      QStringLiteral("-sccUTF-8"), package.path, noWildcards()},
-                                     runLimits, [&package](const QByteArray &output) { package.listing.addOutput(output); }));
-    connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
-    ++running;
-    ++started;
-    package.job->start();
-}
-
-void PackageExtraction::startExtraction(int index)
-{
-    Package &package = *packages[index];
-    // One staging folder for the start, with a folder in it for each
-    // package that 7-Zip makes (on its own thread of work, not the
-    // window's): the HMI folder itself changes only as projects land.
-    QString error;
-    if (!makeStaging(&error)) {
-        package.failure = error;
-        package.stage = Package::Done;
-        package.hold.reset();
-        return;
-    }
-    package.staging = stagingRoot + QLatin1Char('/') + QString::number(index);
-    package.stage = Package::Extracting;
-    ++running;
-    // A project folder left from before this start is replaced, not merged
-    // into: it goes before 7-Zip writes, so that its space is free for the
-    // package as the checks counted it. Moved aside into the staging
-    // folder first, it never looks like a project again, whatever happens;
-    // on another thread, as a move Windows refuses for a moment is tried
-    // again.
-    QStringList before;
-    for (const QString &folder : package.listing.topLevelFolders()) {
-        const QFileInfo info(QDir(hmiPath).filePath(folder));
-        if (placing && !placedFolders.contains(landingKey(folder)) && (info.exists() || info.isSymLink()))
-            before.append(folder);
-    }
-    if (before.isEmpty()) {
-        startArchiver(index);
-        return;
-    }
-    const QString aside = package.staging + QStringLiteral("/.replaced");
-    const QString hmi = hmiPath;
-    package.clearing.reset(new ThreadJob<QString>([before, aside, hmi] {
-        QString error;
-        for (const QString &folder : before) {
-            if (!QDir().mkpath(aside)
-                || !PackageStaging::moveIntoPlace(QDir(hmi).filePath(folder), aside + QLatin1Char('/') + folder, &error))
-                return PackageStaging::tr("the folder there from before could not be moved aside: %1").arg(error);
-        }
-        FolderRemoval::remove(aside);
-        return QString();
-    }));
-    connect(package.clearing.get(), &Job::finished, this, [this, index] { cleared(index); });
-    package.clearing->start();
-}
-
-void PackageExtraction::cleared(int index)
-{
-    Package &package = *packages[index];
-    const QString error = package.clearing->result();
-    package.clearing.release()->deleteLater();
-    if (error.isEmpty()) {
-        startArchiver(index);
-        return;
-    }
-    --running;
-    package.failure = error;
-    checks.extractedInPart(package.name, package.listing, package.failure);
-    startSettling(index, package.failure, false);
-    startRuns();
-    finishIfDone();
-}
-
-// 7-Zip extracts the package into its staging folder.
-void PackageExtraction::startArchiver(int index)
-{
-    Package &package = *packages[index];
-    if (cancelled) {
-        --running;
-        package.failure = archiverFailure(ProgramRun::cancelledBeforeStart());
-        checks.extractedInPart(package.name, package.listing, package.failure);
-        startSettling(index, package.failure, false);
-        return;
-    }
-    // 7-Zip prints its percentage as it goes, also into a pipe: the run
-    // counts as alive while it moves.
-    package.job.reset(new ProgramJob(archiver,
-                                     {QStringLiteral("x"), QStringLiteral("-y"), package.path,
-                                      QStringLiteral("-o") + QDir::toNativeSeparators(package.staging),
-                                      QStringLiteral("-bsp1"), noWildcards()},
-                                     runLimits));
-    connect(package.job.get(), &ProgramJob::finished, this, [this, index] { runEnded(index); });
-    ++started;
-    package.job->start();
-}
-
-void PackageExtraction::runEnded(int index)
-{
-    Package &package = *packages[index];
-    if (!package.job || !package.job->isFinished())
-        return;
-    const ProgramRun run = package.job->result();
-    // The job is still inside its signal: it goes once that has returned.
-    package.job.release()->deleteLater();
-    --running;
-    if (cancelled && package.stage == Package::Listing) {
-        // A listing writes nothing: the package was simply not extracted.
-        package.stage = Package::NotExtracted;
-    } else if (package.stage == Package::Listing) {
-        package.listing.finish();
-        package.listingRun = run;
-        package.stage = Package::Listed;
-        decide();
-    } else if (run.succeeded()) {
-        startSettling(index, isAsListed(package) ? QString() : tr("it changed while it was extracted (the package file was replaced)"));
-    } else if (run.ending() == ProgramRun::NotStarted) {
-        // 7-Zip never ran: the package is as it was, and reported with
-        // its own reason among those not extracted.
-        package.failureDetails = run.report();
-        startSettling(index, archiverFailure(run));
-    } else {
-        package.failure = archiverFailure(run);
-        package.failureDetails = run.report();
-        // Whatever it wrote stays in its staging folder, which goes; the
-        // projects it was to make are not whole.
-        checks.extractedInPart(package.name, package.listing, package.failure);
-        startSettling(index, package.failure, false);
-    }
-    startRuns();
-    finishIfDone();
-}
-
-// The package file is still the one that was listed: the file held has
-// not been written to, and it is still the file at its name.
-bool PackageExtraction::isAsListed(const Package &package) const
-{
-    FileHold now;
-    return package.identity.size >= 0 && (!package.hold || package.hold->identity() == package.identity)
-           && now.open(hmiPath, package.name) && now.identity() == package.identity;
-}
-
-// On another thread, as it reads what 7-Zip made: the package compared
-// with its listing and put in place (or, refused or failed, only its
-// staging folder removed).
 void PackageExtraction::startSettling(int index, const QString &refusal, bool refuse)
 {
-    Package &package = *packages[index];
+    Package &package = packages[index];
     package.stage = Package::Settling;
-    const QString staging = package.staging;
-    const QString hmi = hmiPath;
-    const PackageListing listing = package.listing;
-    const QSet<QString> placedBefore = placedFolders;
-    const QMap<QString, QString> knownBinaries = checks.knownBinaries();
-    const bool place = placing;
-    package.settling.reset(new ThreadJob<PackageStaging::Result>([=] {
-        if (!refusal.isEmpty()) {
-            FolderRemoval::remove(staging);
-            PackageStaging::Result result;
-            result.refusal = refusal;
-            return result;
-        }
-        return PackageStaging::settle(staging, hmi, listing, placedBefore, knownBinaries, place);
-    }));
+    if (refusal.isEmpty())
+        package.settling.reset(new SettlingJob(package.staging, package.listing,
+                                               {hmiPath, placedFolders, checks.knownBinaries(), placing}));
+    else
+        package.settling.reset(new SettlingJob(package.staging, refusal));
     connect(package.settling.get(), &Job::finished, this, [this, index, refuse] { settled(index, refuse); });
     package.settling->start();
 }
 
 void PackageExtraction::settled(int index, bool refuse)
 {
-    Package &package = *packages[index];
+    Package &package = packages[index];
     const PackageStaging::Result result = package.settling->result();
     package.settling.release()->deleteLater();
-    package.hold.reset();
-    package.stage = Package::Done;
-    if (!result.refusal.isEmpty()) {
-        if (refuse) {
-            checks.refuseExtracted(package.name, result.refusal);
-            package.refusal = result.refusal;
-        }
-    } else {
-        checks.binariesExtracted(result.binaries, QDateTime::currentDateTime());
-        checks.extracted(package.name, package.listing, package.signer);
-        for (const QString &folder : package.listing.topLevelFolders()) {
-            if (!placing)
-                continue;
-            // A folder put in place only in part is this start's all the
-            // same: what lies there now came from the package.
-            checks.placed(folder);
-            if (result.notPlaced.contains(folder))
-                checks.placedInPart(package.name, folder, result.notPlaced.value(folder));
-            else
-                placedFolders.insert(landingKey(folder));
-        }
-    }
+    package.settled(result, refuse, placing, checks, placedFolders);
     startRuns();
     finishIfDone();
-}
-
-// The checks in name order, as far as the packages have been listed, each
-// against the space the accepted packages before it leave free.
-void PackageExtraction::decide()
-{
-    while (decided < int(packages.size())
-           && (packages[decided]->stage == Package::Listed || packages[decided]->stage == Package::Refused)) {
-        Package &package = *packages[decided];
-        ++decided;
-        // Refused before its listing: its signature did not hold.
-        if (package.stage == Package::Refused)
-            continue;
-        if (package.listingRun.ending() == ProgramRun::NotStarted) {
-            // Without an archiver there is nothing to extract with either;
-            // nothing of the package was touched.
-            package.refusal = archiverFailure(package.listingRun);
-            checks.refuseExtracted(package.name, package.refusal);
-            package.failureDetails = package.listingRun.report();
-            package.stage = Package::Done;
-            continue;
-        }
-        const QString unlisted = listingFailure(package.listingRun);
-        // What it adds beyond the files it replaces: folders left from an
-        // earlier start that did not end with Close give their blocks back.
-        qint64 needed = package.listing.diskSize();
-        if (disk.bytesAvailable >= 0 && needed != PackageListing::tooLarge)
-            needed = qMax<qint64>(0, needed - package.listing.replacedDiskSize(hmiPath));
-        package.refusal = checks.check(package.name, unlisted, package.listing, disk.bytesAvailable, needed);
-        if (!package.refusal.isEmpty()) {
-            if (!unlisted.isEmpty())
-                package.failureDetails = package.listingRun.report();
-            package.stage = Package::Refused;
-            continue;
-        }
-        if (disk.bytesAvailable >= 0)
-            disk.bytesAvailable -= needed;
-        package.stage = Package::Accepted;
-    }
-}
-
-bool PackageExtraction::isDone() const
-{
-    if (running > 0 || cleanup || signing)
-        return false;
-    for (const auto &job : cleanups) {
-        if (!job->isFinished())
-            return false;
-    }
-    for (const auto &package : packages) {
-        if (package->stage != Package::Refused && package->stage != Package::Done
-            && package->stage != Package::NotExtracted)
-            return false;
-    }
-    return true;
 }
 
 // "3 of 12 packages done; extracting Conveyor.hmi: 45 %, listing Press.hmi"
 QString PackageExtraction::progressText() const
 {
-    int done = 0;
-    int batched = 0;
-    QStringList working;
-    for (const auto &package : packages) {
-        if (package->stage == Package::Refused || package->stage == Package::Done
-            || package->stage == Package::NotExtracted) {
-            ++done;
-        } else if (package->stage == Package::Listing) {
-            working.append(tr("listing %1").arg(package->name));
-        } else if (package->stage == Package::Settling) {
-            working.append(tr("checking %1").arg(package->name));
-        } else if (package->stage == Package::Extracting && package->batch >= 0) {
-            ++batched;
-        } else if (package->stage == Package::Extracting && package->job) {
-            const int percent = package->job->percent();
-            working.append(percent < 0 ? tr("extracting %1").arg(package->name)
-                                       : tr("extracting %1: %2 %").arg(package->name).arg(percent));
-        }
-    }
-    if (batched > 0)
-        working.append(tr("extracting %n packages", nullptr, batched));
-    QString text = tr("%1 of %n packages done", nullptr, int(packages.size())).arg(done);
-    if (combinedJob)
-        working.prepend(tr("listing %n packages", nullptr, int(combinedMembers.size())));
+    QStringList first;
     if (signing)
-        working.prepend(tr("checking the signatures of %n packages", nullptr, int(packages.size())));
-    if (!working.isEmpty())
-        text += QStringLiteral("; ") + working.join(QStringLiteral(", "));
-    return text;
+        first.append(tr("checking the signatures of %n packages", nullptr, packages.size()));
+    if (combinedJob)
+        first.append(tr("listing %n packages", nullptr, int(combinedMembers.size())));
+    return packages.progressText(first);
 }

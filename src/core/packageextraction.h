@@ -2,13 +2,14 @@
 #define PACKAGEEXTRACTION_H
 
 #include "diskspace.h"
+#include "extractionpackages.h"
 #include "job.h"
-#include "threadjob.h"
 #include "packagechecks.h"
 #include "packagefinding.h"
-#include "packagelisting.h"
+#include "packageoutcome.h"
 #include "packagesignature.h"
 #include "programrun.h"
+#include "stagingfolder.h"
 
 #include <QList>
 #include <QSet>
@@ -29,7 +30,15 @@
 // the disk's free space. Each is extracted into a staging folder of its own
 // and put in place only once what 7-Zip made matches its listing
 // (PackageStaging): a package lands whole or not at all.
-class FolderHold;
+//
+// The stages are jobs of their own: the clean-up of what a killed start
+// left (LeftoverRemoval), the signatures (SignatureJob), the listing
+// (ListingJob), the extraction of one package or a batch into staging
+// (ExtractionJob) and the settling into place (SettlingJob). This decides
+// what runs when, and how many at once.
+class ExtractionJob;
+class ListingJob;
+class SignatureJob;
 
 class PackageExtraction : public Job
 {
@@ -69,12 +78,12 @@ public:
     // and how its run ended, in name order, and the details of every such
     // run; what the checks refused; project folders made of several
     // extracted packages.
-    QList<PackageFinding> failures() const;
-    QString details() const;
+    QList<PackageFinding> failures() const { return packages.failures(); }
+    QString details() const { return packages.details(); }
     QList<PackageFinding> refusals() const { return checks.refusals(); }
     // The packages not extracted because the work was cancelled; those
     // ended part-way are among the failures.
-    QStringList cancelledPackages() const;
+    QStringList cancelledPackages() const { return packages.cancelled(); }
     QStringList mergedFolders() const { return checks.mergedFolders(); }
     // The user cancelled the work.
     bool isCancelled() const { return cancelled; }
@@ -83,56 +92,33 @@ public:
     // The checks, which know which packages made each project folder.
     const PackageChecks &packageChecks() const { return checks; }
 
-    // What became of one package, in name order: taken (extracted whole,
-    // or in a check, it would be), or why not; who signed it; the project
-    // folders its listing named.
-    struct Outcome
-    {
-        QString package;
-        bool taken = false;
-        QString reason;
-        Signer signer;
-        QStringList folders;
-    };
-    QList<Outcome> outcomes() const;
+    // What became of each package, in name order.
+    using Outcome = PackageOutcome;
+    QList<Outcome> outcomes() const { return packages.outcomes(); }
 
 public slots:
     // No run starts any more, and the runs going on are ended.
     void cancel() override;
 
 private:
-    struct Package;
+    using Package = ExtractionPackage;
     struct Batch;
 
-    // Packages up to this size unpacked go several in one 7-Zip run, at
-    // most this many.
-    static const qint64 batchedSize = 1024 * 1024;
-    static const int maxBatchSize = 64;
-    // Batches are made where at least this many packages are ready.
-    static const int minimumBatched = 16;
-
     void begin();
-    void holdPackages();
     void checkSignatures();
+    void signaturesChecked();
     void startListings();
     void startCombinedListing();
-    void combinedListingEnded();
+    void listed(const ListingJob &job, const QList<int> &members, bool combined);
     void startRuns();
-    void decide();
-    bool canExtract(int index) const;
-    QList<int> batchFrom(int first) const;
-    bool isBatchable(int index) const;
     void startBatch(const QList<int> &members);
     void batchEnded(int number);
-    bool makeStaging(QString *error);
     void startListing(int index);
     void startExtraction(int index);
-    void cleared(int index);
-    void startArchiver(int index);
-    void runEnded(int index);
-    bool isAsListed(const Package &package) const;
+    void extractionEnded(int index);
     void startSettling(int index, const QString &refusal, bool refuse = true);
     void settled(int index, bool refuse);
+    void removeLater(const QStringList &folders);
     bool isDone() const;
     void finishIfDone();
 
@@ -142,32 +128,26 @@ private:
     int parallelRuns;
     std::function<DiskSpace(const QString &)> measureDisk = DiskSpace::of;
     bool placing = true;
-    std::vector<std::unique_ptr<Package>> packages;
+    ExtractionPackages packages;
     PackageChecks checks;
-    // Packages decided so far, in name order, and the disk with what the
-    // accepted ones will take counted off its free space.
-    int decided = 0;
+    // The disk, with what the accepted packages will take counted off its
+    // free space.
     DiskSpace disk;
     int running = 0;
     int started = 0;
     bool cancelled = false;
-    // All packages listed in one run, until it has ended.
-    std::unique_ptr<ProgramJob> combinedJob;
-    std::unique_ptr<CombinedListing> combinedListing;
-    QString listFile;
+    // All packages listed in one run, until it has ended, and the packages
+    // it lists, by index.
+    std::unique_ptr<ListingJob> combinedJob;
+    QList<int> combinedMembers;
     std::vector<std::unique_ptr<Batch>> batches;
     // The packages were listed all in one run.
     bool batching = false;
     std::vector<std::unique_ptr<Job>> cleanups;
     PackageSignature::Trust trust;
-    std::unique_ptr<ThreadJob<QList<PackageSignature::Check>>> signing;
-    // The packages the one listing run lists, by index.
-    QList<int> combinedMembers;
-    // This start's staging folder, made with the first extraction: its
-    // path through the hold, and as made.
-    QString stagingRoot;
-    QString stagingFolder;
-    std::unique_ptr<FolderHold> stagingHold;
+    std::unique_ptr<SignatureJob> signing;
+    // This start's staging folder, made with the first extraction.
+    StagingFolder staging;
     // Staging folders a killed start left, being removed.
     std::unique_ptr<Job> cleanup;
     // The project folders the packages of this start placed, by landingKey.

@@ -1,7 +1,10 @@
 #include "packagelisting.h"
 
+#include "visibletext.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <limits>
@@ -12,15 +15,18 @@ namespace {
 const int quotedNames = 3;
 
 // Windows' path rules, as 7-Zip extracts there: "\" separates as "/"
-// does, and a drive makes a link's target absolute (names compare as
-// landingKey has it). Elsewhere 7-Zip writes "a\b" as one file of that
-// name. The one place where the two systems part.
+// does, a drive makes a link's target absolute, and a name's length counts
+// in UTF-16 units (NTFS); names compare as landingKey has it. Elsewhere
+// 7-Zip writes "a\b" as one file of that name, and a length counts in bytes
+// of UTF-8. The one place where the two systems part.
 #ifdef Q_OS_WIN
 const bool backslashSeparates = true;
 const bool drivesExist = true;
+const bool lengthInUtf16 = true;
 #else
 const bool backslashSeparates = false;
 const bool drivesExist = false;
+const bool lengthInUtf16 = false;
 #endif
 
 QString withSlashes(const QString &path)
@@ -48,6 +54,15 @@ QString landingName(QString name)
         name.prepend(QLatin1Char('_'));
 #endif
     return name;
+}
+
+// Longer than longest in the system's unit. A UTF-16 unit is at most
+// three bytes of UTF-8.
+bool isLongerThan(const QString &name, int longest)
+{
+    if (name.size() * (lengthInUtf16 ? 1 : 3) <= longest)
+        return false;
+    return (lengthInUtf16 ? name.size() : name.toUtf8().size()) > longest;
 }
 
 // The components of an entry's path as the archiver on this system
@@ -132,8 +147,10 @@ void PackageListing::finish()
     pending.clear();
     endEntry();
     // A link is judged once every folder of the package is known.
+    checkHardLinks();
     for (const auto &link : qAsConst(links))
         checkLink(link.first, link.second);
+    checkFoldersTwice();
 }
 
 qint64 PackageListing::diskSize() const
@@ -194,6 +211,53 @@ void PackageListing::checkLink(const QStringList &components, const QString &lin
         someLinksOut.append(components.join(QLatin1Char('/')) + QStringLiteral(" -> ") + linkText);
 }
 
+// 7-Zip makes a hard link another name of the file its target names from
+// the package's top. One that is absolute or leads out is a link out; one
+// inside counts with its target's size, as it is placed as a copy.
+void PackageListing::checkHardLinks()
+{
+    QHash<QString, qint64> sizes;
+    for (const auto &file : qAsConst(files))
+        sizes.insert(landingKey(file.first), file.second);
+    for (const auto &link : qAsConst(hardLinks)) {
+        QPair<QString, qint64> &file = files[link.first];
+        // Named from the top: as if the link lay there.
+        if (leadsOut({QString()}, link.second)) {
+            ++linksOutSeen;
+            if (someLinksOut.size() < quotedNames)
+                someLinksOut.append(file.first + QStringLiteral(" -> ") + link.second);
+            continue;
+        }
+        const QString target = landingComponents(link.second).join(QLatin1Char('/'));
+        hardLinkTargets.insert(file.first, target);
+        const qint64 targetSize = sizes.value(landingKey(target));
+        file.second = targetSize;
+        sizes.insert(landingKey(file.first), targetSize);
+        size = saturatingAdd(size, targetSize);
+        fileBlocksSize = saturatingAdd(fileBlocksSize, blocksOf(targetSize) - blockSize);
+    }
+}
+
+// A file or a hard link where a folder is lands as one of the two. (A
+// symbolic link where a folder is would have 7-Zip write through it,
+// which it refuses in its own words.)
+void PackageListing::checkFoldersTwice()
+{
+    const QSet<QString> folderKeys = listedFolders();
+    for (const auto &file : qAsConst(files)) {
+        const QString key = landingKey(file.first);
+        if (folderKeys.contains(key) && !linkPaths.contains(key))
+            addTwice(file.first);
+    }
+}
+
+void PackageListing::addTwice(const QString &name)
+{
+    ++twiceSeen;
+    if (someTwice.size() < quotedNames && !someTwice.contains(name))
+        someTwice.append(name);
+}
+
 bool PackageListing::leadsOut(const QStringList &components, const QString &linkText) const
 {
     const QString target = withSlashes(linkText);
@@ -224,8 +288,15 @@ void PackageListing::addLine(const QByteArray &rawLine)
     const QByteArray key = equals < 0 ? line.trimmed() : line.left(equals);
     const QByteArray value = equals < 0 ? QByteArray() : line.mid(equals + 3);
     if (key == "Path") {
+        // Lines before it with no blank line between are no entry's.
+        keyed = false;
         endEntry();
         path = QString::fromUtf8(value);
+        if (path.contains(QChar::ReplacementCharacter) && !isUtf8(value)) {
+            ++notUtf8Seen;
+            if (someNotUtf8.size() < quotedNames)
+                someNotUtf8.append(textOfBytes(value));
+        }
     } else if (key == "Folder") {
         folder = value == "+";
     } else if (key == "Attributes") {
@@ -243,50 +314,78 @@ void PackageListing::addLine(const QByteArray &rawLine)
         entrySize = read && declared <= qulonglong(tooLarge) ? qint64(declared) : tooLarge;
     } else if (key == "Symbolic Link") {
         linkTarget = QString::fromUtf8(value);
+    } else if (key == "Hard Link") {
+        hardLinkTarget = QString::fromUtf8(value);
     } else if (key == "Anti") {
         anti = value == "+";
     }
+    keyed = keyed || equals >= 0;
 }
 
 void PackageListing::endEntry()
 {
-    if (path.isNull())
-        return;
     const QStringList components = landingComponents(path);
-    if (anti) {
+    if (path.isNull() && keyed && !anti) {
+        // An entry without a name, ended by a blank line (or the output's
+        // end) as entries are: a single compressed stream (.xz, .bz2, ...)
+        // lists one, and 7-Zip writes it into the HMI folder.
+        ++entries;
+        ++topLevelFilesSeen;
+        if (someTopLevelFiles.size() < quotedNames)
+            someTopLevelFiles.append(QString());
+        size = saturatingAdd(size, entrySize);
+        fileBlocksSize = saturatingAdd(fileBlocksSize, blocksOf(entrySize));
+    } else if (anti && !path.isNull()) {
         ++antiItems;
     } else if (!components.isEmpty()) {
-        ++entries;
-        if (components.size() == 1 && !folder) {
-            ++topLevelFilesSeen;
-            if (someTopLevelFiles.size() < quotedNames)
-                someTopLevelFiles.append(components.first());
-        } else {
-            folders.insert(components.first());
-        }
-        // Every folder on the way takes a block, once.
-        QString folderPath;
-        const int folderDepth = folder ? components.size() : components.size() - 1;
-        for (int i = 0; i < folderDepth; ++i) {
-            folderPath += QLatin1Char('/') + components.at(i);
-            folderPaths.insert(folderPath);
-        }
-        if (!folder) {
-            size = saturatingAdd(size, entrySize);
-            fileBlocksSize = saturatingAdd(fileBlocksSize, blocksOf(entrySize));
-            files.append(qMakePair(components.join(QLatin1Char('/')), entrySize));
-        }
-        if (!linkTarget.isEmpty())
-            links.append(qMakePair(components, linkTarget));
-        if (!linkTarget.isEmpty() || linkByAttributes)
-            linkPaths.insert(landingKey(components.join(QLatin1Char('/'))));
+        addEntry(components);
     }
     path = QString();
     folder = false;
     anti = false;
     entrySize = 0;
     linkTarget = QString();
+    hardLinkTarget = QString();
     linkByAttributes = false;
+    keyed = false;
+}
+
+void PackageListing::addEntry(const QStringList &components)
+{
+    ++entries;
+    if (components.size() == 1 && !folder) {
+        ++topLevelFilesSeen;
+        if (someTopLevelFiles.size() < quotedNames)
+            someTopLevelFiles.append(components.first());
+    } else {
+        folders.insert(components.first());
+    }
+    for (const QString &name : components)
+        overlongName = overlongName || isLongerThan(name, longestName);
+    // Every folder on the way takes a block, once.
+    QString folderPath;
+    const int folderDepth = folder ? components.size() : components.size() - 1;
+    for (int i = 0; i < folderDepth; ++i) {
+        folderPath += QLatin1Char('/') + components.at(i);
+        folderPaths.insert(folderPath);
+    }
+    const QString joined = components.join(QLatin1Char('/'));
+    overlongName = overlongName || isLongerThan(joined, longestPath);
+    if (!folder) {
+        size = saturatingAdd(size, entrySize);
+        fileBlocksSize = saturatingAdd(fileBlocksSize, blocksOf(entrySize));
+        if (!hardLinkTarget.isEmpty())
+            hardLinks.append(qMakePair(int(files.size()), hardLinkTarget));
+        files.append(qMakePair(joined, entrySize));
+        const QString key = landingKey(joined);
+        if (fileKeys.contains(key))
+            addTwice(joined);
+        fileKeys.insert(key);
+    }
+    if (!linkTarget.isEmpty())
+        links.append(qMakePair(components, linkTarget));
+    if (!linkTarget.isEmpty() || linkByAttributes)
+        linkPaths.insert(landingKey(joined));
 }
 
 CombinedListing::CombinedListing(const QStringList &paths, qint64 blockSize)

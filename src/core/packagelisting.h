@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -30,14 +31,41 @@ public:
     void addOutput(const QByteArray &output);
     void finish();
 
-    // Whether the listing named any entry at all.
+    // The longest name of a file or folder that the file systems of either
+    // system take (NTFS in UTF-16 units, ext4 and most others in bytes).
+    static const int longestName = 255;
+    // The longest path of an entry it takes, counted in the same unit.
+    // Linux takes no path of more than 4,096 bytes, and 7-Zip writes each
+    // entry under its staging folder (through the program's descriptor,
+    // /proc/<pid>/fd/<n>/<package>/), which this leaves room for. Windows
+    // takes longer ones, but Wine hands them to Linux, and Close removes
+    // none of them there: one bound for both.
+    static const int longestPath = 3840;
+
+    // Whether the listing named any entry at all (one without a name, as a
+    // single compressed stream has, counts).
     bool isEmpty() const { return entries == 0; }
     // A line past maxLineLength came, and the rest was not read.
     bool hasOverlongLine() const { return overlong; }
+    // A name on an entry's path is longer than longestName, or the path
+    // longer than longestPath.
+    bool hasOverlongName() const { return overlongName; }
+    // Entries whose path is not UTF-8 (on Linux 7-Zip lists and writes a
+    // name as the bytes it is in the package): up to a few, as textOfBytes
+    // shows them, and how many. No name of the program's holds them.
+    QStringList namesNotUtf8() const { return someNotUtf8; }
+    int nameNotUtf8Count() const { return notUtf8Seen; }
+    // Paths that land twice: a file or link listed twice, or where a
+    // folder is (a folder listed twice is one folder). Up to a few, and
+    // how many.
+    QStringList namesTwice() const { return someTwice; }
+    int nameTwiceCount() const { return twiceSeen; }
     // Entries that delete files when extracted (7-Zip's anti-items).
     int antiItemCount() const { return antiItems; }
     // Entries that would land directly in the HMI folder as files: up to a
-    // few of their names, and how many there are.
+    // few of their names, and how many there are. An entry without a name
+    // (a single compressed stream) lands there too, named after the
+    // package: its name here is empty.
     QStringList topLevelFiles() const { return someTopLevelFiles; }
     int topLevelFileCount() const { return topLevelFilesSeen; }
     // The folders it would make directly in the HMI folder, and the same
@@ -45,8 +73,10 @@ public:
     // Windows).
     QStringList topLevelFolders() const { return folders.values(); }
     QStringList topLevelFolderKeys() const;
-    // Symbolic links whose target is absolute or leads out of the
-    // package's own folders: up to a few as "link -> target", and how many.
+    // Links whose target is absolute or leads out of the package's own
+    // folders: up to a few as "link -> target", and how many. A symbolic
+    // link's target is named from its folder, a hard link's from the
+    // package's top.
     QStringList linksLeadingOut() const { return someLinksOut; }
     int linkLeadingOutCount() const { return linksOutSeen; }
     // Sizes as declared, summed without wrapping: a size that cannot be
@@ -67,9 +97,13 @@ public:
     // folders, and the entries that are links (with the target where the
     // listing gives it; a 7z package gives it in the entry's data only,
     // and marks the link in its attributes). Paths compare by landingKey.
+    // A hard link is listed with no size of its own: it counts with its
+    // target's, as what is placed holds it as a copy of its own.
     QList<QPair<QString, qint64>> listedFiles() const { return files; }
     QSet<QString> listedFolders() const;
     QSet<QString> listedLinks() const;
+    // The hard links inside its folders: each one's path to its target's.
+    QMap<QString, QString> listedHardLinks() const { return hardLinkTargets; }
     // Whether a link at that path (its components) with that target would
     // point out of the package's own folders once extracted.
     bool leadsOut(const QStringList &components, const QString &target) const;
@@ -77,7 +111,11 @@ public:
 private:
     void addLine(const QByteArray &line);
     void endEntry();
+    void addEntry(const QStringList &components);
     void checkLink(const QStringList &components, const QString &target);
+    void checkHardLinks();
+    void checkFoldersTwice();
+    void addTwice(const QString &name);
     qint64 blocksOf(qint64 bytes) const;
 
     qint64 blockSize;
@@ -88,7 +126,11 @@ private:
     bool anti = false;
     qint64 entrySize = 0;
     QString linkTarget;
+    QString hardLinkTarget;
     bool linkByAttributes = false;
+    // A "Key = value" line of the entry came (an entry may have no path).
+    bool keyed = false;
+    bool overlongName = false;
     int entries = 0;
     int antiItems = 0;
     qint64 size = 0;
@@ -103,6 +145,15 @@ private:
     QSet<QString> linkPaths;
     QStringList someLinksOut;
     int linksOutSeen = 0;
+    QStringList someNotUtf8;
+    int notUtf8Seen = 0;
+    // The files' and links' paths by landingKey, for names twice.
+    QSet<QString> fileKeys;
+    QStringList someTwice;
+    int twiceSeen = 0;
+    // Hard links as listed: their index in files, and the target named.
+    QList<QPair<int, QString>> hardLinks;
+    QMap<QString, QString> hardLinkTargets;
 };
 
 // The listings of several packages made by one run of the archiver

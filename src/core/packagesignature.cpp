@@ -61,6 +61,13 @@ PackageSignature::Trust PackageSignature::trustedKeys(const QString &folder)
     Trust trust;
     const QString path = folder.isEmpty() ? LineFolders::trustedKeysFolder() : folder;
     const QFileInfo info(path);
+    // Where even the folder that holds it cannot be looked into, nobody
+    // can tell whether a site turned signatures on: they stay required.
+    if (!QFileInfo(info.absolutePath()).isDir()) {
+        trust.required = true;
+        trust.problem = notMended(tr("trusted-keys cannot be read"));
+        return trust;
+    }
     if (!info.exists() && !info.isSymLink())
         return trust;
     trust.required = true;

@@ -5,6 +5,7 @@
 #include "hmiproject.h"
 #include "linefolders.h"
 #include "packagelisting.h"
+#include "stagedhardlinks.h"
 #include "visibletext.h"
 
 #include <QBuffer>
@@ -156,6 +157,8 @@ PackageStaging::Result PackageStaging::settle(const QString &staging, const QStr
 {
     Result result;
     result.refusal = compare(staging, listing);
+    if (result.refusal.isEmpty())
+        result.refusal = StagedHardLinks::separate(staging, listing.listedHardLinks());
     if (result.refusal.isEmpty()) {
         result.binaries = binaries(staging, hmiPath, listing, knownBinaries);
         for (const QString &folder : listing.topLevelFolders()) {
@@ -171,11 +174,12 @@ PackageStaging::Result PackageStaging::settle(const QString &staging, const QStr
 }
 
 // What 7-Zip made must be what the listing named: every entry listed, each
-// file of its listed size, each link listed as a link and pointing inside
-// the package's own folders. A package replaced between its listing and
-// its extraction, or changed while it was read, shows here; and a 7z
-// package's links, whose targets its listing does not give, are judged
-// here as the listing judges the others'.
+// file of its listed size (a hard link of its target's, and a copy of
+// it), each link listed as a link and pointing inside the package's own
+// folders. The package file is the one listed by then (PackageExtraction
+// compares it first): a difference is 7-Zip writing other than it lists.
+// A 7z package's links, whose targets its listing does not give, are
+// judged here as the listing judges the others'.
 namespace {
 
 // Names found, a few of them quoted, and how many there are.
@@ -248,8 +252,10 @@ QString PackageStaging::compare(const QString &staging, const PackageListing &li
     }
     if (controlNames.count > 0)
         return tr("it holds names with a line break or another control character in them (%1)").arg(controlNames.text());
+    for (const QString &difference : StagedHardLinks::differences(staging, listing.listedHardLinks()))
+        differences.add(difference);
     if (differences.count > 0)
-        return tr("it changed while it was extracted (%1)").arg(differences.text());
+        return tr("7-Zip wrote other than its listing says (%1)").arg(differences.text());
     if (linksOut.count > 0)
         return QCoreApplication::translate("PackageChecks", "it holds links that lead out of its folders (%1)")
             .arg(linksOut.text());

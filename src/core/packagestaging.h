@@ -39,9 +39,10 @@ public:
     // What settling one extracted package found and did.
     struct Result
     {
-        // Why none of it was placed: what it made differs from its listing
-        // (the package changed while it was extracted), or a link in it
-        // leads out of its folders. Empty where it was placed.
+        // Why none of it was placed: what 7-Zip made differs from its
+        // listing, a link in it leads out of its folders, or a hard link
+        // in it could not be made a file of its own. Empty where it was
+        // placed.
         QString refusal;
         QList<Binary> binaries;
         // Folders that could not be put in place whole, and why.
@@ -58,7 +59,8 @@ public:
     static QString make(const QString &hmiPath, QString *error);
 
     // The work once 7-Zip has extracted a package into staging: compared
-    // with its listing; the binaries its manifests name digested (for a
+    // with its listing; its hard links made files of their own
+    // (StagedHardLinks); the binaries its manifests name digested (for a
     // folder without a manifest of its own, the binary of knownBinaries,
     // folder key to path, which an earlier package's manifest named);
     // its project folders put in place: a folder that an earlier package

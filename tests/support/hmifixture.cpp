@@ -12,6 +12,12 @@
 
 #include <algorithm>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 const QString archiverPath = QStringLiteral("Korvanta/bins/Compressor/7Zip/7z.exe");
 const QString stagingFolder = QStringLiteral(".upload-staging-*");
 
@@ -292,4 +298,49 @@ bool makePackage(const QString &package, const QString &staging, const QStringLi
     zip.start(HmiFixture::appDir() + QLatin1Char('/') + archiverPath,
               QStringList{"a", "-t7z", "-bd", "-y"} + switches + QStringList{package} + folders);
     return zip.waitForFinished(60000) && zip.exitStatus() == QProcess::NormalExit && zip.exitCode() == 0;
+}
+
+bool addNamedInBytes(const QString &folder, const QByteArray &name, bool isFolder, const QByteArray &content)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    Q_UNUSED(name);
+    Q_UNUSED(isFolder);
+    Q_UNUSED(content);
+    return false;
+#else
+    // Folder by folder, so that a path longer than the system takes whole
+    // can be made too.
+    const QList<QByteArray> steps = name.split('/');
+    int at = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; at >= 0 && i + 1 < steps.size(); ++i) {
+        const int next = ::openat(at, steps.at(i).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(at);
+        at = next;
+    }
+    if (at < 0)
+        return false;
+    bool made;
+    if (isFolder) {
+        made = ::mkdirat(at, steps.last().constData(), 0755) == 0;
+    } else {
+        const int file = ::openat(at, steps.last().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        made = file >= 0 && ::write(file, content.constData(), size_t(content.size())) == content.size();
+        made = (file < 0 || ::close(file) == 0) && made;
+    }
+    ::close(at);
+    return made;
+#endif
+}
+
+QList<QByteArray> entriesInBytes(const QString &folder)
+{
+    QProcess find;
+    find.start(QStringLiteral("find"), {folder, QStringLiteral("-mindepth"), QStringLiteral("1"),
+                                        QStringLiteral("-printf"), QStringLiteral("%P\\0")});
+    find.waitForFinished(60000);
+    QList<QByteArray> found = find.readAllStandardOutput().split('\0');
+    found.removeAll(QByteArray());
+    std::sort(found.begin(), found.end());
+    return found;
 }

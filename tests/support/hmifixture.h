@@ -67,6 +67,14 @@ QStringList recordingSteps(const QString &recordPath, int exitCode = 0);
 bool makePackage(const QString &package, const QString &staging, const QStringList &folders,
                  const QStringList &switches = QStringList());
 
+// Names as bytes, UTF-8 or not, as Linux has them (Qt names only UTF-8):
+// a file (with content) or a folder under folder, and every entry under a
+// folder, its path from there, in byte order. Not on Windows, whose names
+// are UTF-16 and Qt's whole.
+bool addNamedInBytes(const QString &folder, const QByteArray &name, bool isFolder,
+                     const QByteArray &content = QByteArray());
+QList<QByteArray> entriesInBytes(const QString &folder);
+
 // Reads what such a stand-in recorded: one list of arguments per run. The
 // folders the program extracts into (a package's folder in the start's
 // staging folder) have names of their own each run; they are read as

@@ -1,6 +1,9 @@
 #include "otheruser.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -39,4 +42,39 @@ bool runTestAsAnotherUser(const QString &function, const QMap<QString, QString> 
                                     QRegularExpression::MultilineOption);
     return ended && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0
            && passed.match(QString::fromUtf8(*output)).hasMatch();
+}
+
+SharedLine::SharedLine(const QString &name)
+    : folder(QDir::tempPath() + QStringLiteral("/upload-shared-XXXXXX"))
+    , line(name)
+{
+    const QFileDevice::Permissions everyone(0x7777);
+    made = folder.isValid() && QDir().mkpath(hmiPath())
+           && QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755))
+           && QFile::setPermissions(linePath(), everyone) && QFile::setPermissions(hmiPath(), everyone);
+}
+
+QString SharedLine::linePath() const
+{
+    return folder.path() + QLatin1Char('/') + line;
+}
+
+QString SharedLine::hmiPath() const
+{
+    return linePath() + QStringLiteral("/Hmi");
+}
+
+QString SharedLine::path(const QString &relative) const
+{
+    return hmiPath() + QLatin1Char('/') + relative;
+}
+
+QString SharedLine::addFile(const QString &relative, const QByteArray &content)
+{
+    const QString file = path(relative);
+    QDir().mkpath(QFileInfo(file).path());
+    QFile written(file);
+    if (written.open(QIODevice::WriteOnly))
+        written.write(content);
+    return file;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -34,5 +35,14 @@ bool removeTree(const QString &path)
                  qPrintable(path));
         return false;
     }
-    return QDir(canonical).removeRecursively();
+    if (QDir(canonical).removeRecursively())
+        return true;
+#ifdef Q_OS_WIN
+    return false;
+#else
+    // A name that is not UTF-8 is one Qt cannot name (a package's, or a
+    // test's on purpose): the system's own removal takes it as bytes.
+    return QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), canonical}) == 0
+           && !QFileInfo::exists(canonical);
+#endif
 }

@@ -1,0 +1,52 @@
+#ifndef RUNPLAN_H
+#define RUNPLAN_H
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+struct ExtractionPackage;
+
+// Which of a start's accepted packages may be extracted now, and which go
+// together in one 7-Zip run, with the result on disk of extracting one
+// package after another in name order.
+class RunPlan
+{
+public:
+    using Packages = std::vector<std::unique_ptr<ExtractionPackage>>;
+
+    // Packages up to this size unpacked go several in one 7-Zip run, at
+    // most this many.
+    static const qint64 batchedSize = 1024 * 1024;
+    static const int maxBatchSize = 64;
+    // Batches are made where at least this many packages are ready.
+    static const int minimumBatched = 16;
+
+    // placed: the project folders this start placed, by landingKey.
+    RunPlan(const Packages &packages, const QString &hmiPath, const QSet<QString> &placed);
+
+    // A package waits for every package before it that lands in one of its
+    // project folders, so that where they overlap the later one's files
+    // win.
+    bool mayStart(int index) const;
+    // The packages to extract in one run with the one at first, given the
+    // places free for runs: first alone where it or too few others cannot
+    // share a run.
+    QList<int> batchFrom(int first, int places) const;
+    // Packages whose batch folder ("-o<folder>/*": the name without its
+    // extension) another package of the start would share, in any case.
+    static QSet<QString> sharingAFolder(const QStringList &names);
+
+private:
+    bool isBatchable(int index) const;
+
+    const Packages &packages;
+    QString hmiPath;
+    QSet<QString> placed;
+};
+
+#endif // RUNPLAN_H
