@@ -43,7 +43,7 @@ public:
     void extracted(const QString &package, const PackageListing &listing, const Signer &signer = Signer());
     // Who signed the packages that made the folder at this start, as the
     // last of them says: empty where none was signed.
-    Signer signedByOf(const QString &folder) const { return folderSigners.value(landingKeyOf(folder)); }
+    Signer signedByOf(const QString &folder) const { return projectFolders.value(landingKeyOf(folder)).signer; }
     // The package's extraction did not end well (a failure, a cancel): its
     // folders may hold part of it, for the reason given.
     void extractedInPart(const QString &package, const PackageListing &listing, const QString &reason);
@@ -96,12 +96,23 @@ public:
 private:
     static QString landingKeyOf(const QString &folder);
 
+    // A project folder as this start's packages made it: its name as the
+    // last of them wrote it, the packages extracted into it, who signed the
+    // last signed one, its binary (where a package named or held one), and
+    // the packages that left only part of themselves in it.
+    struct ProjectFolder
+    {
+        QString name;
+        QStringList packages;
+        Signer signer;
+        bool binaryKnown = false;
+        ExtractedBinary binary;
+        QList<PartExtraction> parts;
+    };
+
     QList<PackageFinding> refused;
-    QMap<QString, Signer> folderSigners;
-    QMap<QString, ExtractedBinary> folderBinaries;
-    QMap<QString, QStringList> folderPackages;
-    QMap<QString, QString> folderNames;
-    QMap<QString, QList<PartExtraction>> folderParts;
+    // Both by landingKey.
+    QMap<QString, ProjectFolder> projectFolders;
     QMap<QString, QString> placedNames;
 };
 
