@@ -299,7 +299,7 @@ Der Vorgang wurde abgebrochen.</translation>
     <message>
         <location filename="../src/core/filehold.cpp" line="86"/>
         <location filename="../src/core/filehold.cpp" line="229"/>
-        <location filename="../src/core/packagesignature.cpp" line="97"/>
+        <location filename="../src/core/packagesignature.cpp" line="68"/>
         <source>it is a folder</source>
         <translation>sie ist ein Ordner</translation>
     </message>
@@ -633,7 +633,7 @@ Grund: %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="155"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>es enthält einen Namen, der länger ist, als ein Dateisystem zulässt</translation>
     </message>
@@ -674,43 +674,43 @@ Grund: %2</translation>
         <translation>es enthält %1 zweimal</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>7-Zip konnte nicht gestartet werden (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="171"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip ist abgestürzt</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="175"/>
+        <location filename="../src/core/packagechecks.cpp" line="178"/>
         <source>ended part-way by the cancel</source>
         <translation>durch den Abbruch vorzeitig beendet</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="183"/>
+        <location filename="../src/core/packagechecks.cpp" line="186"/>
         <source>needs a password</source>
         <translation>benötigt ein Kennwort</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="186"/>
+        <location filename="../src/core/packagechecks.cpp" line="189"/>
         <source>no space left on the disk</source>
         <translation>kein Platz mehr auf dem Datenträger</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="190"/>
-        <location filename="../src/core/packagechecks.cpp" line="198"/>
+        <location filename="../src/core/packagechecks.cpp" line="193"/>
+        <location filename="../src/core/packagechecks.cpp" line="201"/>
         <source>damaged or incomplete</source>
         <translation>beschädigt oder unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="201"/>
+        <location filename="../src/core/packagechecks.cpp" line="204"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip meldete: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="203"/>
+        <location filename="../src/core/packagechecks.cpp" line="206"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip endete mit Exit-Code %1</translation>
     </message>
@@ -778,29 +778,29 @@ Grund: %2</translation>
 <context>
     <name>PackageSignature</name>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="133"/>
+        <location filename="../src/core/packagesignature.cpp" line="142"/>
         <source>not signed</source>
         <translation>nicht signiert</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="134"/>
+        <location filename="../src/core/packagesignature.cpp" line="143"/>
         <source>its signature cannot be read (%1)</source>
         <translation>seine Signatur kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="144"/>
+        <location filename="../src/core/packagesignature.cpp" line="153"/>
         <source>its signature file is no minisign signature</source>
         <translation>seine Signaturdatei ist keine minisign-Signatur</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="153"/>
+        <location filename="../src/core/packagesignature.cpp" line="162"/>
         <source>signed by a key this computer does not trust (key id %1)</source>
         <translation>mit einem Schlüssel signiert, dem dieser Computer nicht vertraut (Schlüssel-ID %1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="161"/>
-        <location filename="../src/core/packagesignature.cpp" line="166"/>
+        <location filename="../src/core/packagesignature.cpp" line="170"/>
         <location filename="../src/core/packagesignature.cpp" line="175"/>
+        <location filename="../src/core/packagesignature.cpp" line="184"/>
         <source>it cannot be read (%1)</source>
         <translation>es kann nicht gelesen werden (%1)</translation>
     </message>

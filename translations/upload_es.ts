@@ -299,7 +299,7 @@ El proceso se ha detenido.</translation>
     <message>
         <location filename="../src/core/filehold.cpp" line="86"/>
         <location filename="../src/core/filehold.cpp" line="229"/>
-        <location filename="../src/core/packagesignature.cpp" line="97"/>
+        <location filename="../src/core/packagesignature.cpp" line="68"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
@@ -633,7 +633,7 @@ Motivo: %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="155"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>contiene un nombre más largo de lo que admite cualquier sistema de archivos</translation>
     </message>
@@ -674,43 +674,43 @@ Motivo: %2</translation>
         <translation>contiene %1 dos veces</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>no se pudo iniciar 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="171"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip se bloqueó</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="175"/>
+        <location filename="../src/core/packagechecks.cpp" line="178"/>
         <source>ended part-way by the cancel</source>
         <translation>interrumpido por la cancelación</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="183"/>
+        <location filename="../src/core/packagechecks.cpp" line="186"/>
         <source>needs a password</source>
         <translation>necesita una contraseña</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="186"/>
+        <location filename="../src/core/packagechecks.cpp" line="189"/>
         <source>no space left on the disk</source>
         <translation>no queda espacio en el disco</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="190"/>
-        <location filename="../src/core/packagechecks.cpp" line="198"/>
+        <location filename="../src/core/packagechecks.cpp" line="193"/>
+        <location filename="../src/core/packagechecks.cpp" line="201"/>
         <source>damaged or incomplete</source>
         <translation>dañado o incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="201"/>
+        <location filename="../src/core/packagechecks.cpp" line="204"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip indicó: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="203"/>
+        <location filename="../src/core/packagechecks.cpp" line="206"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip terminó con el código de salida %1</translation>
     </message>
@@ -778,29 +778,29 @@ Motivo: %2</translation>
 <context>
     <name>PackageSignature</name>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="133"/>
+        <location filename="../src/core/packagesignature.cpp" line="142"/>
         <source>not signed</source>
         <translation>no firmado</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="134"/>
+        <location filename="../src/core/packagesignature.cpp" line="143"/>
         <source>its signature cannot be read (%1)</source>
         <translation>su firma no se puede leer (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="144"/>
+        <location filename="../src/core/packagesignature.cpp" line="153"/>
         <source>its signature file is no minisign signature</source>
         <translation>su archivo de firma no es una firma de minisign</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="153"/>
+        <location filename="../src/core/packagesignature.cpp" line="162"/>
         <source>signed by a key this computer does not trust (key id %1)</source>
         <translation>firmado con una clave en la que este equipo no confía (id. de clave %1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="161"/>
-        <location filename="../src/core/packagesignature.cpp" line="166"/>
+        <location filename="../src/core/packagesignature.cpp" line="170"/>
         <location filename="../src/core/packagesignature.cpp" line="175"/>
+        <location filename="../src/core/packagesignature.cpp" line="184"/>
         <source>it cannot be read (%1)</source>
         <translation>no se puede leer (%1)</translation>
     </message>

@@ -299,7 +299,7 @@ Le traitement a été arrêté.</translation>
     <message>
         <location filename="../src/core/filehold.cpp" line="86"/>
         <location filename="../src/core/filehold.cpp" line="229"/>
-        <location filename="../src/core/packagesignature.cpp" line="97"/>
+        <location filename="../src/core/packagesignature.cpp" line="68"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
@@ -633,7 +633,7 @@ Raison : %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="155"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>il contient un nom plus long qu&apos;aucun système de fichiers n&apos;accepte</translation>
     </message>
@@ -674,43 +674,43 @@ Raison : %2</translation>
         <translation>il contient %1 deux fois</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>7-Zip n&apos;a pas pu être lancé (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="171"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip s&apos;est arrêté brutalement</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="175"/>
+        <location filename="../src/core/packagechecks.cpp" line="178"/>
         <source>ended part-way by the cancel</source>
         <translation>interrompu par l&apos;annulation</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="183"/>
+        <location filename="../src/core/packagechecks.cpp" line="186"/>
         <source>needs a password</source>
         <translation>nécessite un mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="186"/>
+        <location filename="../src/core/packagechecks.cpp" line="189"/>
         <source>no space left on the disk</source>
         <translation>plus d&apos;espace sur le disque</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="190"/>
-        <location filename="../src/core/packagechecks.cpp" line="198"/>
+        <location filename="../src/core/packagechecks.cpp" line="193"/>
+        <location filename="../src/core/packagechecks.cpp" line="201"/>
         <source>damaged or incomplete</source>
         <translation>endommagé ou incomplet</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="201"/>
+        <location filename="../src/core/packagechecks.cpp" line="204"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip a indiqué : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="203"/>
+        <location filename="../src/core/packagechecks.cpp" line="206"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip s&apos;est terminé avec le code de sortie %1</translation>
     </message>
@@ -778,29 +778,29 @@ Raison : %2</translation>
 <context>
     <name>PackageSignature</name>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="133"/>
+        <location filename="../src/core/packagesignature.cpp" line="142"/>
         <source>not signed</source>
         <translation>non signé</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="134"/>
+        <location filename="../src/core/packagesignature.cpp" line="143"/>
         <source>its signature cannot be read (%1)</source>
         <translation>sa signature ne peut pas être lue (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="144"/>
+        <location filename="../src/core/packagesignature.cpp" line="153"/>
         <source>its signature file is no minisign signature</source>
         <translation>son fichier de signature n&apos;est pas une signature minisign</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="153"/>
+        <location filename="../src/core/packagesignature.cpp" line="162"/>
         <source>signed by a key this computer does not trust (key id %1)</source>
         <translation>signé par une clé à laquelle cet ordinateur ne fait pas confiance (identifiant de clé %1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="161"/>
-        <location filename="../src/core/packagesignature.cpp" line="166"/>
+        <location filename="../src/core/packagesignature.cpp" line="170"/>
         <location filename="../src/core/packagesignature.cpp" line="175"/>
+        <location filename="../src/core/packagesignature.cpp" line="184"/>
         <source>it cannot be read (%1)</source>
         <translation>il ne peut pas être lu (%1)</translation>
     </message>

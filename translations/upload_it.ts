@@ -299,7 +299,7 @@ Il processo è stato interrotto.</translation>
     <message>
         <location filename="../src/core/filehold.cpp" line="86"/>
         <location filename="../src/core/filehold.cpp" line="229"/>
-        <location filename="../src/core/packagesignature.cpp" line="97"/>
+        <location filename="../src/core/packagesignature.cpp" line="68"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
     </message>
@@ -633,7 +633,7 @@ Motivo: %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="155"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>contiene un nome più lungo di quanto accetti qualsiasi file system</translation>
     </message>
@@ -674,43 +674,43 @@ Motivo: %2</translation>
         <translation>contiene %1 due volte</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>impossibile avviare 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="171"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip si è arrestato in modo anomalo</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="175"/>
+        <location filename="../src/core/packagechecks.cpp" line="178"/>
         <source>ended part-way by the cancel</source>
         <translation>interrotto dall&apos;annullamento</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="183"/>
+        <location filename="../src/core/packagechecks.cpp" line="186"/>
         <source>needs a password</source>
         <translation>richiede una password</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="186"/>
+        <location filename="../src/core/packagechecks.cpp" line="189"/>
         <source>no space left on the disk</source>
         <translation>spazio su disco esaurito</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="190"/>
-        <location filename="../src/core/packagechecks.cpp" line="198"/>
+        <location filename="../src/core/packagechecks.cpp" line="193"/>
+        <location filename="../src/core/packagechecks.cpp" line="201"/>
         <source>damaged or incomplete</source>
         <translation>danneggiato o incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="201"/>
+        <location filename="../src/core/packagechecks.cpp" line="204"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip ha segnalato: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="203"/>
+        <location filename="../src/core/packagechecks.cpp" line="206"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip è terminato con codice di uscita %1</translation>
     </message>
@@ -778,29 +778,29 @@ Motivo: %2</translation>
 <context>
     <name>PackageSignature</name>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="133"/>
+        <location filename="../src/core/packagesignature.cpp" line="142"/>
         <source>not signed</source>
         <translation>non firmato</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="134"/>
+        <location filename="../src/core/packagesignature.cpp" line="143"/>
         <source>its signature cannot be read (%1)</source>
         <translation>la sua firma non può essere letta (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="144"/>
+        <location filename="../src/core/packagesignature.cpp" line="153"/>
         <source>its signature file is no minisign signature</source>
         <translation>il suo file di firma non è una firma minisign</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="153"/>
+        <location filename="../src/core/packagesignature.cpp" line="162"/>
         <source>signed by a key this computer does not trust (key id %1)</source>
         <translation>firmato con una chiave di cui questo computer non si fida (ID chiave %1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="161"/>
-        <location filename="../src/core/packagesignature.cpp" line="166"/>
+        <location filename="../src/core/packagesignature.cpp" line="170"/>
         <location filename="../src/core/packagesignature.cpp" line="175"/>
+        <location filename="../src/core/packagesignature.cpp" line="184"/>
         <source>it cannot be read (%1)</source>
         <translation>non può essere letto (%1)</translation>
     </message>

@@ -300,7 +300,7 @@ Proces został zatrzymany.</translation>
     <message>
         <location filename="../src/core/filehold.cpp" line="86"/>
         <location filename="../src/core/filehold.cpp" line="229"/>
-        <location filename="../src/core/packagesignature.cpp" line="97"/>
+        <location filename="../src/core/packagesignature.cpp" line="68"/>
         <source>it is a folder</source>
         <translation>jest folderem</translation>
     </message>
@@ -638,7 +638,7 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="155"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>zawiera nazwę dłuższą, niż dopuszcza jakikolwiek system plików</translation>
     </message>
@@ -679,43 +679,43 @@ Przyczyna: %2</translation>
         <translation>zawiera %1 dwukrotnie</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="169"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>nie udało się uruchomić 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="171"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip uległ awarii</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="175"/>
+        <location filename="../src/core/packagechecks.cpp" line="178"/>
         <source>ended part-way by the cancel</source>
         <translation>przerwany przez anulowanie</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="183"/>
+        <location filename="../src/core/packagechecks.cpp" line="186"/>
         <source>needs a password</source>
         <translation>wymaga hasła</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="186"/>
+        <location filename="../src/core/packagechecks.cpp" line="189"/>
         <source>no space left on the disk</source>
         <translation>brak miejsca na dysku</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="190"/>
-        <location filename="../src/core/packagechecks.cpp" line="198"/>
+        <location filename="../src/core/packagechecks.cpp" line="193"/>
+        <location filename="../src/core/packagechecks.cpp" line="201"/>
         <source>damaged or incomplete</source>
         <translation>uszkodzony lub niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="201"/>
+        <location filename="../src/core/packagechecks.cpp" line="204"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip zgłosił: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="203"/>
+        <location filename="../src/core/packagechecks.cpp" line="206"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip zakończył się kodem wyjścia %1</translation>
     </message>
@@ -787,29 +787,29 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageSignature</name>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="133"/>
+        <location filename="../src/core/packagesignature.cpp" line="142"/>
         <source>not signed</source>
         <translation>niepodpisany</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="134"/>
+        <location filename="../src/core/packagesignature.cpp" line="143"/>
         <source>its signature cannot be read (%1)</source>
         <translation>nie można odczytać jego podpisu (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="144"/>
+        <location filename="../src/core/packagesignature.cpp" line="153"/>
         <source>its signature file is no minisign signature</source>
         <translation>jego plik podpisu nie jest podpisem minisign</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="153"/>
+        <location filename="../src/core/packagesignature.cpp" line="162"/>
         <source>signed by a key this computer does not trust (key id %1)</source>
         <translation>podpisany kluczem, któremu ten komputer nie ufa (identyfikator klucza %1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="161"/>
-        <location filename="../src/core/packagesignature.cpp" line="166"/>
+        <location filename="../src/core/packagesignature.cpp" line="170"/>
         <location filename="../src/core/packagesignature.cpp" line="175"/>
+        <location filename="../src/core/packagesignature.cpp" line="184"/>
         <source>it cannot be read (%1)</source>
         <translation>nie można go odczytać (%1)</translation>
     </message>
