@@ -154,7 +154,9 @@ void benchRunsAtOnce(const QString &store, int runs)
                 PackageExtraction extraction(archiver, hmiPath(), packages);
                 extraction.setParallelRuns(width);
                 WaitLoop::run(extraction);
-                failed = (extraction.failures() + extraction.refusals()).join(QStringLiteral("; "));
+                for (const PackageFinding &finding : extraction.failures() + extraction.refusals())
+                    failed += (failed.isEmpty() ? QString() : QStringLiteral("; ")) + finding.package
+                              + QStringLiteral(": ") + finding.reason;
             });
         out << QStringLiteral("  %1 at once: %2 ms%3\n")
                    .arg(width, 3)

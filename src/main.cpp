@@ -32,15 +32,15 @@ int runWindow(int argc, char **argv)
     // "upload -- -Line" names a line that begins with "-".
     if (arguments.value(1) == QLatin1String("--"))
         arguments.removeAt(1);
-    QString argument = arguments.value(1);
+    LineFolders line(arguments.value(1));
     // Without the name of a line (a double-click, the Start menu) or with
     // one that is no line, the technician picks one before anything is
     // touched; Cancel ends the program as if it had not been started.
-    if (!LineFolders(argument).isLine()) {
-        LineChooser chooser(argument);
+    if (!line.isLine()) {
+        LineChooser chooser(line.name());
         if (chooser.exec() != QDialog::Accepted)
             return 0;
-        argument = chooser.line();
+        line = LineFolders(chooser.line());
     }
 
     Window window;
@@ -50,8 +50,8 @@ int runWindow(int argc, char **argv)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     window.keepOnScreen();
 
-    window.setArgumentName(argument);
-    window.setHmiPath(LineFolders(argument).hmiFolder());
+    window.setArgumentName(line.name());
+    window.setHmiPath(line.hmiFolder());
 
     return app.exec();
 }

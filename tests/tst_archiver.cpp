@@ -97,6 +97,15 @@ QByteArray projectPackage(const QByteArray &project)
     return tar.finish();
 }
 
+// Each package with why, "package: reason", as the report lists them.
+QStringList findingLines(const QList<PackageFinding> &findings)
+{
+    QStringList lines;
+    for (const PackageFinding &finding : findings)
+        lines.append(finding.package + ": " + finding.reason);
+    return lines;
+}
+
 } // namespace
 
 class ArchiverTest : public QObject
@@ -380,8 +389,8 @@ void ArchiverTest::batchBesideAPackageAlone()
     extraction.start();
     QTRY_VERIFY_WITH_TIMEOUT(extraction.isFinished(), 5 * 60000);
 
-    QCOMPARE(extraction.failures(), QStringList());
-    QCOMPARE(extraction.refusals(), QStringList());
+    QCOMPARE(findingLines(extraction.failures()), QStringList());
+    QCOMPARE(findingLines(extraction.refusals()), QStringList());
     QCOMPARE(runKinds(record), QStringLiteral("all 1, batch 1, extract 9"));
     for (int i = 1; i <= 17; ++i)
         QCOMPARE(HmiFixture::entries(fixture.path(QString("P%1").arg(i))), QStringList{"manifest.xml"});
@@ -412,8 +421,8 @@ void ArchiverTest::whichPackagesShareRuns()
     extraction.start();
     QTRY_VERIFY_WITH_TIMEOUT(extraction.isFinished(), 5 * 60000);
 
-    QCOMPARE(extraction.failures(), QStringList());
-    QCOMPARE(extraction.refusals(), QStringList());
+    QCOMPARE(findingLines(extraction.failures()), QStringList());
+    QCOMPARE(findingLines(extraction.refusals()), QStringList());
     QCOMPARE(runKinds(record), runs);
     for (int i = 0; i < small; ++i)
         QVERIFY(QFileInfo::exists(fixture.path(QString("P%1/manifest.xml").arg(i))));

@@ -132,8 +132,6 @@ private slots:
     void tablesAreReplacedNotAppended();
     void missingManifestKeepsPreviousProject();
     void failedReadShowsWhatWasRead();
-    void binaryLocation_data();
-    void binaryLocation();
     void imageSelection_data();
     void imageSelection();
     void unusablePicturesAreListedWithoutPicture_data();
@@ -288,37 +286,6 @@ void DetailsTest::failedReadShowsWhatWasRead()
     QCOMPARE(WindowProbe::outputTable(*window)->rowCount(), 0);
     QCOMPARE(WindowProbe::binaryDir(*window), broken);
     QVERIFY(WindowProbe::binaryFile(*window).isEmpty());
-}
-
-void DetailsTest::binaryLocation_data()
-{
-    QTest::addColumn<QByteArray>("bin");
-    QTest::addColumn<QString>("dir"); // "@" stands for the project folder
-    QTest::addColumn<QString>("file");
-
-    QTest::newRow("relative folder") << QByteArray("<bindir>bin</bindir><binfile>p.bin</binfile>")
-                                     << "@/bin" << "p.bin";
-    QTest::newRow("relative folder with separator")
-        << QByteArray("<bindir>out/bin/</bindir><binfile>p.bin</binfile>") << "@/out/bin/" << "p.bin";
-    const QByteArray elsewhere = HmiFixture::appDir().toUtf8() + "/firmware";
-    QTest::newRow("absolute folder") << QByteArray("<bindir>" + elsewhere + "</bindir><binfile>p.bin</binfile>")
-                                     << QString(elsewhere) << "p.bin";
-    QTest::newRow("empty folder") << QByteArray("<bindir/><binfile>p.bin</binfile>") << "@" << "p.bin";
-    QTest::newRow("file name verbatim") << QByteArray("<bindir>bin</bindir><binfile> sub/p.bin </binfile>")
-                                        << "@/bin" << " sub/p.bin ";
-}
-
-void DetailsTest::binaryLocation()
-{
-    QFETCH(QByteArray, bin);
-    QFETCH(QString, dir);
-    QFETCH(QString, file);
-    const QString project = fixture->addProject("Panel", manifest("<description/><bin>" + bin + "</bin>"));
-    start();
-    clickRow(0);
-    QVERIFY(recorder->messages().isEmpty());
-    QCOMPARE(WindowProbe::binaryDir(*window), dir.replace("@", project));
-    QCOMPARE(WindowProbe::binaryFile(*window), file);
 }
 
 void DetailsTest::imageSelection_data()

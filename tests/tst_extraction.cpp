@@ -38,6 +38,15 @@ QList<QStringList> extractionRuns(const QString &record)
     return runs;
 }
 
+// Each package with why, "package: reason", as the report lists them.
+QStringList findingLines(const QList<PackageFinding> &findings)
+{
+    QStringList lines;
+    for (const PackageFinding &finding : findings)
+        lines.append(finding.package + ": " + finding.reason);
+    return lines;
+}
+
 } // namespace
 
 class ExtractionTest : public QObject
@@ -1427,7 +1436,7 @@ void ExtractionTest::checksInOrder()
         tiny += "Path = Tiny/f" + QByteArray::number(i) + "\nSize = 1\n\n";
     QCOMPARE(checks.check("i.hmi", QString(), listing(tiny), PackageChecks::freeSpaceMargin + 100 * 1000 * 1000),
              QStringLiteral("it needs 122.9 MB on the disk unpacked, and 200.0 MB are free (100.0 MB are kept free)"));
-    QCOMPARE(checks.refusals(),
+    QCOMPARE(findingLines(checks.refusals()),
              (QStringList{"b.hmi: it would put files directly into the HMI folder (loose.txt)",
                           "c.hmi: it needs 5.0 MB on the disk unpacked, and 104.0 MB are free (100.0 MB are kept free)",
                           "e.hmi: damaged or incomplete", "h.hmi: holds entries that delete files",

@@ -10,6 +10,7 @@
 #include "systemlog.h"
 #include "uploadhistory.h"
 #include "uploadlog.h"
+#include "uploadresult.h"
 #include "window.h"
 #include "windowprobe.h"
 #include "windowsession.h"
@@ -96,6 +97,8 @@ private slots:
     void longLinesAreCut();
     void resultsInTheUsersLanguage_data();
     void resultsInTheUsersLanguage();
+    void everyResultReadBackAndShown_data();
+    void everyResultReadBackAndShown();
     void namesShownAsTheyAre();
     void lineInAFolderHasItsOwnHistory();
     void chainLineAboveTheTable_data();
@@ -453,6 +456,43 @@ void HistoryTest::resultsInTheUsersLanguage()
     QCOMPARE(text, shown);
     if (shown != logged)
         QCOMPARE(tooltip, shown + "\nIm Protokoll: " + logged);
+}
+
+void HistoryTest::everyResultReadBackAndShown_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("part");
+    for (const UploadResult::Kind kind : UploadResult::kinds()) {
+        QString part;
+        if (kind == UploadResult::NotExtractedWhole)
+            part = "Part.hmi, Rest.hmi";
+        else if (kind == UploadResult::SilentCutOff || kind == UploadResult::OverallCutOff)
+            part = "10 seconds";
+        else if (kind == UploadResult::BinaryNotOpened || kind == UploadResult::ScriptNotStarted)
+            part = "Permission denied";
+        const UploadResult result(kind, part);
+        QTest::newRow(qPrintable(result.logText())) << int(kind) << part;
+    }
+}
+
+// Every result the program writes, as the history reads it back: the
+// same result, and in the user's words. One added to the upload and not
+// to the history would stand there in English.
+void HistoryTest::everyResultReadBackAndShown()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, part);
+    const UploadResult result(UploadResult::Kind(kind), part);
+    QCOMPARE(UploadResult::fromLog(result.logText()), result);
+    QCOMPARE(UploadResult::fromLog(result.logText()).logText(), result.logText());
+    QCOMPARE(Translations::install(QLocale("de")), QStringLiteral("de"));
+    const QString shown = HistoryModel::shownResult(result.logText());
+    Translations::remove();
+    QVERIFY2(shown != result.logText() && !shown.contains("not started"), qPrintable(shown));
+    // The system's reason stands as the system gave it.
+    if (result.logReason() != part)
+        QVERIFY2(!shown.contains(result.logReason()), qPrintable(shown));
+    QCOMPARE(HistoryModel::shownResult(result.logText()), result.logText());
 }
 
 // Names in the log come from packages and from other programs: shown

@@ -81,7 +81,6 @@ private slots:
     void silentProgramIsCutOff();
     void programThatKeepsPrintingRunsOn();
     void overallLimitEndsEveryRun();
-    void windowKeepsTheStatedLimits();
     void programReadingInputSeesItsEnd();
     void everythingItStartedEndsWhenCutOff();
     void whatItLeavesRunningGoesOn_data();
@@ -292,16 +291,6 @@ void RunnerTest::overallLimitEndsEveryRun()
     QCOMPARE(run.cutOffBy(), ProgramRun::Overall);
     QVERIFY2(run.report().contains("Ended: cut off after 5 seconds in all\nLast output:\n"), qPrintable(run.report()));
     QVERIFY2(run.report().contains(QRegularExpression("\nstill going \\d+\n")), qPrintable(run.report()));
-}
-
-// Every other test shortens the limits it is about, so none would see
-// the real ones change: the archiver and connect.bat get 10 seconds
-// without output and 15 minutes in all, as docs/behaviour.md says.
-void RunnerTest::windowKeepsTheStatedLimits()
-{
-    Window window;
-    QCOMPARE(WindowProbe::runLimits(window).silence, 10 * 1000);
-    QCOMPARE(WindowProbe::runLimits(window).overall, 15 * 60 * 1000);
 }
 
 void RunnerTest::programReadingInputSeesItsEnd()

@@ -2,14 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ArchiverWords</name>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="75"/>
+        <source>7-Zip did not write a link it calls dangerous: %1</source>
+        <translation>7-Zip non ha scritto un collegamento che ritiene pericoloso: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/archiverwords.cpp" line="79"/>
+        <source>7-Zip did not write all of it: %1</source>
+        <translation>7-Zip non lo ha scritto per intero: %1</translation>
+    </message>
+</context>
+<context>
     <name>BinaryUpload</name>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="203"/>
+        <location filename="../src/core/binaryupload.cpp" line="218"/>
         <source>%1: it was not extracted whole: %2</source>
         <translation>%1: non è stato estratto completamente: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="206"/>
+        <location filename="../src/core/binaryupload.cpp" line="221"/>
         <source>The project %1 cannot be uploaded:
 
 %2
@@ -22,313 +35,216 @@ The process was stopped.</source>
 Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="94"/>
+        <location filename="../src/core/binaryupload.cpp" line="101"/>
         <source>The file %1 was not found. The process was stopped.</source>
         <translation>Il file %1 non è stato trovato. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="104"/>
-        <location filename="../src/core/binaryupload.cpp" line="162"/>
+        <location filename="../src/core/binaryupload.cpp" line="111"/>
+        <location filename="../src/core/binaryupload.cpp" line="171"/>
         <source>The file %1 lies outside the project&apos;s folder %2; only a binary inside it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 si trova fuori dalla cartella del progetto %2; al pannello viene inviato solo un binario al suo interno. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="117"/>
+        <location filename="../src/core/binaryupload.cpp" line="124"/>
         <source>The binary&apos;s folder or file name holds characters that cannot be passed to the upload script safely:
 %1</source>
         <translation>La cartella o il nome del binario contiene caratteri che non possono essere passati in modo sicuro allo script di caricamento:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="20"/>
+        <location filename="../src/core/binaryupload.cpp" line="21"/>
         <source>Wait while we process the upload...</source>
         <translation>Attendere, caricamento in corso...</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="40"/>
+        <location filename="../src/core/binaryupload.cpp" line="44"/>
         <source>The line&apos;s folder %1 is no longer there. The process was stopped, and it was not recorded.</source>
         <translation>La cartella della linea %1 non esiste più. Il processo è stato interrotto e non è stato registrato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="85"/>
+        <location filename="../src/core/binaryupload.cpp" line="89"/>
         <source>The project %1 does not come from a signed package of this start; this computer sends only such projects to the panel. The process was stopped.</source>
         <translation>Il progetto %1 non proviene da un pacchetto firmato di questo avvio; questo computer invia al pannello solo tali progetti. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="147"/>
+        <location filename="../src/core/binaryupload.cpp" line="156"/>
         <source>The file %1 is a link, or lies behind one; only a plain file inside the project&apos;s folder is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è un collegamento, o si trova dietro uno; solo un file normale nella cartella del progetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="152"/>
+        <location filename="../src/core/binaryupload.cpp" line="161"/>
         <source>The file %1 could not be opened: %2. The process was stopped.</source>
         <translation>Impossibile aprire il file %1: %2. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="156"/>
+        <location filename="../src/core/binaryupload.cpp" line="165"/>
         <source>The file %1 has more than one name on the disk (a hard link), so it may be any file of the computer; only a file with one name is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 ha più di un nome sul disco (un collegamento fisico), quindi può essere qualsiasi file del computer; solo un file con un unico nome viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="182"/>
+        <location filename="../src/core/binaryupload.cpp" line="197"/>
         <source>The file %1 is not a binary that the project&apos;s packages held; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 non è un binario contenuto nei pacchetti del progetto; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="188"/>
+        <location filename="../src/core/binaryupload.cpp" line="203"/>
         <source>The file %1 has changed since it was extracted at %2; only the binary as its package held it is sent to the panel. The process was stopped.</source>
         <translation>Il file %1 è cambiato da quando è stato estratto alle %2; solo il binario così come lo conteneva il suo pacchetto viene inviato al pannello. Il processo è stato interrotto.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="223"/>
+        <location filename="../src/core/binaryupload.cpp" line="237"/>
         <source>The upload was cancelled before connect.bat started; nothing was sent to the panel.</source>
         <translation>Il caricamento è stato annullato prima dell&apos;avvio di connect.bat; al pannello non è stato inviato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="249"/>
+        <location filename="../src/core/binaryupload.cpp" line="276"/>
         <source>connect.bat started.</source>
         <translation>connect.bat avviato.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="270"/>
+        <location filename="../src/core/binaryupload.cpp" line="294"/>
         <source>The upload was cancelled. The panel may now hold part of the binary: upload the project again before the panel is used.</source>
         <translation>Il caricamento è stato annullato. Il pannello potrebbe contenere solo una parte del binario: caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="276"/>
+        <location filename="../src/core/binaryupload.cpp" line="300"/>
         <source>The binary changed while connect.bat was sending it: the panel may now hold another file than the project&apos;s. Upload the project again before the panel is used.</source>
         <translation>Il binario è cambiato mentre connect.bat lo inviava: il pannello potrebbe ora contenere un file diverso da quello del progetto. Caricare di nuovo il progetto prima di usare il pannello.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="283"/>
+        <location filename="../src/core/binaryupload.cpp" line="306"/>
         <source>HMI uploaded successfully.</source>
         <translation>HMI caricata correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="286"/>
+        <location filename="../src/core/binaryupload.cpp" line="308"/>
         <source>An error ocurred during the process.</source>
         <translation>Si è verificato un errore durante il processo.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="338"/>
+        <location filename="../src/core/binaryupload.cpp" line="367"/>
         <source>The start of this upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="340"/>
+        <location filename="../src/core/binaryupload.cpp" line="369"/>
         <source>This upload was not recorded: the line&apos;s folder %1 is no longer there.</source>
         <translation>Questo caricamento non è stato registrato: la cartella della linea %1 non esiste più.</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="346"/>
+        <location filename="../src/core/binaryupload.cpp" line="375"/>
         <source>The start of this upload was not recorded in %1: %2</source>
         <translation>L&apos;inizio di questo caricamento non è stato registrato in %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/binaryupload.cpp" line="347"/>
+        <location filename="../src/core/binaryupload.cpp" line="376"/>
         <source>This upload was not recorded in %1: %2</source>
         <translation>Questo caricamento non è stato registrato in %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/binaryupload.cpp" line="332"/>
+        <source>The manifest of %1 could not be read. The process was stopped.</source>
+        <translation>Non è stato possibile leggere il manifest di %1. Il processo è stato interrotto.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="65"/>
-        <source>Usage: upload --line LINE --list [--json]
-       upload --line LINE --project NAME --upload [--operator NAME] [--json]
-       upload [LINE]                (the window)
-
-Extracts the line&apos;s packages as the window does, lists its projects or uploads
-one through connect.bat, records the upload in the line&apos;s log, and removes what
-it extracted.
-
-</source>
-        <translation>Uso: upload --line LINE --list [--json]
-     upload --line LINE --project NAME --upload [--operator NAME] [--json]
-     upload [LINE]                (la finestra)
-
-Estrae i pacchetti della linea come la finestra, elenca i suoi progetti o ne
-carica uno tramite connect.bat, registra il caricamento nel registro della linea
-e rimuove ciò che ha estratto.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/commandline.cpp" line="66"/>
-        <source>Usage: upload --line LINE --list [--json]
-       upload --line LINE --project NAME --upload [--operator NAME] [--json]
-       upload --line LINE --verify-log [--system-log FILE] [--json]
-       upload [LINE]                (the window)
-
-Extracts the line&apos;s packages as the window does, lists its projects or uploads
-one through connect.bat, records the upload in the line&apos;s log, and removes what
-it extracted. --verify-log checks that no record of the line&apos;s log was changed.
-
-</source>
-        <translation>Uso: upload --line LINE --list [--json]
-     upload --line LINE --project NAME --upload [--operator NAME] [--json]
-     upload --line LINE --verify-log [--system-log FILE] [--json]
-     upload [LINE]                (la finestra)
-
-Estrae i pacchetti della linea come la finestra, elenca i suoi progetti o ne
-carica uno tramite connect.bat, registra il caricamento nel registro della linea
-e rimuove ciò che ha estratto.
---verify-log verifica che nessun record del registro della linea sia stato modificato.
-
-</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/commandline.cpp" line="73"/>
-        <source>
-Exit codes:
-  0  done: uploaded, or listed
-  1  the line is in use by another program
-  2  wrong use: an unknown option, no such line, no such project
-  3  the project is refused (not extracted whole, its binary missing or outside
-     its folder, its package refused); the reason is printed
-  4  connect.bat failed
-  5  connect.bat was cut off by a limit
-  6  cancelled (Ctrl+C, or the console closed)
-</source>
-        <translation>
-Codici di uscita:
-  0  fatto: caricato, o elencato
-  1  la linea è in uso da un altro programma
-  2  uso errato: opzione sconosciuta, linea o progetto inesistente
-  3  il progetto è rifiutato (non estratto per intero, binario mancante o fuori
-     dalla sua cartella, il suo pacchetto rifiutato); il motivo viene stampato
-  4  connect.bat non è riuscito
-  5  connect.bat è stato interrotto da un limite
-  6  annullato (Ctrl+C, o la console chiusa)
-</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/commandline.cpp" line="75"/>
-        <source>
-Exit codes:
-  0  done: uploaded, or listed
-  1  the line is in use by another program
-  2  wrong use: an unknown option, no such line, no such project
-  3  the project is refused (not extracted whole, its binary missing or outside
-     its folder, its package refused); the reason is printed
-  4  connect.bat failed
-  5  connect.bat was cut off by a limit
-  6  cancelled (Ctrl+C, or the console closed)
-  7  --verify-log: the upload log was changed (a record breaks its chain, or the
-     system log holds records it does not), or it cannot be read
-</source>
-        <translation>
-Codici di uscita:
-  0  fatto: caricato, o elencato
-  1  la linea è in uso da un altro programma
-  2  uso errato: opzione sconosciuta, linea o progetto inesistente
-  3  il progetto è rifiutato (non estratto per intero, binario mancante o fuori
-     dalla sua cartella, il suo pacchetto rifiutato); il motivo viene stampato
-  4  connect.bat non è riuscito
-  5  connect.bat è stato interrotto da un limite
-  6  annullato (Ctrl+C, o la console chiusa)
-  7  --verify-log: il registro dei caricamenti è stato modificato (un record rompe la
-     sua catena, o il registro di sistema ne ha che esso non ha), o non è leggibile
-</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/commandline.cpp" line="87"/>
+        <location filename="../src/cli/commandline.cpp" line="102"/>
         <source>Shows this help.</source>
         <translation>Mostra questo aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="88"/>
+        <location filename="../src/cli/commandline.cpp" line="103"/>
         <source>Shows the program&apos;s version.</source>
         <translation>Mostra la versione del programma.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>The line: a folder beside the program.</source>
         <translation>La linea: una cartella accanto al programma.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="89"/>
+        <location filename="../src/cli/commandline.cpp" line="104"/>
         <source>LINE</source>
         <translation>LINE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="90"/>
+        <location filename="../src/cli/commandline.cpp" line="105"/>
         <source>Lists the line&apos;s projects.</source>
         <translation>Elenca i progetti della linea.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
+        <location filename="../src/cli/commandline.cpp" line="107"/>
         <source>The project to upload.</source>
         <translation>Il progetto da caricare.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="91"/>
-        <location filename="../src/cli/commandline.cpp" line="94"/>
+        <location filename="../src/cli/commandline.cpp" line="107"/>
+        <location filename="../src/cli/commandline.cpp" line="110"/>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="92"/>
+        <location filename="../src/cli/commandline.cpp" line="108"/>
         <source>Uploads the project through connect.bat.</source>
         <translation>Carica il progetto tramite connect.bat.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="93"/>
+        <location filename="../src/cli/commandline.cpp" line="109"/>
         <source>Who asked for the upload, recorded in the log&apos;s column Operator.</source>
         <translation>Chi ha chiesto il caricamento, registrato nella colonna Operator del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="99"/>
+        <location filename="../src/cli/commandline.cpp" line="111"/>
         <source>Checks the chain of the line&apos;s upload log, and compares it with the system log.</source>
         <translation>Verifica la catena del registro dei caricamenti della linea e lo confronta con il registro di sistema.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="101"/>
+        <location filename="../src/cli/commandline.cpp" line="113"/>
         <source>A file of the system log&apos;s lines to compare the upload log with (may be given more than once).</source>
         <translation>Un file di righe del registro di sistema con cui confrontare il registro dei caricamenti (anche più volte).</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="103"/>
+        <location filename="../src/cli/commandline.cpp" line="115"/>
         <source>FILE</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="95"/>
+        <location filename="../src/cli/commandline.cpp" line="116"/>
         <source>Writes one JSON document to standard output, in the log&apos;s own words.</source>
         <translation>Scrive un documento JSON sullo standard output, con le parole del registro.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="96"/>
+        <location filename="../src/cli/commandline.cpp" line="119"/>
         <source>The line, where --line is not given.</source>
         <translation>La linea, dove --line non è indicato.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="104"/>
+        <location filename="../src/cli/commandline.cpp" line="127"/>
         <source>Try &apos;upload --help&apos; for more information.</source>
         <translation>Provare &apos;upload --help&apos; per altre informazioni.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="123"/>
+        <location filename="../src/cli/commandline.cpp" line="200"/>
+        <location filename="../src/cli/commandline.cpp" line="222"/>
         <source>Unexpected argument: %1</source>
         <translation>Argomento inatteso: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="126"/>
-        <source>Give either --list or --upload.</source>
-        <translation>Indicare --list oppure --upload.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/commandline.cpp" line="128"/>
+        <location filename="../src/cli/commandline.cpp" line="205"/>
+        <location filename="../src/cli/commandline.cpp" line="224"/>
         <source>Give the line with --line LINE.</source>
         <translation>Indicare la linea con --line LINE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="131"/>
+        <location filename="../src/cli/commandline.cpp" line="208"/>
         <source>Give the project to upload with --project NAME.</source>
         <translation>Indicare il progetto da caricare con --project NAME.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="158"/>
+        <location filename="../src/cli/commandline.cpp" line="226"/>
         <source>Give --verify-log alone, without --list or --upload.</source>
         <translation>Indicare --verify-log da solo, senza --list o --upload.</translation>
     </message>
@@ -336,7 +252,7 @@ Codici di uscita:
 <context>
     <name>DigestJob</name>
     <message>
-        <location filename="../src/core/digestjob.cpp" line="32"/>
+        <location filename="../src/core/digestjob.cpp" line="34"/>
         <source>Taking the SHA-256 of the binary for the upload log: %1 %</source>
         <translation>Calcolo dello SHA-256 del binario per il registro dei caricamenti: %1 %</translation>
     </message>
@@ -344,27 +260,27 @@ Codici di uscita:
 <context>
     <name>ExtractionReport</name>
     <message>
-        <location filename="../src/core/extractionreport.cpp" line="11"/>
+        <location filename="../src/core/extractionreport.cpp" line="24"/>
         <source>These packages could not be extracted completely; their projects may be missing or incomplete:</source>
         <translation>Questi pacchetti non sono stati estratti completamente; i loro progetti potrebbero mancare o essere incompleti:</translation>
     </message>
     <message>
-        <location filename="../src/core/extractionreport.cpp" line="14"/>
+        <location filename="../src/core/extractionreport.cpp" line="27"/>
         <source>The extraction was cancelled; these packages were not extracted:</source>
         <translation>L&apos;estrazione è stata annullata; questi pacchetti non sono stati estratti:</translation>
     </message>
     <message>
-        <location filename="../src/core/extractionreport.cpp" line="16"/>
+        <location filename="../src/core/extractionreport.cpp" line="29"/>
         <source>These packages were not extracted:</source>
         <translation>Questi pacchetti non sono stati estratti:</translation>
     </message>
     <message>
-        <location filename="../src/core/extractionreport.cpp" line="17"/>
+        <location filename="../src/core/extractionreport.cpp" line="30"/>
         <source>These project folders are each made of more than one package; where the packages overlap, the one named last was extracted last and its files were kept:</source>
         <translation>Ognuna di queste cartelle di progetto proviene da più di un pacchetto; dove i pacchetti si sovrappongono, l&apos;ultimo indicato è stato estratto per ultimo e i suoi file sono stati mantenuti:</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/extractionreport.cpp" line="38"/>
+        <location filename="../src/core/extractionreport.cpp" line="51"/>
         <source>and %n more, listed in the details</source>
         <translation>
             <numerusform>e %n altro, elencato nei dettagli</numerusform>
@@ -375,33 +291,37 @@ Codici di uscita:
 <context>
     <name>FileHold</name>
     <message>
-        <location filename="../src/core/filehold.cpp" line="79"/>
-        <location filename="../src/core/filehold.cpp" line="194"/>
+        <location filename="../src/core/filehold.cpp" line="84"/>
+        <location filename="../src/core/filehold.cpp" line="220"/>
         <source>it is a link</source>
         <translation>è un collegamento</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="81"/>
-        <location filename="../src/core/filehold.cpp" line="201"/>
+        <location filename="../src/core/filehold.cpp" line="86"/>
+        <location filename="../src/core/filehold.cpp" line="229"/>
+        <location filename="../src/core/packagesignature.cpp" line="68"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="81"/>
+        <location filename="../src/core/filehold.cpp" line="86"/>
         <source>it is no folder</source>
         <translation>non è una cartella</translation>
     </message>
     <message>
-        <location filename="../src/core/filehold.cpp" line="84"/>
-        <location filename="../src/core/filehold.cpp" line="201"/>
+        <location filename="../src/core/filehold.cpp" line="89"/>
+        <location filename="../src/core/filehold.cpp" line="229"/>
         <source>it is no plain file</source>
         <translation>non è un file normale</translation>
     </message>
 </context>
 <context>
+    <name>FolderHold</name>
+</context>
+<context>
     <name>FolderRemoval</name>
     <message>
-        <location filename="../src/core/folderremoval.cpp" line="121"/>
+        <location filename="../src/core/folderremoval.cpp" line="334"/>
         <source>Not removed: %1
 Reason: %2</source>
         <translation>Non rimosso: %1
@@ -411,22 +331,22 @@ Motivo: %2</translation>
 <context>
     <name>HistoryDialog</name>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="24"/>
+        <location filename="../src/gui/historydialog.cpp" line="26"/>
         <source>Show all projects</source>
         <translation>Mostra tutti i progetti</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="30"/>
+        <location filename="../src/gui/historydialog.cpp" line="33"/>
         <source>Upload history</source>
         <translation>Cronologia dei caricamenti</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="32"/>
+        <location filename="../src/gui/historydialog.cpp" line="35"/>
         <source>Uploads</source>
         <translation>Caricamenti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/historydialog.cpp" line="115"/>
+        <location filename="../src/gui/historydialog.cpp" line="130"/>
         <source>The %n oldest records of the log are not shown.</source>
         <translation>
             <numerusform>Il record più vecchio del registro non è mostrato.</numerusform>
@@ -434,22 +354,22 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="127"/>
+        <location filename="../src/gui/historydialog.cpp" line="142"/>
         <source>The upload log %1 cannot be read: %2</source>
         <translation>Il registro dei caricamenti %1 non può essere letto: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="128"/>
+        <location filename="../src/gui/historydialog.cpp" line="143"/>
         <source>No upload has been recorded on this line yet (%1).</source>
         <translation>Su questa linea non è ancora stato registrato alcun caricamento (%1).</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="145"/>
+        <location filename="../src/gui/historydialog.cpp" line="160"/>
         <source>The uploads of every project on this line, newest first.</source>
         <translation>I caricamenti di tutti i progetti di questa linea, dal più recente.</translation>
     </message>
     <message>
-        <location filename="../src/gui/historydialog.cpp" line="146"/>
+        <location filename="../src/gui/historydialog.cpp" line="161"/>
         <source>The uploads of %1, newest first.</source>
         <translation>I caricamenti di %1, dal più recente.</translation>
     </message>
@@ -457,137 +377,47 @@ Motivo: %2</translation>
 <context>
     <name>HistoryModel</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="41"/>
-        <source>uploaded</source>
-        <translation>caricato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="42"/>
-        <source>failed</source>
-        <translation>non riuscito</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="43"/>
-        <source>cancelled</source>
-        <translation>annullato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="44"/>
-        <source>crashed</source>
-        <translation>arresto anomalo</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="45"/>
-        <source>failed: the binary changed during the upload</source>
-        <translation>non riuscito: il binario è cambiato durante il caricamento</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="48"/>
-        <source>the binary was not found</source>
-        <translation>il binario non è stato trovato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="49"/>
-        <source>the binary lies outside its project&apos;s folder</source>
-        <translation>il binario si trova fuori dalla cartella del progetto</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="50"/>
-        <source>a name the upload script cannot take safely</source>
-        <translation>un nome che lo script di caricamento non può ricevere in sicurezza</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="51"/>
-        <source>the binary is a link</source>
-        <translation>il binario è un collegamento</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="52"/>
-        <source>the binary has more than one hard link</source>
-        <translation>il binario ha più di un collegamento fisico</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="53"/>
-        <source>the binary is not one its packages held</source>
-        <translation>il binario non proviene dai pacchetti del progetto</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="54"/>
-        <source>the binary changed since it was extracted</source>
-        <translation>il binario è cambiato dall&apos;estrazione</translation>
-    </message>
-    <message>
         <location filename="../src/core/historymodel.cpp" line="55"/>
-        <source>its manifest could not be read</source>
-        <translation>non è stato possibile leggere il suo manifest</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="56"/>
-        <source>connect.bat was not found</source>
-        <translation>connect.bat non è stato trovato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="57"/>
-        <source>not from a signed package</source>
-        <translation>non proviene da un pacchetto firmato</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="96"/>
-        <source>%1 not extracted whole</source>
-        <translation>%1 non estratto per intero</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="98"/>
-        <source>the binary could not be opened: %1</source>
-        <translation>impossibile aprire il binario: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="99"/>
-        <source>not started: %1</source>
-        <translation>non avviato: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/core/historymodel.cpp" line="116"/>
         <source>started, never ended: the panel may hold part of the binary</source>
         <translation>avviato, mai terminato: il pannello potrebbe contenere parte del binario</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="58"/>
         <source>record cut short</source>
         <translation>record troncato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="118"/>
+        <location filename="../src/core/historymodel.cpp" line="58"/>
         <source>%1 (record cut short)</source>
         <translation>%1 (record troncato)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="120"/>
+        <location filename="../src/core/historymodel.cpp" line="61"/>
         <source>not a record of this log (line %1): %2</source>
         <translation>non è un record di questo registro (riga %1): %2</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="140"/>
+        <location filename="../src/core/historymodel.cpp" line="68"/>
         <source>the log was changed here: %1</source>
         <translation>il registro è stato modificato qui: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="142"/>
+        <location filename="../src/core/historymodel.cpp" line="70"/>
         <source>cannot be trusted: %1</source>
         <translation>non affidabile: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="151"/>
+        <location filename="../src/core/historymodel.cpp" line="79"/>
         <source>The log was written before its records were chained: it cannot be checked.</source>
         <translation>Il registro è stato scritto prima che i suoi record fossero concatenati: non può essere verificato.</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="157"/>
+        <location filename="../src/core/historymodel.cpp" line="85"/>
         <source>The log is whole: 1 upload since %1</source>
         <translation>Il registro è integro: 1 caricamento dal %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/historymodel.cpp" line="158"/>
+        <location filename="../src/core/historymodel.cpp" line="86"/>
         <source>The log is whole: %Ln uploads since %1</source>
         <translation>
             <numerusform>Il registro è integro: %Ln caricamento dal %1</numerusform>
@@ -595,12 +425,12 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="163"/>
+        <location filename="../src/core/historymodel.cpp" line="91"/>
         <source>The one older upload was recorded before the log was chained.</source>
         <translation>L&apos;unico caricamento più vecchio è stato registrato prima che il registro fosse concatenato.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/historymodel.cpp" line="164"/>
+        <location filename="../src/core/historymodel.cpp" line="92"/>
         <source>The %Ln older uploads were recorded before the log was chained.</source>
         <translation>
             <numerusform>Il %Ln caricamento più vecchio è stato registrato prima che il registro fosse concatenato.</numerusform>
@@ -608,32 +438,32 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="170"/>
+        <location filename="../src/core/historymodel.cpp" line="98"/>
         <source>line %1</source>
         <translation>la riga %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="172"/>
+        <location filename="../src/core/historymodel.cpp" line="100"/>
         <source>the record of %1</source>
         <translation>il record del %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="173"/>
+        <location filename="../src/core/historymodel.cpp" line="101"/>
         <source>the record of %1 (%2)</source>
         <translation>il record del %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="175"/>
+        <location filename="../src/core/historymodel.cpp" line="103"/>
         <source>The log was changed at %1, the last upload it holds</source>
         <translation>Il registro è stato modificato presso %1, l&apos;ultimo caricamento che contiene</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="177"/>
+        <location filename="../src/core/historymodel.cpp" line="105"/>
         <source>The log was changed at %1: the upload after it cannot be trusted</source>
         <translation>Il registro è stato modificato presso %1: il caricamento successivo non è affidabile</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/historymodel.cpp" line="178"/>
+        <location filename="../src/core/historymodel.cpp" line="106"/>
         <source>The log was changed at %1: the %Ln uploads after it cannot be trusted</source>
         <translation>
             <numerusform>Il registro è stato modificato presso %1: il %Ln caricamento successivo non è affidabile</numerusform>
@@ -641,47 +471,47 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="143"/>
+        <location filename="../src/core/historymodel.cpp" line="126"/>
         <source>In the log: %1</source>
         <translation>Nel registro: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="180"/>
+        <location filename="../src/core/historymodel.cpp" line="163"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="182"/>
+        <location filename="../src/core/historymodel.cpp" line="165"/>
         <source>User</source>
         <translation>Utente</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="184"/>
+        <location filename="../src/core/historymodel.cpp" line="167"/>
         <source>Project</source>
         <translation>Progetto</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="186"/>
+        <location filename="../src/core/historymodel.cpp" line="169"/>
         <source>Packages</source>
         <translation>Pacchetti</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="188"/>
+        <location filename="../src/core/historymodel.cpp" line="171"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="190"/>
+        <location filename="../src/core/historymodel.cpp" line="173"/>
         <source>Exit code</source>
         <translation>Codice di uscita</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="192"/>
+        <location filename="../src/core/historymodel.cpp" line="175"/>
         <source>SHA-256</source>
         <translation>SHA-256</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="194"/>
+        <location filename="../src/core/historymodel.cpp" line="177"/>
         <source>Signed by</source>
         <translation>Firmato da</translation>
     </message>
@@ -702,7 +532,7 @@ Motivo: %2</translation>
 <context>
     <name>KeyboardAccess</name>
     <message>
-        <location filename="../src/gui/keyboardaccess.cpp" line="38"/>
+        <location filename="../src/gui/keyboardaccess.cpp" line="111"/>
         <source>Details</source>
         <translation>Dettagli</translation>
     </message>
@@ -710,27 +540,27 @@ Motivo: %2</translation>
 <context>
     <name>LineChooser</name>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="22"/>
+        <location filename="../src/gui/linechooser.cpp" line="23"/>
         <source>Select line</source>
         <translation>Seleziona linea</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="42"/>
+        <location filename="../src/gui/linechooser.cpp" line="81"/>
         <source>No line named &quot;%1&quot; lies beside the program.</source>
         <translation>Accanto al programma non c&apos;è nessuna linea di nome &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="46"/>
+        <location filename="../src/gui/linechooser.cpp" line="31"/>
         <source>No line lies beside the program. Lines are looked for in %1: each line is a folder there that holds an Hmi folder with the line&apos;s packages.</source>
         <translation>Accanto al programma non c&apos;è nessuna linea. Le linee vengono cercate in %1: ogni linea è lì una cartella che contiene una cartella Hmi con i pacchetti della linea.</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="52"/>
+        <location filename="../src/gui/linechooser.cpp" line="37"/>
         <source>Choose the production line to work on:</source>
         <translation>Scegliere la linea di produzione su cui lavorare:</translation>
     </message>
     <message>
-        <location filename="../src/gui/linechooser.cpp" line="68"/>
+        <location filename="../src/gui/linechooser.cpp" line="91"/>
         <source>Production lines</source>
         <translation>Linee di produzione</translation>
     </message>
@@ -738,17 +568,17 @@ Motivo: %2</translation>
 <context>
     <name>LineLock</name>
     <message>
-        <location filename="../src/core/linelock.cpp" line="71"/>
+        <location filename="../src/core/linelock.cpp" line="79"/>
         <source>%1 is in the place of this program&apos;s lock file, and it is not a file that this program writes. Remove it, then start the program again.</source>
         <translation>%1 si trova al posto del file di blocco di questo programma e non è un file scritto da questo programma. Rimuoverlo, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/core/linelock.cpp" line="114"/>
+        <location filename="../src/core/linelock.cpp" line="122"/>
         <source>The lock file %1 was left by a program that has ended (process %2 on %3), and it could not be taken over: %4. Remove that file, then start the program again.</source>
         <translation>Il file di blocco %1 è stato lasciato da un programma terminato (processo %2 su %3) e non è stato possibile rilevarlo: %4. Rimuovere il file, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/core/linelock.cpp" line="119"/>
+        <location filename="../src/core/linelock.cpp" line="127"/>
         <source>it came back</source>
         <translation>è ricomparso</translation>
     </message>
@@ -756,7 +586,7 @@ Motivo: %2</translation>
 <context>
     <name>LineSession</name>
     <message>
-        <location filename="../src/core/linesession.cpp" line="113"/>
+        <location filename="../src/core/linesession.cpp" line="281"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>La cartella della linea %1 non esiste più: non è stato rimosso nulla, e il suo blocco rimane.</translation>
     </message>
@@ -803,17 +633,17 @@ Motivo: %2</translation>
 <context>
     <name>PackageChecks</name>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="38"/>
+        <location filename="../src/core/packagechecks.cpp" line="158"/>
         <source>it holds a name longer than any file system takes</source>
         <translation>contiene un nome più lungo di quanto accetti qualsiasi file system</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="40"/>
+        <location filename="../src/core/packagechecks.cpp" line="45"/>
         <source>holds entries that delete files</source>
         <translation>contiene voci che eliminano file</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="42"/>
+        <location filename="../src/core/packagechecks.cpp" line="53"/>
         <source>it would put files directly into the HMI folder (%1)</source>
         <translation>metterebbe file direttamente nella cartella HMI (%1)</translation>
     </message>
@@ -823,18 +653,18 @@ Motivo: %2</translation>
         <translation>contiene nomi che non sono in UTF-8 (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="45"/>
-        <location filename="../src/core/packagestaging.cpp" line="241"/>
+        <location filename="../src/core/packagechecks.cpp" line="58"/>
+        <location filename="../src/core/packagestaging.cpp" line="260"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>contiene collegamenti che portano fuori dalle sue cartelle (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="49"/>
+        <location filename="../src/core/packagechecks.cpp" line="62"/>
         <source>it declares a size larger than any disk holds</source>
         <translation>dichiara una dimensione maggiore di qualsiasi disco</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="51"/>
+        <location filename="../src/core/packagechecks.cpp" line="64"/>
         <source>it needs %1 on the disk unpacked, and %2 are free (%3 are kept free)</source>
         <translation>estratto richiede %1 sul disco e ne sono liberi %2 (%3 restano liberi)</translation>
     </message>
@@ -844,43 +674,43 @@ Motivo: %2</translation>
         <translation>contiene %1 due volte</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="151"/>
+        <location filename="../src/core/packagechecks.cpp" line="172"/>
         <source>7-Zip could not be started (%1)</source>
         <translation>impossibile avviare 7-Zip (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="153"/>
+        <location filename="../src/core/packagechecks.cpp" line="174"/>
         <source>7-Zip crashed</source>
         <translation>7-Zip si è arrestato in modo anomalo</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="157"/>
+        <location filename="../src/core/packagechecks.cpp" line="178"/>
         <source>ended part-way by the cancel</source>
         <translation>interrotto dall&apos;annullamento</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="165"/>
+        <location filename="../src/core/packagechecks.cpp" line="186"/>
         <source>needs a password</source>
         <translation>richiede una password</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="168"/>
+        <location filename="../src/core/packagechecks.cpp" line="189"/>
         <source>no space left on the disk</source>
         <translation>spazio su disco esaurito</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="172"/>
-        <location filename="../src/core/packagechecks.cpp" line="176"/>
+        <location filename="../src/core/packagechecks.cpp" line="193"/>
+        <location filename="../src/core/packagechecks.cpp" line="201"/>
         <source>damaged or incomplete</source>
         <translation>danneggiato o incompleto</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="179"/>
+        <location filename="../src/core/packagechecks.cpp" line="204"/>
         <source>7-Zip said: %1</source>
         <translation>7-Zip ha segnalato: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagechecks.cpp" line="181"/>
+        <location filename="../src/core/packagechecks.cpp" line="206"/>
         <source>7-Zip ended with exit code %1</source>
         <translation>7-Zip è terminato con codice di uscita %1</translation>
     </message>
@@ -888,33 +718,32 @@ Motivo: %2</translation>
 <context>
     <name>PackageExtraction</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="526"/>
-        <location filename="../src/core/packageextraction.cpp" line="677"/>
+        <location filename="../src/core/extractionpackage.cpp" line="49"/>
         <source>it changed while it was extracted (the package file was replaced)</source>
         <translation>è cambiato durante l&apos;estrazione (il file del pacchetto è stato sostituito)</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="815"/>
+        <location filename="../src/core/extractionpackage.cpp" line="184"/>
         <source>listing %1</source>
         <translation>elenco di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="817"/>
+        <location filename="../src/core/extractionpackage.cpp" line="186"/>
         <source>checking %1</source>
         <translation>controllo di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="822"/>
+        <location filename="../src/core/extractionpackage.cpp" line="190"/>
         <source>extracting %1</source>
         <translation>estrazione di %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="823"/>
+        <location filename="../src/core/extractionpackage.cpp" line="191"/>
         <source>extracting %1: %2 %</source>
         <translation>estrazione di %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="827"/>
+        <location filename="../src/core/extractionpackages.cpp" line="156"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>estrazione di %n pacchetto</numerusform>
@@ -922,7 +751,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="828"/>
+        <location filename="../src/core/extractionpackages.cpp" line="157"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 di %n pacchetto completato</numerusform>
@@ -930,7 +759,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="830"/>
+        <location filename="../src/core/packageextraction.cpp" line="393"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>elenco di %n pacchetto</numerusform>
@@ -938,7 +767,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="832"/>
+        <location filename="../src/core/packageextraction.cpp" line="391"/>
         <source>checking the signatures of %n packages</source>
         <translation>
             <numerusform>verifica della firma di %n pacchetto</numerusform>
@@ -949,28 +778,29 @@ Motivo: %2</translation>
 <context>
     <name>PackageSignature</name>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="44"/>
+        <location filename="../src/core/packagesignature.cpp" line="142"/>
         <source>not signed</source>
         <translation>non firmato</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="45"/>
+        <location filename="../src/core/packagesignature.cpp" line="143"/>
         <source>its signature cannot be read (%1)</source>
         <translation>la sua firma non può essere letta (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="55"/>
+        <location filename="../src/core/packagesignature.cpp" line="153"/>
         <source>its signature file is no minisign signature</source>
         <translation>il suo file di firma non è una firma minisign</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="64"/>
+        <location filename="../src/core/packagesignature.cpp" line="162"/>
         <source>signed by a key this computer does not trust (key id %1)</source>
         <translation>firmato con una chiave di cui questo computer non si fida (ID chiave %1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagesignature.cpp" line="72"/>
-        <location filename="../src/core/packagesignature.cpp" line="81"/>
+        <location filename="../src/core/packagesignature.cpp" line="170"/>
+        <location filename="../src/core/packagesignature.cpp" line="175"/>
+        <location filename="../src/core/packagesignature.cpp" line="184"/>
         <source>it cannot be read (%1)</source>
         <translation>non può essere letto (%1)</translation>
     </message>
@@ -978,40 +808,35 @@ Motivo: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/packageextraction.cpp" line="610"/>
-        <location filename="../src/core/packagestaging.cpp" line="301"/>
+        <location filename="../src/core/extractionjob.cpp" line="66"/>
+        <location filename="../src/core/packagestaging.cpp" line="320"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>non è stato possibile spostare la cartella già presente: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="122"/>
+        <location filename="../src/core/packagestaging.cpp" line="136"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>non è stato possibile creare una cartella intermedia nella cartella HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="221"/>
+        <location filename="../src/core/packagestaging.cpp" line="238"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 è un collegamento che il suo elenco non nomina</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="223"/>
+        <location filename="../src/core/packagestaging.cpp" line="240"/>
         <source>%1 is not in its listing</source>
         <translation>%1 non è nel suo elenco</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="225"/>
+        <location filename="../src/core/packagestaging.cpp" line="242"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 contiene %2 byte, il suo elenco ne indica %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="237"/>
+        <location filename="../src/core/packagestaging.cpp" line="254"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>contiene nomi con un a capo o un altro carattere di controllo (%1)</translation>
-    </message>
-    <message>
-        <location filename="../src/core/packagestaging.cpp" line="239"/>
-        <source>it changed while it was extracted (%1)</source>
-        <translation>è cambiato durante l&apos;estrazione (%1)</translation>
     </message>
     <message>
         <location filename="../src/core/packagestaging.cpp" line="258"/>
@@ -1019,17 +844,17 @@ Motivo: %2</translation>
         <translation>7-Zip ha scritto altro rispetto a quanto indica il suo elenco (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="304"/>
+        <location filename="../src/core/packagestaging.cpp" line="323"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>non è stato possibile spostarla nella cartella HMI: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="326"/>
+        <location filename="../src/core/packagestaging.cpp" line="345"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>al posto della cartella c&apos;è un file</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="332"/>
+        <location filename="../src/core/packagestaging.cpp" line="351"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>non è stato possibile unirla alla cartella creata da un pacchetto precedente: %1</translation>
     </message>
@@ -1075,51 +900,49 @@ Motivo: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="73"/>
-        <location filename="../src/core/programrun.cpp" line="77"/>
+        <location filename="../src/core/programrun.cpp" line="78"/>
+        <location filename="../src/core/uploadresult.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minuti</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="71"/>
-        <location filename="../src/core/programrun.cpp" line="78"/>
+        <location filename="../src/core/programrun.cpp" line="79"/>
+        <location filename="../src/core/uploadresult.cpp" line="75"/>
         <source>%1 seconds</source>
         <translation>%1 secondi</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="306"/>
+        <location filename="../src/core/programrun.cpp" line="307"/>
         <source>could not start: %1</source>
         <translation>impossibile avviare: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="308"/>
+        <location filename="../src/core/programrun.cpp" line="309"/>
         <source>ran to exit code %1</source>
         <translation>terminato con codice di uscita %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="310"/>
+        <location filename="../src/core/programrun.cpp" line="311"/>
         <source>crashed</source>
         <translation>arrestato in modo anomalo</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="312"/>
+        <location filename="../src/core/programrun.cpp" line="313"/>
         <source>cancelled after %1 seconds</source>
         <translation>annullato dopo %1 secondi</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="104"/>
-        <location filename="../src/core/programrun.cpp" line="318"/>
+        <location filename="../src/core/programrun.cpp" line="319"/>
         <source>cut off after %1 without any output</source>
         <translation>interrotto dopo %1 senza alcun output</translation>
     </message>
     <message>
-        <location filename="../src/core/historymodel.cpp" line="107"/>
-        <location filename="../src/core/programrun.cpp" line="320"/>
+        <location filename="../src/core/programrun.cpp" line="321"/>
         <source>cut off after %1 in all</source>
         <translation>interrotto dopo %1 in tutto</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="339"/>
+        <location filename="../src/core/programrun.cpp" line="345"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -1128,20 +951,33 @@ Terminato: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="341"/>
+        <location filename="../src/core/programrun.cpp" line="348"/>
         <source>Last output:</source>
         <translation>Ultimo output:</translation>
     </message>
 </context>
 <context>
+    <name>StagedHardLinks</name>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="56"/>
+        <source>%1 is not a copy of %2</source>
+        <translation>%1 non è una copia di %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/stagedhardlinks.cpp" line="80"/>
+        <source>its hard link %1 could not be made a file of its own</source>
+        <translation>il suo collegamento fisico %1 non è potuto diventare un file a sé</translation>
+    </message>
+</context>
+<context>
     <name>SystemLog</name>
     <message>
-        <location filename="../src/core/systemlog.cpp" line="232"/>
+        <location filename="../src/core/systemlog.cpp" line="236"/>
         <source>the Application event log</source>
         <translation>il registro eventi Applicazione</translation>
     </message>
     <message>
-        <location filename="../src/core/systemlog.cpp" line="278"/>
+        <location filename="../src/core/systemlog.cpp" line="282"/>
         <source>there is none on this system</source>
         <translation>questo sistema non ne ha</translation>
     </message>
@@ -1149,17 +985,19 @@ Terminato: %2
 <context>
     <name>UnattendedRun</name>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="78"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="44"/>
+        <location filename="../src/cli/verifylog.cpp" line="64"/>
         <source>There is no line %1 beside the program (a folder that holds an Hmi folder).</source>
         <translation>Accanto al programma non c&apos;è una linea %1 (una cartella che contiene una cartella Hmi).</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="94"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="88"/>
         <source>The line %1 is in use by another program.</source>
         <translation>La linea %1 è in uso da un altro programma.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="95"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="83"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="89"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1168,27 +1006,23 @@ Terminato: %2
 %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="113"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="76"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="100"/>
         <source>Cancelled: nothing was uploaded.</source>
         <translation>Annullato: nulla è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="181"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="180"/>
         <source>Refused at Upload: %1</source>
         <translation>Rifiutato al caricamento: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="208"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="250"/>
         <source>There is no project %1 on the line.</source>
         <translation>Sulla linea non c&apos;è un progetto %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="221"/>
-        <source>The manifest of %1 could not be read. The process was stopped.</source>
-        <translation>Non è stato possibile leggere il manifest di %1. Il processo è stato interrotto.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/unattendedrun.cpp" line="285"/>
+        <location filename="../src/cli/unattendedrun.cpp" line="324"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
@@ -1196,7 +1030,7 @@ Terminato: %2
 <context>
     <name>UploadHistory</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="195"/>
+        <location filename="../src/core/uploadhistory.cpp" line="210"/>
         <source>%1... (a line longer than any record, cut)</source>
         <translation>%1... (una riga più lunga di qualsiasi voce, tagliata)</translation>
     </message>
@@ -1204,16 +1038,139 @@ Terminato: %2
 <context>
     <name>UploadLog</name>
     <message>
-        <location filename="../src/core/uploadhistory.cpp" line="134"/>
-        <location filename="../src/core/uploadlog.cpp" line="127"/>
-        <location filename="../src/core/uploadlog.cpp" line="133"/>
+        <location filename="../src/core/uploadhistory.cpp" line="106"/>
+        <location filename="../src/core/uploadlog.cpp" line="111"/>
+        <location filename="../src/core/uploadlog.cpp" line="117"/>
         <source>it is a link, which is never followed</source>
         <translation>è un collegamento, che non viene mai seguito</translation>
     </message>
     <message>
-        <location filename="../src/core/uploadlog.cpp" line="139"/>
+        <location filename="../src/core/uploadlog.cpp" line="123"/>
         <source>it is not a file</source>
         <translation>non è un file</translation>
+    </message>
+</context>
+<context>
+    <name>UploadResult</name>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="18"/>
+        <source>started</source>
+        <translation>avviato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="19"/>
+        <source>uploaded</source>
+        <translation>caricato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="20"/>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="21"/>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="22"/>
+        <source>crashed</source>
+        <translation>arresto anomalo</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="23"/>
+        <source>cut off after %1 without any output</source>
+        <translation>interrotto dopo %1 senza alcun output</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="24"/>
+        <source>cut off after %1 in all</source>
+        <translation>interrotto dopo %1 in tutto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="25"/>
+        <source>failed: the binary changed during the upload</source>
+        <translation>non riuscito: il binario è cambiato durante il caricamento</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="26"/>
+        <source>%1 not extracted whole</source>
+        <translation>%1 non estratto per intero</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="27"/>
+        <source>not from a signed package</source>
+        <translation>non proviene da un pacchetto firmato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="28"/>
+        <source>the binary was not found</source>
+        <translation>il binario non è stato trovato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="29"/>
+        <source>the binary lies outside its project&apos;s folder</source>
+        <translation>il binario si trova fuori dalla cartella del progetto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="30"/>
+        <source>a name the upload script cannot take safely</source>
+        <translation>un nome che lo script di caricamento non può ricevere in sicurezza</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="31"/>
+        <source>the binary is a link</source>
+        <translation>il binario è un collegamento</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="32"/>
+        <source>the binary could not be opened: %1</source>
+        <translation>impossibile aprire il binario: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="33"/>
+        <source>the binary has more than one hard link</source>
+        <translation>il binario ha più di un collegamento fisico</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="34"/>
+        <source>the binary is not one its packages held</source>
+        <translation>il binario non proviene dai pacchetti del progetto</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="35"/>
+        <source>the binary changed since it was extracted</source>
+        <translation>il binario è cambiato dall&apos;estrazione</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="36"/>
+        <source>its manifest could not be read</source>
+        <translation>non è stato possibile leggere il suo manifest</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="37"/>
+        <source>the project folder is a link</source>
+        <translation>la cartella del progetto è un collegamento</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="38"/>
+        <source>its start could not be recorded</source>
+        <translation>non è stato possibile registrarne l&apos;avvio</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="39"/>
+        <source>the line&apos;s folder is no longer there</source>
+        <translation>la cartella della linea non esiste più</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="40"/>
+        <source>connect.bat was not found</source>
+        <translation>connect.bat non è stato trovato</translation>
+    </message>
+    <message>
+        <location filename="../src/core/uploadresult.cpp" line="151"/>
+        <source>not started: %1</source>
+        <translation>non avviato: %1</translation>
     </message>
 </context>
 <context>
@@ -1294,7 +1251,7 @@ Terminato: %2
 <context>
     <name>WaitBox</name>
     <message>
-        <location filename="../src/gui/waitbox.cpp" line="7"/>
+        <location filename="../src/gui/waitbox.cpp" line="25"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
@@ -1302,78 +1259,78 @@ Terminato: %2
 <context>
     <name>Window</name>
     <message>
-        <location filename="../src/gui/window.cpp" line="61"/>
+        <location filename="../src/gui/window.cpp" line="70"/>
         <source>Label</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="62"/>
+        <location filename="../src/gui/window.cpp" line="71"/>
         <source>Address</source>
         <translation>Indirizzo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="63"/>
+        <location filename="../src/gui/window.cpp" line="72"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="517"/>
+        <location filename="../src/gui/window.cpp" line="571"/>
         <source>Upload</source>
         <translation>Carica</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="520"/>
+        <location filename="../src/gui/window.cpp" line="574"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="182"/>
-        <location filename="../src/gui/window.cpp" line="610"/>
+        <location filename="../src/gui/window.cpp" line="260"/>
+        <location filename="../src/gui/window.cpp" line="665"/>
         <source>Input Vars</source>
         <translation>Variabili di ingresso</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="183"/>
-        <location filename="../src/gui/window.cpp" line="611"/>
+        <location filename="../src/gui/window.cpp" line="261"/>
+        <location filename="../src/gui/window.cpp" line="666"/>
         <source>Output Vars</source>
         <translation>Variabili di uscita</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="140"/>
-        <location filename="../src/gui/window.cpp" line="243"/>
-        <location filename="../src/gui/window.cpp" line="272"/>
-        <location filename="../src/gui/window.cpp" line="304"/>
-        <location filename="../src/gui/window.cpp" line="375"/>
+        <location filename="../src/gui/window.cpp" line="165"/>
+        <location filename="../src/gui/window.cpp" line="317"/>
+        <location filename="../src/gui/window.cpp" line="343"/>
+        <location filename="../src/gui/window.cpp" line="363"/>
+        <location filename="../src/gui/window.cpp" line="420"/>
         <source>Select HMI</source>
         <translation>Seleziona HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="179"/>
+        <location filename="../src/gui/window.cpp" line="257"/>
         <source>HMI projects</source>
         <translation>Progetti HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="180"/>
+        <location filename="../src/gui/window.cpp" line="502"/>
         <source>The projects of the line; choose one to see it and to upload it.</source>
         <translation>I progetti della linea; sceglierne uno per vederlo e caricarlo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="181"/>
+        <location filename="../src/gui/window.cpp" line="259"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="184"/>
+        <location filename="../src/gui/window.cpp" line="262"/>
         <source>Pictures</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="185"/>
+        <location filename="../src/gui/window.cpp" line="263"/>
         <source>HMI folder</source>
         <translation>Cartella HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="238"/>
+        <location filename="../src/gui/window.cpp" line="312"/>
         <source>The line %1 is already open in another window of this program.
 
 Close that window first, then start the program again.</source>
@@ -1382,7 +1339,7 @@ Close that window first, then start the program again.</source>
 Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="241"/>
+        <location filename="../src/gui/window.cpp" line="315"/>
         <source>The line %1 cannot be opened.
 
 %2</source>
@@ -1391,41 +1348,41 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
 %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="263"/>
+        <location filename="../src/gui/window.cpp" line="337"/>
         <source>Wait while we prepare files for uploading.</source>
         <translation>Attendere, preparazione dei file per il caricamento.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="305"/>
+        <location filename="../src/gui/window.cpp" line="364"/>
         <source>Cannot read file %1:
 %2.</source>
         <translation>Impossibile leggere il file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="311"/>
-        <location filename="../src/gui/window.cpp" line="395"/>
+        <location filename="../src/gui/window.cpp" line="369"/>
+        <location filename="../src/gui/window.cpp" line="439"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="312"/>
+        <location filename="../src/gui/window.cpp" line="369"/>
         <source>Error parsing xml file</source>
         <translation>Errore nella lettura del file XML</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="342"/>
-        <location filename="../src/gui/window.cpp" line="361"/>
+        <location filename="../src/gui/window.cpp" line="402"/>
+        <location filename="../src/gui/window.cpp" line="410"/>
         <source>Upload HMI</source>
         <translation>Carica HMI</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>1 folder left to remove.</source>
         <translation>Ancora 1 cartella da rimuovere.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/gui/window.cpp" line="383"/>
+        <location filename="../src/gui/window.cpp" line="432"/>
         <source>%n folders left to remove.</source>
         <translation>
             <numerusform>Ancora %n cartella da rimuovere.</numerusform>
@@ -1433,65 +1390,39 @@ Chiudere prima quella finestra, quindi avviare di nuovo il programma.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="386"/>
+        <location filename="../src/gui/window.cpp" line="435"/>
         <source>Wait while we clean up temporary files.</source>
         <translation>Attendere, rimozione dei file temporanei.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="396"/>
+        <location filename="../src/gui/window.cpp" line="439"/>
         <source>Can&apos;t delete temporary files</source>
         <translation>Impossibile eliminare i file temporanei</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="432"/>
+        <location filename="../src/gui/window.cpp" line="475"/>
         <source>Not from a signed package: it is not sent to the panel.</source>
         <translation>Non proviene da un pacchetto firmato: non viene inviato al pannello.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="437"/>
+        <location filename="../src/gui/window.cpp" line="479"/>
         <source>Signed with %1: %2</source>
         <translation>Firmato con %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="534"/>
+        <location filename="../src/gui/window.cpp" line="501"/>
         <source>No project is chosen yet; Down chooses the first.</source>
         <translation>Nessun progetto è ancora scelto; Freccia giù sceglie il primo.</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="533"/>
+        <location filename="../src/gui/window.cpp" line="587"/>
         <source>File Name</source>
         <translation>Nome file</translation>
     </message>
     <message>
-        <location filename="../src/gui/window.cpp" line="547"/>
+        <location filename="../src/gui/window.cpp" line="601"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
-    </message>
-</context>
-<context>
-    <name>ArchiverWords</name>
-    <message>
-        <location filename="../src/core/archiverwords.cpp" line="62"/>
-        <source>7-Zip did not write a link it calls dangerous: %1</source>
-        <translation>7-Zip non ha scritto un collegamento che ritiene pericoloso: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/core/archiverwords.cpp" line="66"/>
-        <source>7-Zip did not write all of it: %1</source>
-        <translation>7-Zip non lo ha scritto per intero: %1</translation>
-    </message>
-</context>
-<context>
-    <name>StagedHardLinks</name>
-    <message>
-        <location filename="../src/core/stagedhardlinks.cpp" line="55"/>
-        <source>%1 is not a copy of %2</source>
-        <translation>%1 non è una copia di %2</translation>
-    </message>
-    <message>
-        <location filename="../src/core/stagedhardlinks.cpp" line="79"/>
-        <source>its hard link %1 could not be made a file of its own</source>
-        <translation>il suo collegamento fisico %1 non è potuto diventare un file a sé</translation>
     </message>
 </context>
 </TS>

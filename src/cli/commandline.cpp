@@ -130,9 +130,9 @@ int CommandLine::wrongUse(const QString &why, bool json)
         document.set(QStringLiteral("result"), QStringLiteral("wrong use"));
         document.set(QStringLiteral("reason"), why);
         document.setTrust(PackageSignature::trustedKeys());
-        Console::outBytes(document.text(WrongUse));
+        Console::outBytes(document.text(ExitCode::WrongUse));
     }
-    return WrongUse;
+    return ExitCode::WrongUse;
 }
 
 // An option given twice is a mistake, not a choice: "--project A --project
@@ -182,7 +182,7 @@ int CommandLine::written(int exitCode)
     if (!Console::outputLost())
         return exitCode;
     Console::err(QStringLiteral("upload: ") + tr("Standard output could not be written: %1").arg(Console::outputError()));
-    return exitCode == Done ? OutputLost : exitCode;
+    return exitCode == ExitCode::Done ? ExitCode::OutputLost : exitCode;
 }
 
 // What the options ask for; where they ask for nothing that can be done,
@@ -248,11 +248,11 @@ int CommandLine::run(const QStringList &arguments)
         return written(wrongUse(parser.errorText(), json));
     if (parser.isSet(QStringLiteral("help"))) {
         Console::out(usage(parser.helpText().section(QLatin1Char('\n'), 2)));
-        return written(Done);
+        return written(ExitCode::Done);
     }
     if (parser.isSet(QStringLiteral("version"))) {
         Console::out(QStringLiteral("upload " UPLOAD_VERSION_TEXT));
-        return written(Done);
+        return written(ExitCode::Done);
     }
     if (parser.isSet(QStringLiteral("verify-log"))) {
         const QString twice = repeatedOption(parser);

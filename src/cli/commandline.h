@@ -1,6 +1,7 @@
 #ifndef COMMANDLINE_H
 #define COMMANDLINE_H
 
+#include "exitcode.h"
 #include "unattendedrun.h"
 
 #include <QCoreApplication>
@@ -14,26 +15,13 @@ QT_END_NAMESPACE
 // "upload --line LINE --list", "upload --line LINE --check", "upload
 // --line LINE --project NAME --upload" and "upload --line LINE
 // --verify-log", each with --json, over the same core as the window. It
-// reads
-// its options, says how it is used, and ends with one of the exit codes
-// below, which --help lists.
+// reads its options, says how it is used, and ends with one of the exit
+// codes of ExitCode, which --help lists.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum ExitCode {
-        Done = 0,         // uploaded, or listed
-        LineInUse = 1,    // another program works on the line
-        WrongUse = 2,     // an unknown option, no such line, no such project
-        Refused = 3,      // the project or its package refused, the reason printed
-        ScriptFailed = 4, // connect.bat failed
-        CutOff = 5,       // connect.bat cut off by a limit
-        Cancelled = 6,    // Ctrl+C, or the console closed
-        LogChanged = 7,   // --verify-log: the upload log was changed, or cannot be read
-        OutputLost = 8    // standard output could not be written
-    };
-
     // Whether the arguments ask for the command line rather than the
     // window: an option that is not the toolkit's own, before any "--"
     // ("upload -- -Line" opens the window on the line "-Line").

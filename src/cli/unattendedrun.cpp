@@ -1,42 +1,17 @@
 #include "unattendedrun.h"
 
-#include "commandline.h"
 #include "console.h"
 #include "consolewait.h"
+#include "exitcode.h"
 #include "extractionreport.h"
 #include "folderhold.h"
-#include "folderremovaljob.h"
 #include "linewait.h"
 #include "packagesignature.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 namespace {
-
-// The description's first line as text: the manifest may give it as
-// rich text, as the window shows it.
-QString firstLine(const QString &description)
-{
-    QString text = description;
-    static const QRegularExpression breaks(QStringLiteral("<br\\s*/?>|</p>|</div>|</h[1-6]>"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    if (text.contains(tags)) {
-        text.replace(breaks, QStringLiteral("\n")).remove(tags);
-        const QList<QPair<QString, QString>> entities{{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                                                      {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
-        for (const auto &entity : entities)
-            text.replace(entity.first, entity.second);
-    }
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty())
-            return line.simplified();
-    }
-    return QString();
-}
 
 void runJob(Job &job)
 {
@@ -51,16 +26,6 @@ QJsonValue sizeValue(qint64 size)
 QJsonValue textValue(const QString &text)
 {
     return RunDocument::textValue(text);
-}
-
-// A project folder's name as the file system compares it.
-bool sameName(const QString &a, const QString &b)
-{
-#ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
 }
 
 } // namespace
@@ -80,15 +45,13 @@ int UnattendedRun::run()
                                 .arg(request.line);
         Console::err(QStringLiteral("upload: ") + why);
         document.set(QStringLiteral("line"), request.line);
-        return end(CommandLine::WrongUse, QStringLiteral("no such line"), why);
+        return end(ExitCode::WrongUse, QStringLiteral("no such line"), why);
     }
-    LineFolders opened = line;
-    opened.remember();
-    session.setLine(opened);
+    session.setLine(line);
     document.set(QStringLiteral("line"), line.name());
 
     const int refused = openLine();
-    if (refused != CommandLine::Done)
+    if (refused != ExitCode::Done)
         return refused;
     const int exitCode = work();
     cleanUp();
@@ -100,7 +63,8 @@ int UnattendedRun::run()
 int UnattendedRun::openLine()
 {
     const QString hmi = QDir::toNativeSeparators(session.line().hmiFolder());
-    if (request.waitSeconds > 0 && session.takeLock().state() == LineLock::HeldElsewhere) {
+    const LineLock *lock = &session.open();
+    if (request.waitSeconds > 0 && lock->state() == LineLock::HeldElsewhere) {
         Console::err((request.waitSeconds == 1
                           ? tr("The line %1 is in use by another program: waiting for it up to 1 second.")
                           : tr("The line %1 is in use by another program: waiting for it up to %n seconds.", nullptr,
@@ -111,22 +75,22 @@ int UnattendedRun::openLine()
         if (ConsoleWait::cancelled()) {
             say(tr("Cancelled: nothing was uploaded."));
             session.releaseLock();
-            return end(CommandLine::Cancelled, QStringLiteral("cancelled"));
+            return end(ExitCode::Cancelled, QStringLiteral("cancelled"));
         }
+        lock = &session.takeLock();
     }
-    const LineLock &lock = session.takeLock();
-    if (lock.state() == LineLock::Refused) {
-        say(tr("The line %1 cannot be opened.\n\n%2").arg(hmi, lock.explanation()));
-        return end(CommandLine::Refused, QStringLiteral("line refused"), lock.explanation());
+    if (lock->state() == LineLock::Refused) {
+        say(tr("The line %1 cannot be opened.\n\n%2").arg(hmi, lock->explanation()));
+        return end(ExitCode::Refused, QStringLiteral("line refused"), lock->explanation());
     }
-    if (lock.isHeldElsewhere()) {
-        const QString why = lock.state() == LineLock::HeldElsewhere
+    if (lock->isHeldElsewhere()) {
+        const QString why = lock->state() == LineLock::HeldElsewhere
                                 ? tr("The line %1 is in use by another program.").arg(hmi)
-                                : tr("The line %1 cannot be opened.\n\n%2").arg(hmi, lock.explanation());
+                                : tr("The line %1 cannot be opened.\n\n%2").arg(hmi, lock->explanation());
         say(why);
-        return end(CommandLine::LineInUse, QStringLiteral("line in use"), why);
+        return end(ExitCode::LineInUse, QStringLiteral("line in use"), why);
     }
-    return CommandLine::Done;
+    return ExitCode::Done;
 }
 
 int UnattendedRun::work()
@@ -135,7 +99,7 @@ int UnattendedRun::work()
     if (ConsoleWait::cancelled()) {
         say(tr("Cancelled: nothing was uploaded."));
         document.set(QStringLiteral("result"), QStringLiteral("cancelled"));
-        return CommandLine::Cancelled;
+        return ExitCode::Cancelled;
     }
     switch (request.mode) {
     case Upload:
@@ -150,22 +114,17 @@ int UnattendedRun::work()
 
 void UnattendedRun::extract()
 {
-    const std::unique_ptr<PackageExtraction> extraction = session.extraction();
-    trustRead = true;
-    // A check extracts into staging only: the line stays as it is.
-    extraction->setPlacing(request.mode != Check);
-    const QString trust = PackageSignature::statusText(session.trust());
+    const QString trust = PackageSignature::statusText(session.readTrust());
     if (!trust.isEmpty())
         say(trust);
-    ConsoleWait::run(*extraction);
-    session.extracted(*extraction);
-    outcomes = extraction->outcomes();
-    for (const PackageExtraction::Outcome &outcome : qAsConst(outcomes)) {
+    // A check extracts into staging only: the line stays as it is.
+    session.extract(runJob, request.mode == Check ? LineSession::CheckOnly : LineSession::Place);
+    for (const PackageExtraction::Outcome &outcome : session.outcomes()) {
         if (!outcome.taken)
             refusedPackages.append(QJsonObject{{QStringLiteral("package"), outcome.package},
                                                {QStringLiteral("reason"), outcome.reason}});
     }
-    const ExtractionReport report(*extraction);
+    const ExtractionReport &report = session.extractionReport();
     if (!report.isEmpty() && request.mode != Check)
         say(report.text());
 }
@@ -177,13 +136,13 @@ int UnattendedRun::list()
         const QJsonObject project = listed(name);
         if (ConsoleWait::cancelled()) {
             document.set(QStringLiteral("result"), QStringLiteral("cancelled"));
-            return CommandLine::Cancelled;
+            return ExitCode::Cancelled;
         }
         projects.append(project);
     }
     document.set(QStringLiteral("projects"), projects);
     document.set(QStringLiteral("result"), QStringLiteral("listed"));
-    return CommandLine::Done;
+    return ExitCode::Done;
 }
 
 // A project as the list shows it: what Upload would send, or why not; and
@@ -191,30 +150,23 @@ int UnattendedRun::list()
 // from before, and stays).
 QJsonObject UnattendedRun::listed(const QString &name)
 {
-    HmiProject manifest;
-    const bool read = session.readManifest(name, &manifest) == LineSession::Read;
-    const BinaryUpload::Project project
-        = session.project(name, read ? session.binaryDirOf(name, manifest) : QString(), manifest.binFile());
-    BinaryUpload::Inspection inspection;
-    if (read)
-        inspection = BinaryUpload(session.line()).inspect(project, runJob);
-    else
-        inspection.refusal = QStringLiteral("its manifest could not be read");
+    const QString description = session.details(name).manifest.firstLine();
+    const BinaryUpload::Inspection inspection = session.inspect(name, runJob);
     const QString &binary = inspection.binary;
-    const QString description = firstLine(manifest.description());
+    const QStringList packages = session.packages().packagesOf(name);
     const bool extracted = session.packages().wasPlaced(name);
     const QJsonObject shown{{QStringLiteral("name"), name},
-                            {QStringLiteral("packages"), QJsonArray::fromStringList(project.packages)},
+                            {QStringLiteral("packages"), QJsonArray::fromStringList(packages)},
                             {QStringLiteral("extracted"), extracted},
                             {QStringLiteral("description"), description},
                             {QStringLiteral("binary"), textValue(binary)},
                             {QStringLiteral("size"), sizeValue(inspection.size)},
                             {QStringLiteral("sha256"), textValue(inspection.sha256)},
-                            {QStringLiteral("signedBy"), textValue(project.signedBy)},
-                            {QStringLiteral("refused"), textValue(inspection.refusal)}};
+                            {QStringLiteral("signedBy"), textValue(session.packages().signedByOf(name).text())},
+                            {QStringLiteral("refused"), textValue(inspection.refusal.logReason())}};
     if (!request.json) {
         QString line = name + QStringLiteral("  ")
-                       + (extracted ? project.packages.join(QStringLiteral(", "))
+                       + (extracted ? packages.join(QStringLiteral(", "))
                                     : tr("(not from a package of this run: placed by hand, and left as it is)"));
         if (!description.isEmpty())
             line += QStringLiteral("  ") + description;
@@ -226,7 +178,8 @@ QJsonObject UnattendedRun::listed(const QString &name)
         if (!inspection.refusal.isEmpty())
             Console::out(QStringLiteral("    ")
                          + tr("Refused at Upload: %1")
-                               .arg(inspection.refusalText.isEmpty() ? inspection.refusal : inspection.refusalText));
+                               .arg(inspection.refusalText.isEmpty() ? inspection.refusal.shownReason()
+                                                                     : inspection.refusalText));
     }
     return shown;
 }
@@ -237,17 +190,17 @@ int UnattendedRun::check()
 {
     QJsonArray packages;
     bool allTaken = true;
-    for (const PackageExtraction::Outcome &outcome : qAsConst(outcomes)) {
+    for (const PackageExtraction::Outcome &outcome : session.outcomes()) {
         packages.append(checked(outcome));
         allTaken = allTaken && outcome.taken;
     }
     document.set(QStringLiteral("checked"), packages);
     if (!allTaken) {
         document.set(QStringLiteral("result"), QStringLiteral("refused packages"));
-        return CommandLine::Refused;
+        return ExitCode::Refused;
     }
     document.set(QStringLiteral("result"), QStringLiteral("checked"));
-    return CommandLine::Done;
+    return ExitCode::Done;
 }
 
 QJsonObject UnattendedRun::checked(const PackageExtraction::Outcome &outcome)
@@ -257,8 +210,8 @@ QJsonObject UnattendedRun::checked(const PackageExtraction::Outcome &outcome)
     if (!request.json) {
         Console::out(outcome.taken ? tr("%1: would be extracted").arg(outcome.package)
                                    : tr("%1: refused: %2").arg(outcome.package, outcome.reason));
-        if (!outcome.signedBy.isEmpty())
-            Console::out(QStringLiteral("    ") + tr("Signed with %1").arg(outcome.signedBy));
+        if (!outcome.signer.isEmpty())
+            Console::out(QStringLiteral("    ") + tr("Signed with %1").arg(outcome.signer.text()));
     }
     for (const QString &folder : outcome.folders) {
         if (!outcome.taken)
@@ -281,55 +234,16 @@ QJsonObject UnattendedRun::checked(const PackageExtraction::Outcome &outcome)
     return {{QStringLiteral("package"), outcome.package},
             {QStringLiteral("taken"), outcome.taken},
             {QStringLiteral("reason"), textValue(outcome.reason)},
-            {QStringLiteral("signedBy"), textValue(outcome.signedBy)},
+            {QStringLiteral("signedBy"), textValue(outcome.signer.text())},
             {QStringLiteral("projects"), projects}};
-}
-
-// The project named, as the file system compares names.
-QString UnattendedRun::foundProject() const
-{
-    for (const QString &name : session.projects()) {
-        if (sameName(name, request.project))
-            return name;
-    }
-    return QString();
-}
-
-// Whether a package that was not taken would have made the project: its
-// listing names the folder, or, not listed (damaged), it bears its name.
-bool UnattendedRun::isAmongRefused(const QString &project) const
-{
-    for (const PackageExtraction::Outcome &outcome : outcomes) {
-        if (outcome.taken)
-            continue;
-        QStringList folders = outcome.folders;
-        if (folders.isEmpty())
-            folders.append(QFileInfo(outcome.package).completeBaseName());
-        for (const QString &folder : qAsConst(folders)) {
-            if (sameName(folder, project))
-                return true;
-        }
-    }
-    return false;
 }
 
 int UnattendedRun::upload()
 {
-    const QString name = foundProject();
+    const QString name = session.findProject(request.project);
     // A project folder turned into a link (by another user, before this
     // upload) is refused on the record, as the window refuses it.
-    if (name.isEmpty() && !request.project.isEmpty()
-        && QFileInfo(QDir(session.line().heldHmiFolder()).filePath(request.project)).isSymLink()) {
-        BinaryUpload upload(session.line());
-        upload.setOperator(request.operatorName);
-        const QString notRecorded
-            = upload.refuse(session.project(request.project, QString(), QString()), QStringLiteral("the project folder is a link"));
-        say(tr("The project folder %1 is a link; only a folder of its own is sent to the panel. The process was stopped.")
-                .arg(request.project)
-            + (notRecorded.isEmpty() ? QString() : QStringLiteral("\n\n") + notRecorded));
-        return uploadOutcome({BinaryUpload::Outcome::Refused, QString(), QString()}, upload.lastRecord());
-    }
-    if (name.isEmpty()) {
+    if (name.isEmpty() && !session.isLinkedFolder(request.project)) {
         // Its package may be among those refused (said above): then the
         // project is; any other name is a wrong one, whatever else the
         // line holds.
@@ -337,26 +251,21 @@ int UnattendedRun::upload()
         say(why);
         document.set(QStringLiteral("result"), QStringLiteral("no such project"));
         document.set(QStringLiteral("reason"), why);
-        return isAmongRefused(request.project) ? CommandLine::Refused : CommandLine::WrongUse;
+        return session.isAmongRefused(request.project) ? ExitCode::Refused : ExitCode::WrongUse;
     }
-    BinaryUpload upload(session.line());
-    upload.setLimits(session.limits());
-    upload.setOperator(request.operatorName);
-    upload.setScriptOutput([](const QByteArray &output) { Console::errBytes(output); });
-    HmiProject manifest;
-    if (session.readManifest(name, &manifest) != LineSession::Read) {
-        const QString notRecorded
-            = upload.refuse(session.project(name, QString(), QString()), QStringLiteral("its manifest could not be read"));
-        say(tr("The manifest of %1 could not be read. The process was stopped.").arg(name)
-            + (notRecorded.isEmpty() ? QString() : QStringLiteral("\n\n") + notRecorded));
-        return uploadOutcome({BinaryUpload::Outcome::Refused, QString(), QString()}, upload.lastRecord());
+    session.setOperator(request.operatorName);
+    session.setScriptOutput([](const QByteArray &output) { Console::errBytes(output); });
+    BinaryUpload::Outcome outcome;
+    if (name.isEmpty()) {
+        outcome = session.refuseUpload(request.project, UploadResult(UploadResult::ProjectFolderIsLink));
+    } else {
+        session.details(name);
+        outcome = session.upload(name, runJob);
     }
-    const BinaryUpload::Outcome outcome
-        = upload.run(session.project(name, session.binaryDirOf(name, manifest), manifest.binFile()), runJob);
     say(outcome.text);
     if (!outcome.details.isEmpty() && !request.json)
         Console::err(outcome.details);
-    return uploadOutcome(outcome, upload.lastRecord());
+    return uploadOutcome(outcome, session.lastRecord());
 }
 
 // The record as the log holds it, and the exit code for how it ended.
@@ -380,17 +289,17 @@ int UnattendedRun::uploadOutcome(const BinaryUpload::Outcome &outcome, const Upl
     document.set(QStringLiteral("operator"), textValue(record.operatorName));
     switch (outcome.kind) {
     case BinaryUpload::Outcome::Uploaded:
-        return CommandLine::Done;
+        return ExitCode::Done;
     case BinaryUpload::Outcome::Refused:
-        return CommandLine::Refused;
+        return ExitCode::Refused;
     case BinaryUpload::Outcome::CutOff:
-        return CommandLine::CutOff;
+        return ExitCode::CutOff;
     case BinaryUpload::Outcome::Cancelled:
-        return CommandLine::Cancelled;
+        return ExitCode::Cancelled;
     case BinaryUpload::Outcome::Failed:
         break;
     }
-    return CommandLine::ScriptFailed;
+    return ExitCode::ScriptFailed;
 }
 
 // The folders this run's packages made removed, one at a time; a folder
@@ -398,24 +307,23 @@ int UnattendedRun::uploadOutcome(const BinaryUpload::Outcome &outcome, const Upl
 // line's folder went away.
 void UnattendedRun::cleanUp()
 {
-    const QString gone = session.abandonIfLineIsGone();
-    if (!gone.isEmpty()) {
-        say(gone);
+    const LineSession::Ending ending
+        = session.ending(request.mode == Check ? LineSession::NoFolder : LineSession::FoldersThisStartMade);
+    if (!ending.lineGone.isEmpty()) {
+        say(ending.lineGone);
         return;
     }
-    const QDir dir(session.line().heldHmiFolder());
-    const QStringList made = request.mode == Check ? QStringList() : session.foldersThisStartMade();
-    for (const QString &folder : made) {
-        // A removal stopped half-way helps nobody: it runs on through a cancel.
-        FolderRemovalJob removal(dir.filePath(folder));
-        ConsoleWait::run(removal, ConsoleWait::NotCancellable);
-        if (!removal.result().succeeded()) {
-            notRemoved.append(QDir::toNativeSeparators(QDir(session.line().hmiFolder()).filePath(folder)));
-            Console::err(tr("Can't delete temporary files"));
-            Console::err(FolderHold::shown(removal.result().report()));
-        }
-    }
-    session.releaseLock();
+    // A removal stopped half-way helps nobody: it runs on through a cancel.
+    const auto runOn = [](Job &job) { ConsoleWait::run(job, ConsoleWait::NotCancellable); };
+    session.removeFolders(ending.folders, runOn,
+                          [this](const QString &folder, const FolderRemoval &removal, int) {
+                              if (removal.succeeded())
+                                  return;
+                              notRemoved.append(
+                                  QDir::toNativeSeparators(QDir(session.line().hmiFolder()).filePath(folder)));
+                              Console::err(tr("Can't delete temporary files"));
+                              Console::err(FolderHold::shown(removal.report()));
+                          });
 }
 
 // What the window would show in a box: a plain line on standard output,
@@ -441,7 +349,7 @@ int UnattendedRun::end(int exitCode, const QString &result, const QString &reaso
         document.set(QStringLiteral("notRemoved"), notRemoved);
         // Whether packages must be signed here, and by which keys: as the
         // extraction read them, or read now where it did not run.
-        document.setTrust(trustRead ? session.trust() : PackageSignature::trustedKeys());
+        document.setTrust(session.readTrust());
         Console::outBytes(document.text(exitCode));
     }
     ConsoleWait::workDone();

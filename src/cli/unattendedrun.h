@@ -5,14 +5,13 @@
 #include "linesession.h"
 #include "packageextraction.h"
 #include "rundocument.h"
+#include "uploadrecord.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-
-
 
 // One run of the command line on a line, from its lock to its end: the
 // packages extracted as the window extracts them, the projects listed or
@@ -53,8 +52,6 @@ private:
     int check();
     QJsonObject checked(const PackageExtraction::Outcome &outcome);
     int upload();
-    QString foundProject() const;
-    bool isAmongRefused(const QString &project) const;
     int uploadOutcome(const BinaryUpload::Outcome &outcome, const UploadRecord &record);
     void cleanUp();
     void say(const QString &text) const;
@@ -63,12 +60,9 @@ private:
     Request request;
     LineSession session;
     RunDocument document;
-    // What became of each package, in name order.
-    QList<PackageExtraction::Outcome> outcomes;
     // The packages the extraction refused or could not extract.
     QJsonArray refusedPackages;
     QJsonArray notRemoved;
-    bool trustRead = false;
 };
 
 #endif // UNATTENDEDRUN_H

@@ -1,7 +1,7 @@
 #include "verifylog.h"
 
-#include "commandline.h"
 #include "console.h"
+#include "exitcode.h"
 #include "linefolders.h"
 #include "logverification.h"
 
@@ -68,14 +68,14 @@ int VerifyLog::run(const QString &name, const QStringList &systemLogFiles, bool 
         if (json) {
             const QJsonObject document{{QStringLiteral("line"), name},
                                        {QStringLiteral("result"), QStringLiteral("no such line")},
-                                       {QStringLiteral("exit"), CommandLine::WrongUse}};
+                                       {QStringLiteral("exit"), ExitCode::WrongUse}};
             Console::outBytes(QJsonDocument(document).toJson(QJsonDocument::Indented));
         }
-        return CommandLine::WrongUse;
+        return ExitCode::WrongUse;
     }
     const QString logPath = line.uploadLog();
     const LogVerification verification = LogVerification::check(logPath, systemLogOf(line.name(), systemLogFiles));
-    const int exitCode = verification.isWhole() ? CommandLine::Done : CommandLine::LogChanged;
+    const int exitCode = verification.isWhole() ? ExitCode::Done : ExitCode::LogChanged;
     if (json)
         Console::outBytes(document(verification, line.name(), logPath, exitCode));
     else

@@ -28,7 +28,7 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
     // The trusted comment is the signer's text: its control characters
     // (an escape sequence for a terminal, a backspace) go into the log
     // visibly, as names do.
-    record.signedBy = visibleText(project.signedBy);
+    record.signedBy = visibleText(project.signer.text());
     // Those extracted in part made the folder too.
     for (const PackageChecks::PartExtraction &part : project.extractedInPart) {
         if (!record.packages.contains(part.package))
@@ -39,12 +39,12 @@ BinaryUpload::Outcome BinaryUpload::run(const Project &project, const JobRunner 
     // A line on a share that went away: nothing is sent, and no record
     // goes into whatever folder now lies where the line was.
     if (!folders.isStillThere()) {
-        Outcome outcome;
-        outcome.kind = Outcome::Refused;
-        outcome.text = tr("The line's folder %1 is no longer there. The process was stopped, and it was not "
+        result = UploadResult(UploadResult::LineGone);
+        return outcome(Outcome::Refused,
+                       tr("The line's folder %1 is no longer there. The process was stopped, and it was not "
                           "recorded.")
-                           .arg(QDir::toNativeSeparators(folders.folder()));
-        return outcome;
+                           .arg(QDir::toNativeSeparators(folders.folder())),
+                       QString());
     }
     Transfer transfer;
     const Refusal refusal = check(project, &transfer);
@@ -84,8 +84,8 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
     if (!project.extractedInPart.isEmpty())
         return notExtractedWhole(project);
     // A folder copied in by hand would pass around every signature.
-    if (project.signaturesRequired && project.signedBy.isEmpty()) {
-        return {QStringLiteral("not from a signed package"),
+    if (project.signaturesRequired && project.signer.isEmpty()) {
+        return {UploadResult(UploadResult::NotSigned),
                 tr("The project %1 does not come from a signed package of this start; this computer sends only "
                    "such projects to the panel. The process was stopped.")
                     .arg(project.name)};
@@ -97,7 +97,7 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
     const QString binaryPath = QDir(project.binaryDir).absoluteFilePath(project.binaryFile);
     const QString heldBinary = folders.throughHold(binaryPath);
     if (!QFileInfo(heldBinary).isFile()) {
-        return {QStringLiteral("the binary was not found"),
+        return {UploadResult(UploadResult::BinaryNotFound),
                 tr("The file %1 was not found. The process was stopped.").arg(project.binaryFile)};
     }
 
@@ -107,7 +107,7 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
     const QString resolved = QFileInfo(heldBinary).canonicalFilePath();
     const QString projectFolder = folders.projectFolder(project.name);
     if (!liesInside(resolved, QFileInfo(folders.throughHold(projectFolder)).canonicalFilePath())) {
-        return {QStringLiteral("the binary lies outside its project's folder"),
+        return {UploadResult(UploadResult::BinaryOutsideFolder),
                 tr("The file %1 lies outside the project's folder %2; only a binary inside it "
                    "is sent to the panel. The process was stopped.")
                     .arg(QDir::toNativeSeparators(resolved.isEmpty() ? binaryPath : resolved),
@@ -120,7 +120,7 @@ BinaryUpload::Refusal BinaryUpload::check(const Project &project, Transfer *tran
     // which a manifest's names could otherwise use to run commands.
     const QString unsafe = unsafeBatchArgument(program, arguments);
     if (!unsafe.isNull()) {
-        return {QStringLiteral("a name the upload script cannot take safely"),
+        return {UploadResult(UploadResult::UnsafeName),
                 tr("The binary's folder or file name holds characters that cannot be "
                    "passed to the upload script safely:\n%1")
                     .arg(unsafe)};
@@ -152,22 +152,22 @@ BinaryUpload::Refusal BinaryUpload::hold(const Project &project, const QString &
     FileHold &binary = *transfer->binary;
     if (relative.isEmpty() || !binary.open(projectFolder, relative)) {
         if (binary.problem() == FileHold::Link) {
-            return {QStringLiteral("the binary is a link"),
+            return {UploadResult(UploadResult::BinaryIsLink),
                     tr("The file %1 is a link, or lies behind one; only a plain file inside the project's folder "
                        "is sent to the panel. The process was stopped.")
                         .arg(shown)};
         }
-        return {QStringLiteral("the binary could not be opened: %1").arg(binary.errorString()),
+        return {UploadResult(UploadResult::BinaryNotOpened, binary.errorString()),
                 tr("The file %1 could not be opened: %2. The process was stopped.").arg(shown, binary.errorString())};
     }
     if (binary.linkCount() != 1) {
-        return {QStringLiteral("the binary has more than one hard link"),
+        return {UploadResult(UploadResult::HardLinks),
                 tr("The file %1 has more than one name on the disk (a hard link), so it may be any file of the "
                    "computer; only a file with one name is sent to the panel. The process was stopped.")
                     .arg(shown)};
     }
     if (!liesInside(binary.finalPath(), QFileInfo(projectFolder).canonicalFilePath())) {
-        return {QStringLiteral("the binary lies outside its project's folder"),
+        return {UploadResult(UploadResult::BinaryOutsideFolder),
                 tr("The file %1 lies outside the project's folder %2; only a binary inside it "
                    "is sent to the panel. The process was stopped.")
                     .arg(QDir::toNativeSeparators(binary.finalPath()), QDir::toNativeSeparators(shownFolder))};
@@ -193,13 +193,13 @@ BinaryUpload::Refusal BinaryUpload::notAsExtracted(const Project &project, const
     const PackageChecks::ExtractedBinary &extracted = project.extracted;
     const QString shown = QDir::toNativeSeparators(project.name + QLatin1Char('/') + relativePath);
     if (extracted.digest.sha256.isEmpty() || landingKey(extracted.relativePath) != landingKey(relativePath)) {
-        return {QStringLiteral("the binary is not one its packages held"),
+        return {UploadResult(UploadResult::NotAsHeld),
                 tr("The file %1 is not a binary that the project's packages held; only the binary as its package "
                    "held it is sent to the panel. The process was stopped.")
                     .arg(shown)};
     }
     if (digest.sha256 != extracted.digest.sha256) {
-        return {QStringLiteral("the binary changed since it was extracted"),
+        return {UploadResult(UploadResult::ChangedSinceExtracted),
                 tr("The file %1 has changed since it was extracted at %2; only the binary as its package held it "
                    "is sent to the panel. The process was stopped.")
                     .arg(shown, extracted.extractedAt.time().toString(QStringLiteral("HH:mm")))};
@@ -217,7 +217,7 @@ BinaryUpload::Refusal BinaryUpload::notExtractedWhole(const Project &project)
         packages.append(part.package);
         reasons.append(tr("%1: it was not extracted whole: %2").arg(part.package, part.reason));
     }
-    return {QStringLiteral("%1 not extracted whole").arg(packages.join(QStringLiteral(", "))),
+    return {UploadResult(UploadResult::NotExtractedWhole, packages.join(QStringLiteral(", "))),
             tr("The project %1 cannot be uploaded:\n\n%2\n\nThe process was stopped.")
                 .arg(project.name, reasons.join(QLatin1Char('\n')))};
 }
@@ -232,13 +232,10 @@ BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer 
     record.size = digest.result().size;
     record.sha256 = digest.result().sha256;
     if (digest.isCancelled()) {
-        record.result = QStringLiteral("cancelled");
-        Outcome outcome;
-        outcome.kind = Outcome::Cancelled;
-        outcome.text = withRecord(tr("The upload was cancelled before connect.bat started; nothing "
-                                     "was sent to the panel."),
-                                  recordUpload());
-        return outcome;
+        setResult(UploadResult(UploadResult::Cancelled));
+        return outcome(Outcome::Cancelled,
+                       tr("The upload was cancelled before connect.bat started; nothing was sent to the panel."),
+                       recordUpload());
     }
     const Refusal changed = notAsExtracted(project, transfer.relativePath, digest.result());
     if (!changed.isEmpty())
@@ -251,15 +248,16 @@ BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer 
     // pipe or a link in the log's place, a full or read-only disk), the
     // script is not started.
     if (QFileInfo(transfer.program).isFile()) {
-        record.result = QStringLiteral("started");
+        setResult(UploadResult(UploadResult::Started));
         const QString startNotRecorded = recordUpload(Started);
         if (!startNotRecorded.isEmpty()) {
-            record.result = QStringLiteral("not started: its start could not be recorded");
-            Outcome outcome;
-            outcome.kind = Outcome::Refused;
-            outcome.text = startNotRecorded + QStringLiteral("\n\n")
-                           + tr("The upload was not started: no upload goes to the panel without its record.");
-            return outcome;
+            setResult(UploadResult(UploadResult::StartNotRecorded));
+            Outcome notStarted = outcome(
+                Outcome::Refused, tr("The upload was not started: no upload goes to the panel without its record."),
+                QString());
+            notStarted.text.prepend(startNotRecorded + QStringLiteral("\n\n"));
+            notStarted.notRecorded = startNotRecorded;
+            return notStarted;
         }
     }
 
@@ -280,39 +278,34 @@ BinaryUpload::Outcome BinaryUpload::send(const Project &project, const Transfer 
     const ProgramRun run = script.result();
 
     record.setEnding(run);
+    result = UploadResult::ofScript(run);
     const bool swapped = changedDuring(transfer, before);
     if (swapped)
-        record.result = QStringLiteral("failed: the binary changed during the upload");
+        setResult(UploadResult(UploadResult::ChangedDuring));
     return ended(run, swapped, recordUpload());
 }
 
 // What the user is told once the script has ended.
-BinaryUpload::Outcome BinaryUpload::ended(const ProgramRun &run, bool swapped, const QString &notRecorded)
+BinaryUpload::Outcome BinaryUpload::ended(const ProgramRun &run, bool swapped, const QString &notRecorded) const
 {
-    Outcome outcome;
     if (run.ending() == ProgramRun::Cancelled) {
         // Never a success: the script was stopped wherever it was.
-        outcome.kind = Outcome::Cancelled;
-        outcome.text = withRecord(tr("The upload was cancelled. The panel may now hold part of the "
-                                     "binary: upload the project again before the panel is used."),
-                                  notRecorded);
-        outcome.details = run.report();
-    } else if (swapped) {
-        outcome.kind = Outcome::Failed;
-        outcome.text = withRecord(tr("The binary changed while connect.bat was sending it: the panel may now "
-                                     "hold another file than the project's. Upload the project again before "
-                                     "the panel is used."),
-                                  notRecorded);
-        outcome.details = run.report();
-    } else if (run.succeeded()) {
-        outcome.kind = Outcome::Uploaded;
-        outcome.text = withRecord(tr("HMI uploaded successfully."), notRecorded);
-    } else {
-        outcome.kind = run.ending() == ProgramRun::CutOff ? Outcome::CutOff : Outcome::Failed;
-        outcome.text = withRecord(tr("An error ocurred during the process."), notRecorded);
-        outcome.details = run.report();
+        return outcome(Outcome::Cancelled,
+                       tr("The upload was cancelled. The panel may now hold part of the "
+                          "binary: upload the project again before the panel is used."),
+                       notRecorded, run.report());
     }
-    return outcome;
+    if (swapped) {
+        return outcome(Outcome::Failed,
+                       tr("The binary changed while connect.bat was sending it: the panel may now "
+                          "hold another file than the project's. Upload the project again before "
+                          "the panel is used."),
+                       notRecorded, run.report());
+    }
+    if (run.succeeded())
+        return outcome(Outcome::Uploaded, tr("HMI uploaded successfully."), notRecorded);
+    return outcome(run.ending() == ProgramRun::CutOff ? Outcome::CutOff : Outcome::Failed,
+                   tr("An error ocurred during the process."), notRecorded, run.report());
 }
 
 // Whether the binary is still, at its name in the folder held with it
@@ -327,22 +320,30 @@ bool BinaryUpload::changedDuring(const Transfer &transfer, const FileHold::Ident
            || now.identity() != before;
 }
 
-QString BinaryUpload::refuse(const Project &project, const QString &reason)
+BinaryUpload::Outcome BinaryUpload::refuse(const Project &project, const UploadResult &reason)
 {
     record.project = project.name;
     record.packages = project.packages;
-    record.result = QStringLiteral("not started: ") + reason;
-    return recordUpload();
+    const QString text
+        = reason.kind() == UploadResult::ProjectFolderIsLink
+              ? tr("The project folder %1 is a link; only a folder of its own is sent to the panel. The process "
+                   "was stopped.")
+                    .arg(project.name)
+              : tr("The manifest of %1 could not be read. The process was stopped.").arg(project.name);
+    return refused({reason, text});
 }
 
 // The script was never started: the record says why, and so does the box.
 BinaryUpload::Outcome BinaryUpload::refused(const Refusal &refusal)
 {
-    record.result = QStringLiteral("not started: ") + refusal.result;
-    Outcome outcome;
-    outcome.kind = Outcome::Refused;
-    outcome.text = withRecord(refusal.text, recordUpload());
-    return outcome;
+    setResult(refusal.result);
+    return outcome(Outcome::Refused, refusal.text, recordUpload());
+}
+
+void BinaryUpload::setResult(const UploadResult &ending)
+{
+    result = ending;
+    record.result = ending.logText();
 }
 
 // Whether a path, with its links resolved, lies inside a folder, itself
@@ -376,7 +377,16 @@ QString BinaryUpload::recordUpload(Moment moment)
         .arg(QDir::toNativeSeparators(path), error);
 }
 
-QString BinaryUpload::withRecord(const QString &text, const QString &notRecorded)
+// What the user is told, the line that says the record could not be
+// written after it.
+BinaryUpload::Outcome BinaryUpload::outcome(Outcome::Kind kind, const QString &text, const QString &notRecorded,
+                                            const QString &details) const
 {
-    return notRecorded.isEmpty() ? text : text + QStringLiteral("\n\n") + notRecorded;
+    Outcome told;
+    told.kind = kind;
+    told.result = result;
+    told.text = notRecorded.isEmpty() ? text : text + QStringLiteral("\n\n") + notRecorded;
+    told.details = details;
+    told.notRecorded = notRecorded;
+    return told;
 }

@@ -2,10 +2,13 @@
 #define BINARYUPLOAD_H
 
 #include "filehold.h"
+#include "jobrunner.h"
 #include "linefolders.h"
 #include "packagechecks.h"
 #include "programrun.h"
+#include "signer.h"
 #include "uploadlog.h"
+#include "uploadresult.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,11 +47,13 @@ public:
         // This computer requires signed packages, and who signed the
         // project's (empty: none of this start made it).
         bool signaturesRequired = false;
-        QString signedBy;
+        Signer signer;
     };
 
     // What the user is told: a success, a failure or a warning, with the
-    // text and what "Show Details..." shows.
+    // text and what "Show Details..." shows; the result as recorded, and
+    // where the record could not be written, the line that says so (the
+    // text ends with it).
     struct Outcome
     {
         enum Kind {
@@ -59,13 +64,11 @@ public:
             CutOff     // the script was cut off by a limit
         };
         Kind kind = Failed;
+        UploadResult result;
         QString text;
         QString details;
+        QString notRecorded;
     };
-
-    // Runs a job to its end in the front end's wait: behind the window's
-    // waiting box, whose Cancel cancels it, or a console's.
-    using JobRunner = std::function<void(Job &)>;
 
     explicit BinaryUpload(const LineFolders &line);
 
@@ -83,23 +86,23 @@ public:
     Outcome run(const Project &project, const JobRunner &runJob);
 
     // What Upload would find before it starts the script, without a
-    // record: why it would refuse the project (the log's words and the
-    // user's; empty where it would send it), and the binary's size and
-    // SHA-256 where it was read.
+    // record: why it would refuse the project (empty where it would send
+    // it) and what its box would say, and the binary's size and SHA-256
+    // where it was read.
     struct Inspection
     {
         // The binary as the log names it, from the HMI folder.
         QString binary;
-        QString refusal;
+        UploadResult refusal;
         QString refusalText;
         qint64 size = -1;
         QString sha256;
     };
     Inspection inspect(const Project &project, const JobRunner &runJob) const;
 
-    // Records an upload that could not start for the reason given; on a
-    // failure to record it, the line that says so, else an empty text.
-    QString refuse(const Project &project, const QString &reason);
+    // Records an upload that may not start for a reason found before the
+    // checks (its manifest could not be read, its folder is a link).
+    Outcome refuse(const Project &project, const UploadResult &reason);
 
     // Who asked for the upload, where another program hands it on (an MES
     // user); recorded beside the account that ran it.
@@ -119,10 +122,10 @@ private:
         QString program;
         QStringList arguments;
     };
-    // Why the upload may not start: the log's words and the user's.
+    // Why the upload may not start, and what its box says.
     struct Refusal
     {
-        QString result;
+        UploadResult result;
         QString text;
         bool isEmpty() const { return result.isEmpty(); }
     };
@@ -134,19 +137,22 @@ private:
     static Refusal notAsExtracted(const Project &project, const QString &relativePath, const FileDigest &digest);
     Outcome send(const Project &project, const Transfer &transfer, const JobRunner &runJob);
     static bool changedDuring(const Transfer &transfer, const FileHold::Identity &before);
-    static Outcome ended(const ProgramRun &run, bool swapped, const QString &notRecorded);
+    Outcome ended(const ProgramRun &run, bool swapped, const QString &notRecorded) const;
     Outcome refused(const Refusal &refusal);
+    void setResult(const UploadResult &result);
     static bool liesInside(const QString &path, const QString &folder);
     // The record of the upload as it starts (without its seconds), or of
     // how it ended.
     enum Moment { Started, Ended };
     QString recordUpload(Moment moment = Ended);
-    static QString withRecord(const QString &text, const QString &notRecorded);
+    Outcome outcome(Outcome::Kind kind, const QString &text, const QString &notRecorded,
+                    const QString &details = QString()) const;
 
     LineFolders folders;
     RunLimits runLimits;
     ProgramRun::Output scriptOutput;
     UploadRecord record;
+    UploadResult result;
     // From the press on Upload: the record's seconds.
     QElapsedTimer sincePress;
 };

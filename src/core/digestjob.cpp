@@ -1,5 +1,7 @@
 #include "digestjob.h"
 
+#include "filehold.h"
+
 #include <QFileInfo>
 
 DigestJob::DigestJob(const QString &path, QObject *parent)

@@ -1,13 +1,14 @@
 #ifndef DIGESTJOB_H
 #define DIGESTJOB_H
 
-#include "filehold.h"
+#include "filedigest.h"
 #include "threadjob.h"
-#include "uploadlog.h"
 
 #include <QElapsedTimer>
 
 #include <atomic>
+
+class FileHold;
 
 // The binary read whole for its SHA-256 on another thread; a binary that
 // takes a while says how far the reading is, and Cancel stops it.

@@ -106,7 +106,7 @@ PackageOutcome ExtractionPackage::outcome() const
     if (outcome.reason.isEmpty() && stage == NotExtracted)
         outcome.reason = archiverFailure(ProgramRun::cancelledBeforeStart());
     outcome.taken = outcome.reason.isEmpty() && stage == Done;
-    outcome.signedBy = signedBy;
+    outcome.signer = signer;
     outcome.folders = listing.topLevelFolders();
     return outcome;
 }
@@ -164,7 +164,7 @@ void ExtractionPackage::settled(const PackageStaging::Result &result, bool refus
         return;
     }
     checks.binariesExtracted(result.binaries, QDateTime::currentDateTime());
-    checks.extracted(name, listing, signedBy);
+    checks.extracted(name, listing, signer);
     for (const QString &folder : listing.topLevelFolders()) {
         if (!placing)
             continue;

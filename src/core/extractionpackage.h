@@ -88,7 +88,7 @@ struct ExtractionPackage
     FileHold::Identity identity;
     QString staging;
     // Who signed it, where signatures are checked.
-    QString signedBy;
+    Signer signer;
     // The batch it is extracted in, or -1; extracted alone after its batch
     // failed, or because another package would share its batch folder.
     int batch = -1;

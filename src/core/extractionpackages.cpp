@@ -43,7 +43,7 @@ void ExtractionPackages::signaturesChecked(const QList<PackageSignature::Check> 
 {
     for (int i = 0; i < size() && i < results.size(); ++i) {
         ExtractionPackage &package = *packages[i];
-        package.signedBy = results.at(i).signedBy;
+        package.signer = results.at(i).signer;
         if (!results.at(i).refusal.isEmpty() && package.stage == ExtractionPackage::Waiting) {
             checks.refuseExtracted(package.name, results.at(i).refusal);
             package.refusal = results.at(i).refusal;
@@ -101,12 +101,12 @@ bool ExtractionPackages::areOver() const
     return true;
 }
 
-QStringList ExtractionPackages::failures() const
+QList<PackageFinding> ExtractionPackages::failures() const
 {
-    QStringList found;
+    QList<PackageFinding> found;
     for (const auto &package : packages) {
         if (!package->failure.isEmpty())
-            found.append(package->name + QStringLiteral(": ") + package->failure);
+            found.append({package->name, PackageFinding::Failed, package->failure, package->failureDetails});
     }
     return found;
 }

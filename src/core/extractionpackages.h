@@ -2,6 +2,7 @@
 #define EXTRACTIONPACKAGES_H
 
 #include "extractionpackage.h"
+#include "packagefinding.h"
 #include "packageoutcome.h"
 #include "packagesignature.h"
 
@@ -49,10 +50,10 @@ public:
     void cancel();
     bool areOver() const;
 
-    // "package: reason" for each that could not be extracted, and the
-    // details of each such run; those not extracted because the work was
-    // cancelled.
-    QStringList failures() const;
+    // Each that could not be extracted, with why and how its run ended, and
+    // the details of each such run; those not extracted because the work
+    // was cancelled.
+    QList<PackageFinding> failures() const;
     QString details() const;
     QStringList cancelled() const;
     QList<PackageOutcome> outcomes() const;

@@ -2,6 +2,19 @@
 
 #include "packageextraction.h"
 
+namespace {
+
+// Each package with why, one a line.
+QStringList listed(const QList<PackageFinding> &findings)
+{
+    QStringList lines;
+    for (const PackageFinding &finding : findings)
+        lines.append(finding.package + QStringLiteral(": ") + finding.reason);
+    return lines;
+}
+
+} // namespace
+
 ExtractionReport::ExtractionReport(const PackageExtraction &extraction)
     : cancelled(extraction.isCancelled())
 {
@@ -10,10 +23,10 @@ ExtractionReport::ExtractionReport(const PackageExtraction &extraction)
     // with why, and in the details how the archiver ended and what it said.
     addSection(tr("These packages could not be extracted completely; "
                   "their projects may be missing or incomplete:"),
-               extraction.failures());
+               listed(extraction.failures()));
     addSection(tr("The extraction was cancelled; these packages were not extracted:"),
                extraction.cancelledPackages());
-    addSection(tr("These packages were not extracted:"), extraction.refusals());
+    addSection(tr("These packages were not extracted:"), listed(extraction.refusals()));
     addSection(tr("These project folders are each made of more than one package; "
                   "where the packages overlap, the one named last was extracted "
                   "last and its files were kept:"),

@@ -21,6 +21,8 @@ public:
     // How many names of a list the box itself shows.
     static const int shownNames = 5;
 
+    // Nothing to tell: before any extraction.
+    ExtractionReport() = default;
     explicit ExtractionReport(const PackageExtraction &extraction);
 
     bool isEmpty() const { return boxText.isEmpty(); }

@@ -1,9 +1,7 @@
 #include "historymodel.h"
 
+#include "uploadresult.h"
 #include "visibletext.h"
-
-#include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -33,80 +31,10 @@ int HistoryModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-namespace {
-
-// The results the program writes into the log, in English for the
-// programs that read it, and the user's words for them.
-const char *const knownResults[] = {
-    QT_TRANSLATE_NOOP("HistoryModel", "uploaded"),
-    QT_TRANSLATE_NOOP("HistoryModel", "failed"),
-    QT_TRANSLATE_NOOP("HistoryModel", "cancelled"),
-    QT_TRANSLATE_NOOP("HistoryModel", "crashed"),
-    QT_TRANSLATE_NOOP("HistoryModel", "failed: the binary changed during the upload"),
-};
-const char *const knownReasons[] = {
-    QT_TRANSLATE_NOOP("HistoryModel", "the binary was not found"),
-    QT_TRANSLATE_NOOP("HistoryModel", "the binary lies outside its project's folder"),
-    QT_TRANSLATE_NOOP("HistoryModel", "a name the upload script cannot take safely"),
-    QT_TRANSLATE_NOOP("HistoryModel", "the binary is a link"),
-    QT_TRANSLATE_NOOP("HistoryModel", "the binary has more than one hard link"),
-    QT_TRANSLATE_NOOP("HistoryModel", "the binary is not one its packages held"),
-    QT_TRANSLATE_NOOP("HistoryModel", "the binary changed since it was extracted"),
-    QT_TRANSLATE_NOOP("HistoryModel", "its manifest could not be read"),
-    QT_TRANSLATE_NOOP("HistoryModel", "connect.bat was not found"),
-    QT_TRANSLATE_NOOP("HistoryModel", "not from a signed package"),
-};
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("HistoryModel", text);
-}
-
-// A duration as the log writes it ("10 seconds", "15 minutes"), in the
-// runner's words for the user.
-QString shownDuration(const QString &logged)
-{
-    const QString number = logged.section(QLatin1Char(' '), 0, 0);
-    if (logged.endsWith(QLatin1String(" seconds")))
-        return QCoreApplication::translate("ProgramRun", "%1 seconds").arg(number);
-    if (logged.endsWith(QLatin1String(" minutes")))
-        return QCoreApplication::translate("ProgramRun", "%1 minutes").arg(number);
-    return logged;
-}
-
-} // namespace
-
+// By the result's kind, which the log's words give.
 QString HistoryModel::shownResult(const QString &logged)
 {
-    for (const char *known : knownResults) {
-        if (logged == QLatin1String(known))
-            return translated(known);
-    }
-    static const QString notStarted = QStringLiteral("not started: ");
-    if (logged.startsWith(notStarted)) {
-        const QString reason = logged.mid(notStarted.size());
-        QString shown = reason;
-        for (const char *known : knownReasons) {
-            if (reason == QLatin1String(known))
-                shown = translated(known);
-        }
-        static const QRegularExpression part(QStringLiteral("^(.*) not extracted whole$"));
-        static const QRegularExpression unopened(QStringLiteral("^the binary could not be opened: (.*)$"));
-        if (const QRegularExpressionMatch match = part.match(reason); match.hasMatch())
-            shown = tr("%1 not extracted whole").arg(match.captured(1));
-        else if (const QRegularExpressionMatch match = unopened.match(reason); match.hasMatch())
-            shown = tr("the binary could not be opened: %1").arg(match.captured(1));
-        return tr("not started: %1").arg(shown);
-    }
-    static const QRegularExpression silent(QStringLiteral("^cut off after (.*) without any output$"));
-    static const QRegularExpression overall(QStringLiteral("^cut off after (.*) in all$"));
-    if (const QRegularExpressionMatch match = silent.match(logged); match.hasMatch())
-        return QCoreApplication::translate("ProgramRun", "cut off after %1 without any output")
-            .arg(shownDuration(match.captured(1)));
-    if (const QRegularExpressionMatch match = overall.match(logged); match.hasMatch())
-        return QCoreApplication::translate("ProgramRun", "cut off after %1 in all").arg(shownDuration(match.captured(1)));
-    // A result of another version, or of another program, as it stands.
-    return logged;
+    return UploadResult::fromLog(logged).shownText();
 }
 
 namespace {
@@ -249,25 +177,4 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Signed by");
     }
     return QVariant();
-}
-
-ProjectFilter::ProjectFilter(QObject *parent)
-    : QSortFilterProxyModel(parent)
-{
-    setSortRole(Qt::UserRole);
-}
-
-void ProjectFilter::setProject(const QString &name)
-{
-    project = name;
-    invalidateFilter();
-}
-
-// Straight from the entries: a long log is filtered without a variant for
-// each row.
-bool ProjectFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
-{
-    Q_UNUSED(sourceParent);
-    const HistoryModel *history = qobject_cast<const HistoryModel *>(sourceModel());
-    return project.isEmpty() || (history && history->entry(sourceRow).project == project);
 }

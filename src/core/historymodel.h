@@ -4,7 +4,6 @@
 #include "uploadhistory.h"
 
 #include <QAbstractTableModel>
-#include <QSortFilterProxyModel>
 
 // The line's uploads as a table, newest first: time, user, project,
 // packages, result, exit code and SHA-256 (shortened; whole in its
@@ -31,8 +30,8 @@ public:
     // The result as the table tells it, in the user's language, also of an
     // upload that never ended and of a record cut short.
     static QString resultText(const UploadHistory::Entry &entry);
-    // A result the program writes into the log (in English, as other
-    // programs read it) in the user's words; one it does not know as it
+    // A result as the log holds it (in English, as other programs read
+    // it) in the user's words; one the program does not know as it
     // stands.
     static QString shownResult(const QString &logged);
     // What the log's chain says, in a line above the table: whole since
@@ -41,24 +40,6 @@ public:
 
 private:
     QList<UploadHistory::Entry> entries;
-};
-
-// The uploads of one project, or of all.
-class ProjectFilter : public QSortFilterProxyModel
-{
-    Q_OBJECT
-
-public:
-    explicit ProjectFilter(QObject *parent = nullptr);
-
-    // An empty name shows every project's uploads.
-    void setProject(const QString &name);
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-
-private:
-    QString project;
 };
 
 #endif // HISTORYMODEL_H

@@ -1,6 +1,7 @@
 #include "hmiproject.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 bool HmiProject::read(QIODevice *device)
@@ -127,4 +128,26 @@ bool HmiProject::isSafeToParse(const QByteArray &data)
         }
     }
     return !reader.hasError();
+}
+
+// Tags end lines where they break them, and go; the entities rich text
+// writes become their characters.
+QString HmiProject::firstLine() const
+{
+    QString text = m_description;
+    static const QRegularExpression breaks(QStringLiteral("<br\\s*/?>|</p>|</div>|</h[1-6]>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    if (text.contains(tags)) {
+        text.replace(breaks, QStringLiteral("\n")).remove(tags);
+        const QList<QPair<QString, QString>> entities{{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+                                                      {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
+        for (const auto &entity : entities)
+            text.replace(entity.first, entity.second);
+    }
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            return line.simplified();
+    }
+    return QString();
 }

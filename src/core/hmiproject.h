@@ -38,6 +38,9 @@ public:
     QString imagesDir() const { return m_imagesDir; }
     QString binFile() const { return m_binFile; }
     QString description() const { return m_description; }
+    // The description's first line as plain text: the manifest may give it
+    // as rich text, as the window shows it.
+    QString firstLine() const;
     QStringList images() const { return m_images; }
     QList<HmiVariable> inputs() const { return m_inputs; }
     QList<HmiVariable> outputs() const { return m_outputs; }

@@ -65,18 +65,18 @@ QString PackageChecks::check(const QString &package, const QString &listingFailu
                      .arg(dataSize(neededBytes), dataSize(qMax<qint64>(0, freeBytes)), dataSize(freeSpaceMargin));
     }
     if (!reason.isEmpty())
-        refused.append(package + QStringLiteral(": ") + reason);
+        refused.append({package, PackageFinding::Refused, reason, QString()});
     return reason;
 }
 
-void PackageChecks::extracted(const QString &package, const PackageListing &listing, const QString &signedBy)
+void PackageChecks::extracted(const QString &package, const PackageListing &listing, const Signer &signer)
 {
     for (const QString &folder : listing.topLevelFolders()) {
-        const QString key = landingKey(folder);
-        folderNames.insert(key, folder);
-        folderPackages[key].append(package);
-        if (!signedBy.isEmpty())
-            folderSigners.insert(key, signedBy);
+        ProjectFolder &made = projectFolders[landingKey(folder)];
+        made.name = folder;
+        made.packages.append(package);
+        if (!signer.isEmpty())
+            made.signer = signer;
     }
 }
 
@@ -88,17 +88,17 @@ QString PackageChecks::landingKeyOf(const QString &folder)
 void PackageChecks::extractedInPart(const QString &package, const PackageListing &listing, const QString &reason)
 {
     for (const QString &folder : listing.topLevelFolders())
-        folderParts[landingKey(folder)].append({package, reason});
+        projectFolders[landingKey(folder)].parts.append({package, reason});
 }
 
 void PackageChecks::refuseExtracted(const QString &package, const QString &reason)
 {
-    refused.append(package + QStringLiteral(": ") + reason);
+    refused.append({package, PackageFinding::Refused, reason, QString()});
 }
 
 void PackageChecks::placedInPart(const QString &package, const QString &folder, const QString &reason)
 {
-    folderParts[landingKey(folder)].append({package, reason});
+    projectFolders[landingKey(folder)].parts.append({package, reason});
 }
 
 // A package with its own manifest names the binary anew; one without only
@@ -106,8 +106,9 @@ void PackageChecks::placedInPart(const QString &package, const QString &folder, 
 void PackageChecks::binariesExtracted(const QList<PackageStaging::Binary> &binaries, const QDateTime &when)
 {
     for (const PackageStaging::Binary &binary : binaries) {
-        const QString key = landingKey(binary.folder);
-        ExtractedBinary &known = folderBinaries[key];
+        ProjectFolder &folder = projectFolders[landingKey(binary.folder)];
+        folder.binaryKnown = true;
+        ExtractedBinary &known = folder.binary;
         const bool sameFile = !known.relativePath.isEmpty()
                               && landingKey(known.relativePath) == landingKey(binary.relativePath);
         if (binary.manifest && !sameFile)
@@ -120,34 +121,36 @@ void PackageChecks::binariesExtracted(const QList<PackageStaging::Binary> &binar
 QMap<QString, QString> PackageChecks::knownBinaries() const
 {
     QMap<QString, QString> known;
-    for (auto it = folderBinaries.cbegin(); it != folderBinaries.cend(); ++it)
-        known.insert(it.key(), it.value().relativePath);
+    for (auto it = projectFolders.cbegin(); it != projectFolders.cend(); ++it) {
+        if (it.value().binaryKnown)
+            known.insert(it.key(), it.value().binary.relativePath);
+    }
     return known;
 }
 
 PackageChecks::ExtractedBinary PackageChecks::binaryOf(const QString &folder) const
 {
-    return folderBinaries.value(landingKey(folder));
+    return projectFolders.value(landingKey(folder)).binary;
 }
 
 QList<PackageChecks::PartExtraction> PackageChecks::extractedInPartInto(const QString &folder) const
 {
-    return folderParts.value(landingKey(folder));
+    return projectFolders.value(landingKey(folder)).parts;
 }
 
 QStringList PackageChecks::mergedFolders() const
 {
     QStringList merged;
-    for (auto it = folderPackages.cbegin(); it != folderPackages.cend(); ++it) {
-        if (it.value().size() > 1)
-            merged.append(folderNames.value(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", ")));
+    for (const ProjectFolder &folder : projectFolders) {
+        if (folder.packages.size() > 1)
+            merged.append(folder.name + QStringLiteral(": ") + folder.packages.join(QStringLiteral(", ")));
     }
     return merged;
 }
 
 QStringList PackageChecks::packagesOf(const QString &folder) const
 {
-    return folderPackages.value(landingKey(folder));
+    return projectFolders.value(landingKey(folder)).packages;
 }
 
 QString overlongNameReason()

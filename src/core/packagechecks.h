@@ -1,7 +1,9 @@
 #ifndef PACKAGECHECKS_H
 #define PACKAGECHECKS_H
 
+#include "packagefinding.h"
 #include "packagestaging.h"
+#include "signer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -38,10 +40,10 @@ public:
                   qint64 freeBytes, qint64 neededBytes = -1, const QString &streamName = QString());
     // The package was extracted: its folders count for mergedFolders(),
     // and are signed by whoever signed it (empty: signatures are off).
-    void extracted(const QString &package, const PackageListing &listing, const QString &signedBy = QString());
+    void extracted(const QString &package, const PackageListing &listing, const Signer &signer = Signer());
     // Who signed the packages that made the folder at this start, as the
     // last of them says: empty where none was signed.
-    QString signedByOf(const QString &folder) const { return folderSigners.value(landingKeyOf(folder)); }
+    Signer signedByOf(const QString &folder) const { return projectFolders.value(landingKeyOf(folder)).signer; }
     // The package's extraction did not end well (a failure, a cancel): its
     // folders may hold part of it, for the reason given.
     void extractedInPart(const QString &package, const PackageListing &listing, const QString &reason);
@@ -74,8 +76,8 @@ public:
     // Folder keys to the binary an earlier package's manifest named there.
     QMap<QString, QString> knownBinaries() const;
 
-    // "package: reason" for each package refused, in order.
-    QStringList refusals() const { return refused; }
+    // Each package refused, with why, in the order they were refused.
+    QList<PackageFinding> refusals() const { return refused; }
     // "folder: package, package, ..." for each project folder that more
     // than one extracted package holds, in name order of the folders.
     QStringList mergedFolders() const;
@@ -94,12 +96,23 @@ public:
 private:
     static QString landingKeyOf(const QString &folder);
 
-    QStringList refused;
-    QMap<QString, QString> folderSigners;
-    QMap<QString, ExtractedBinary> folderBinaries;
-    QMap<QString, QStringList> folderPackages;
-    QMap<QString, QString> folderNames;
-    QMap<QString, QList<PartExtraction>> folderParts;
+    // A project folder as this start's packages made it: its name as the
+    // last of them wrote it, the packages extracted into it, who signed the
+    // last signed one, its binary (where a package named or held one), and
+    // the packages that left only part of themselves in it.
+    struct ProjectFolder
+    {
+        QString name;
+        QStringList packages;
+        Signer signer;
+        bool binaryKnown = false;
+        ExtractedBinary binary;
+        QList<PartExtraction> parts;
+    };
+
+    QList<PackageFinding> refused;
+    // Both by landingKey.
+    QMap<QString, ProjectFolder> projectFolders;
     QMap<QString, QString> placedNames;
 };
 

@@ -5,6 +5,7 @@
 #include "extractionpackages.h"
 #include "job.h"
 #include "packagechecks.h"
+#include "packagefinding.h"
 #include "packageoutcome.h"
 #include "packagesignature.h"
 #include "programrun.h"
@@ -73,12 +74,13 @@ public:
     // extracting Conveyor.hmi: 45 %, listing Press.hmi".
     QString progressText() const override;
 
-    // For the warning: "package: reason" for each package that could not be
-    // extracted, and the details of each such run, in name order; what the
-    // checks refused; project folders made of several extracted packages.
-    QStringList failures() const { return packages.failures(); }
+    // For the warning: each package that could not be extracted, with why
+    // and how its run ended, in name order, and the details of every such
+    // run; what the checks refused; project folders made of several
+    // extracted packages.
+    QList<PackageFinding> failures() const { return packages.failures(); }
     QString details() const { return packages.details(); }
-    QStringList refusals() const { return checks.refusals(); }
+    QList<PackageFinding> refusals() const { return checks.refusals(); }
     // The packages not extracted because the work was cancelled; those
     // ended part-way are among the failures.
     QStringList cancelledPackages() const { return packages.cancelled(); }

@@ -15,19 +15,17 @@ namespace {
 const int quotedNames = 3;
 
 // Windows' path rules, as 7-Zip extracts there: "\" separates as "/"
-// does, a drive makes a link's target absolute, and names compare without
-// case, and a name's length counts in UTF-16 units (NTFS). Elsewhere 7-Zip
-// writes "a\b" as one file of that name, case counts, and a length counts
-// in bytes of UTF-8. The one place where the two systems part.
+// does, a drive makes a link's target absolute, and a name's length counts
+// in UTF-16 units (NTFS); names compare as landingKey has it. Elsewhere
+// 7-Zip writes "a\b" as one file of that name, and a length counts in bytes
+// of UTF-8. The one place where the two systems part.
 #ifdef Q_OS_WIN
 const bool backslashSeparates = true;
 const bool drivesExist = true;
-const Qt::CaseSensitivity nameCase = Qt::CaseInsensitive;
 const bool lengthInUtf16 = true;
 #else
 const bool backslashSeparates = false;
 const bool drivesExist = false;
-const Qt::CaseSensitivity nameCase = Qt::CaseSensitive;
 const bool lengthInUtf16 = false;
 #endif
 
@@ -101,11 +99,6 @@ QString pathKey(const QByteArray &path)
 }
 
 } // namespace
-
-QString landingKey(const QString &name)
-{
-    return nameCase == Qt::CaseInsensitive ? name.toLower() : name;
-}
 
 const qint64 PackageListing::tooLarge = std::numeric_limits<qint64>::max();
 

@@ -1,6 +1,8 @@
 #ifndef PACKAGELISTING_H
 #define PACKAGELISTING_H
 
+#include "landingkey.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -8,10 +10,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-// A name as the HMI folder's file system compares it: without case on
-// Windows ("Conveyor" and "conveyor" are one folder), as it is elsewhere.
-QString landingKey(const QString &name);
 
 // What a package would put into the HMI folder, read from the archiver's
 // technical listing in UTF-8 ("7z l -slt -ba -sccUTF-8 <package> -spd") as it

@@ -1,6 +1,8 @@
 #ifndef PACKAGEOUTCOME_H
 #define PACKAGEOUTCOME_H
 
+#include "signer.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ struct PackageOutcome
     QString package;
     bool taken = false;
     QString reason;
-    QString signedBy;
+    Signer signer;
     QStringList folders;
 };
 

@@ -54,6 +54,35 @@ QString notMended(const QString &what)
     return PackageSignature::tr("%1: no package is extracted until it is mended").arg(what);
 }
 
+// One entry of the keys folder read as a public key; else why not, in
+// *problem.
+Minisign::PublicKey readKey(const QDir &dir, const QString &name, QString *problem)
+{
+    if (!name.endsWith(QLatin1String(".pub"))) {
+        *problem = notMended(PackageSignature::tr("%1 is no public key file (.pub)").arg(entryName(name)));
+        return Minisign::PublicKey();
+    }
+    // (Windows would only say "access denied" of a folder.)
+    if (QFileInfo(dir.filePath(name)).isDir() && !QFileInfo(dir.filePath(name)).isSymLink()) {
+        *problem = notMended(
+            PackageSignature::tr("%1 cannot be read: %2").arg(entryName(name), FileHold::tr("it is a folder")));
+        return Minisign::PublicKey();
+    }
+    FileHold file;
+    if (!file.open(dir.absolutePath(), name, FileHold::WithAll)) {
+        *problem = notMended(PackageSignature::tr("%1 cannot be read: %2").arg(entryName(name), file.errorString()));
+        return Minisign::PublicKey();
+    }
+    const int limit = PackageSignature::maximumSignatureSize;
+    const QByteArray text = readSmallFile(file, limit);
+    QString error;
+    const Minisign::PublicKey key
+        = text.size() > limit ? Minisign::PublicKey() : Minisign::readPublicKey(text, name, &error);
+    if (key.key.isEmpty())
+        *problem = notMended(PackageSignature::tr("%1 is not exactly a minisign public key").arg(entryName(name)));
+    return key;
+}
+
 } // namespace
 
 PackageSignature::Trust PackageSignature::trustedKeys(const QString &folder)
@@ -87,29 +116,9 @@ PackageSignature::Trust PackageSignature::trustedKeys(const QString &folder)
     for (const QString &name : names) {
         if (name == installerMarker())
             continue;
-        FileHold file;
-        if (!name.endsWith(QLatin1String(".pub"))) {
-            trust.problem = notMended(tr("%1 is no public key file (.pub)").arg(entryName(name)));
+        const Minisign::PublicKey key = readKey(dir, name, &trust.problem);
+        if (!trust.problem.isEmpty())
             return trust;
-        }
-        // (Windows would only say "access denied" of a folder.)
-        if (QFileInfo(dir.filePath(name)).isDir() && !QFileInfo(dir.filePath(name)).isSymLink()) {
-            trust.problem = notMended(tr("%1 cannot be read: %2").arg(entryName(name), FileHold::tr("it is a folder")));
-            return trust;
-        }
-        if (!file.open(dir.absolutePath(), name, FileHold::WithAll)) {
-            trust.problem = notMended(tr("%1 cannot be read: %2").arg(entryName(name), file.errorString()));
-            return trust;
-        }
-        const QByteArray text = readSmallFile(file, maximumSignatureSize);
-        QString error;
-        const Minisign::PublicKey key = text.size() > maximumSignatureSize
-                                            ? Minisign::PublicKey()
-                                            : Minisign::readPublicKey(text, name, &error);
-        if (key.key.isEmpty()) {
-            trust.problem = notMended(tr("%1 is not exactly a minisign public key").arg(entryName(name)));
-            return trust;
-        }
         trust.keys.append(key);
     }
     // The installer was given a key source and brought no key from it.
@@ -177,6 +186,6 @@ PackageSignature::Check PackageSignature::check(const QString &hmiPath, const QS
     }
     check.refusal = Minisign::verify(signature, hash.result(), *key);
     if (check.refusal.isEmpty())
-        check.signedBy = key->name + QStringLiteral(": ") + QString::fromUtf8(signature.trustedComment);
+        check.signer = {key->name, QString::fromUtf8(signature.trustedComment)};
     return check;
 }

@@ -2,6 +2,7 @@
 #define PACKAGESIGNATURE_H
 
 #include "minisign.h"
+#include "signer.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -52,8 +53,8 @@ public:
 
     struct Check
     {
-        QString refusal;  // why the package is not extracted; empty where it is signed
-        QString signedBy; // "Engineering.pub: <trusted comment>"
+        QString refusal; // why the package is not extracted; empty where it is signed
+        Signer signer;
     };
 
     // Reads the package once for its BLAKE2b-512 and checks the signature

@@ -1,7 +1,7 @@
 #ifndef PACKAGESTAGING_H
 #define PACKAGESTAGING_H
 
-#include "uploadlog.h"
+#include "filedigest.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -317,9 +317,13 @@ QString ProgramRun::endingText(Wording wording) const
     }
     return runCutOffBy == Silence
                ? worded(QT_TRANSLATE_NOOP("ProgramRun", "cut off after %1 without any output"), wording)
-                     .arg(duration(runLimits.silence, wording))
-               : worded(QT_TRANSLATE_NOOP("ProgramRun", "cut off after %1 in all"), wording)
-                     .arg(duration(runLimits.overall, wording));
+                     .arg(limitText(wording))
+               : worded(QT_TRANSLATE_NOOP("ProgramRun", "cut off after %1 in all"), wording).arg(limitText(wording));
+}
+
+QString ProgramRun::limitText(Wording wording) const
+{
+    return duration(runCutOffBy == Silence ? runLimits.silence : runLimits.overall, wording);
 }
 
 QStringList ProgramRun::outputLines() const

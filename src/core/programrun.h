@@ -1,9 +1,10 @@
 #ifndef PROGRAMRUN_H
 #define PROGRAMRUN_H
 
-#include <QByteArray>
 #include "job.h"
+#include "runlimits.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
@@ -15,16 +16,6 @@
 #include <functional>
 
 class ProcessTree;
-
-// How long an outside program may run. A program is cut off when it has
-// printed nothing new for the limit on silence (7-Zip prints its progress,
-// a site's upload script may print what it does), and whatever it prints,
-// at the overall limit.
-struct RunLimits
-{
-    int silence = 10 * 1000;
-    int overall = 15 * 60 * 1000;
-};
 
 // One run of an outside program (the archiver, the upload script) and how
 // it ended.
@@ -82,6 +73,8 @@ public:
     // wrote.
     enum Wording { ForUser, ForLog };
     QString endingText(Wording wording = ForUser) const;
+    // The limit that cut it off ("10 seconds", "15 minutes").
+    QString limitText(Wording wording = ForUser) const;
     QStringList outputLines() const;
     QString report() const;
 

@@ -1,6 +1,8 @@
 #include "systemlog.h"
 
+#include "landingkey.h"
 #include "uploadlog.h"
+#include "uploadresult.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -95,32 +97,34 @@ bool sameName(const QString &a, const QString &b)
 // compares them.
 bool isOf(const SystemLog::Told &told, const QString &line, const QString &computer)
 {
-#ifdef Q_OS_WIN
-    const bool sameLine = sameName(told.line, line);
-#else
-    const bool sameLine = told.line == line;
-#endif
-    return sameLine && sameName(told.computer, computer) && !told.chain.isEmpty();
+    return landingKey(told.line) == landingKey(line) && sameName(told.computer, computer) && !told.chain.isEmpty();
 }
 
 } // namespace
 
 SystemLog::EventId SystemLog::eventId(const QString &result)
 {
-    if (result == QLatin1String("started"))
-        return Started;
-    if (result == QLatin1String("uploaded"))
-        return Uploaded;
-    if (result == QLatin1String("failed") || result.startsWith(QLatin1String("failed:")))
-        return Failed;
-    if (result == QLatin1String("cancelled"))
-        return Cancelled;
-    if (result.startsWith(QLatin1String("not started")))
+    const UploadResult ending = UploadResult::fromLog(result);
+    if (ending.isRefusal())
         return NotStarted;
-    if (result.startsWith(QLatin1String("cut off")))
+    switch (ending.kind()) {
+    case UploadResult::Started:
+        return Started;
+    case UploadResult::Uploaded:
+        return Uploaded;
+    case UploadResult::Failed:
+    case UploadResult::ChangedDuring:
+        return Failed;
+    case UploadResult::Cancelled:
+        return Cancelled;
+    case UploadResult::SilentCutOff:
+    case UploadResult::OverallCutOff:
         return CutOff;
-    if (result == QLatin1String("crashed"))
+    case UploadResult::Crashed:
         return Crashed;
+    default:
+        break;
+    }
     return OtherResult;
 }
 

@@ -3,6 +3,7 @@
 #include "csvline.h"
 #include "filehold.h"
 #include "uploadlog.h"
+#include "uploadresult.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -320,9 +321,10 @@ void UploadHistory::pairStarted()
     // is trusted as far as the least trusted of its two records.
     QHash<UploadKey, QVector<int>> results;
     QVector<bool> dropped(kept.size(), false);
+    const QString started = UploadResult(UploadResult::Started).logText();
     for (int i = kept.size() - 1; i >= 0; --i) {
         Entry &entry = kept[i];
-        if (entry.kind == Entry::Whole && entry.result == QLatin1String("started")) {
+        if (entry.kind == Entry::Whole && entry.result == started) {
             QVector<int> &waiting = results[key(entry)];
             if (!waiting.isEmpty()) {
                 Entry &result = kept[waiting.takeLast()];

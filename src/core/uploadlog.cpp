@@ -2,17 +2,13 @@
 
 #include "filehold.h"
 #include "logchain.h"
-#include "programrun.h"
-#include "sha256.h"
 #include "systemlog.h"
-#include "uploadversion.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSysInfo>
 
 #include <algorithm>
 
@@ -23,25 +19,11 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
-
-// The name the system knows the user by, not one the environment claims.
-QString userName()
-{
-#ifdef Q_OS_WIN
-    wchar_t name[257];
-    DWORD size = 257;
-    return GetUserNameW(name, &size) ? QString::fromWCharArray(name) : QString();
-#else
-    const passwd *entry = ::getpwuid(::geteuid());
-    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(::geteuid());
-#endif
-}
 
 // Written to the disk, not only handed to the system.
 bool flushToDisk(QFile &file)
@@ -182,102 +164,6 @@ QString isoTime(const QDateTime &time)
 
 } // namespace
 
-UploadRecord UploadRecord::now()
-{
-    UploadRecord record;
-    const QDateTime local = QDateTime::currentDateTime();
-    // With its offset, so that records of several sites and of the two
-    // sides of a clock change sort and compare.
-    record.time = local.toOffsetFromUtc(local.offsetFromUtc());
-    record.user = userName();
-    record.computer = QSysInfo::machineHostName();
-    record.version = QStringLiteral(UPLOAD_VERSION_TEXT);
-    return record;
-}
-
-void UploadRecord::setEnding(const ProgramRun &run)
-{
-    exitCode = run.ending() == ProgramRun::Exited ? QString::number(run.exitCode()) : QString();
-    switch (run.ending()) {
-    case ProgramRun::Exited:
-        result = run.succeeded() ? QStringLiteral("uploaded") : QStringLiteral("failed");
-        break;
-    case ProgramRun::NotStarted:
-        result = QFileInfo::exists(run.program())
-                     ? QStringLiteral("not started: ") + run.errorString()
-                     : QStringLiteral("not started: connect.bat was not found");
-        break;
-    case ProgramRun::Cancelled:
-        result = QStringLiteral("cancelled");
-        break;
-    case ProgramRun::Crashed:
-    case ProgramRun::CutOff:
-        result = run.endingText(ProgramRun::ForLog);
-        break;
-    }
-}
-
-namespace {
-
-// The digest of what read gives piece by piece (-1 on an error).
-FileDigest digestOf(const std::function<qint64(char *, qint64)> &read, const std::function<QString()> &error,
-                    std::atomic<qint64> *done, const std::atomic<bool> *cancel)
-{
-    FileDigest digest;
-    Sha256 hash;
-    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        if (cancel && *cancel) {
-            digest.cancelled = true;
-            return digest;
-        }
-        const qint64 got = read(buffer.data(), buffer.size());
-        if (got < 0) {
-            digest.error = error();
-            return digest;
-        }
-        if (got == 0)
-            break;
-        hash.addData(buffer.constData(), got);
-        total += got;
-        if (done)
-            *done = total;
-    }
-    const QByteArray sha256 = hash.result();
-    if (sha256.isEmpty()) {
-        digest.error = QStringLiteral("the system's SHA-256 could not be used");
-        return digest;
-    }
-    digest.size = total;
-    digest.sha256 = QString::fromLatin1(sha256.toHex());
-    return digest;
-}
-
-} // namespace
-
-FileDigest FileDigest::of(const QString &path, std::atomic<qint64> *done, const std::atomic<bool> *cancel)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        FileDigest digest;
-        digest.error = file.errorString();
-        return digest;
-    }
-    return digestOf([&file](char *data, qint64 size) { return file.read(data, size); },
-                    [&file] { return file.errorString(); }, done, cancel);
-}
-
-FileDigest FileDigest::of(FileHold &file, std::atomic<qint64> *done, const std::atomic<bool> *cancel)
-{
-    if (!file.rewind()) {
-        FileDigest digest;
-        digest.error = QStringLiteral("the file could not be read from its start");
-        return digest;
-    }
-    return digestOf([&file](char *data, qint64 size) { return file.read(data, size); },
-                    [] { return qt_error_string(); }, done, cancel);
-}
 
 // New columns go at the end, so that readers of the older ones keep
 // working.

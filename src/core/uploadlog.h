@@ -1,63 +1,10 @@
 #ifndef UPLOADLOG_H
 #define UPLOADLOG_H
 
-#include <QDateTime>
+#include "uploadrecord.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <atomic>
-#include <functional>
-
-class FileHold;
-
-class ProgramRun;
-
-// One upload as the log keeps it: which binary went to the panel, from
-// which packages, when, by whom, and how it ended.
-struct UploadRecord
-{
-    QDateTime time;      // when Upload was pressed, local time
-    QString user;
-    QString computer;
-    QString line;
-    QString project;
-    QStringList packages; // the .hmi files whose extraction made the project's folder
-    QString binary;      // relative to the HMI folder
-    qint64 size = -1;    // -1: not read
-    QString sha256;      // lower-case hex; empty: not read
-    QString result;      // "started", "uploaded", "failed", "cancelled", "not started: ...", how it was cut off
-    QString exitCode;    // empty where the script did not end by itself
-    double seconds = 0;  // from the press on Upload to the end; -1: not ended yet
-    QString version;
-    // Who signed the project's package: the key file's name and the
-    // signature's trusted comment; empty where signatures are off.
-    QString signedBy;
-    // Who asked for the upload where another program handed it on (the
-    // command line's --operator); empty from the window.
-    QString operatorName;
-
-    // The record with the time, user, computer and version of now.
-    static UploadRecord now();
-    // The result and exit code of the upload script's run.
-    void setEnding(const ProgramRun &run);
-};
-
-// What a file holds, read once: its size and SHA-256.
-struct FileDigest
-{
-    qint64 size = -1;
-    QString sha256; // lower-case hex
-    QString error;  // why the file could not be read
-    bool cancelled = false;
-
-    // Reads the file; done counts the bytes read so far, and a set cancel
-    // stops the reading.
-    static FileDigest of(const QString &path, std::atomic<qint64> *done = nullptr,
-                         const std::atomic<bool> *cancel = nullptr);
-    // The same of a file held open, read from its start.
-    static FileDigest of(FileHold &file, std::atomic<qint64> *done = nullptr,
-                         const std::atomic<bool> *cancel = nullptr);
-};
 
 // The upload log "upload-log.csv" in a line's folder: CSV as RFC 4180 has
 // it (commas, double quotes where a field needs them, CRLF line ends), in

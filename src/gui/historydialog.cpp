@@ -3,6 +3,7 @@
 #include "historymodel.h"
 #include "historyreading.h"
 #include "keyboardaccess.h"
+#include "projectfilter.h"
 #include "uploadhistory.h"
 #include "waitloop.h"
 

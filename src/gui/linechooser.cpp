@@ -24,25 +24,9 @@ LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *pa
     const QString where = QDir::toNativeSeparators(folder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                     : folder);
     const QStringList names = LineFolders::linesIn(folder);
-    // Each name as it is (control and direction characters made visible),
-    // the line itself kept beside it.
-    for (const QString &line : names) {
-        QListWidgetItem *item = new QListWidgetItem(visibleText(line), lines);
-        item->setData(Qt::UserRole, line);
-        item->setToolTip(item->text());
-    }
+    fillLines(names);
 
-    QString text;
-    if (!name.isEmpty()) {
-        // A long name is shortened in its middle, so that the dialog stays
-        // on the screen; whole in the tooltip.
-        const QString shown = visibleText(name);
-        const QString shortened = shown.size() > shownNameLength
-                                      ? shown.left(shownNameLength / 2) + QChar(0x2026) + shown.right(shownNameLength / 2)
-                                      : shown;
-        text = tr("No line named \"%1\" lies beside the program.").arg(shortened) + QStringLiteral("\n\n");
-        message->setToolTip(shown);
-    }
+    QString text = notALine(name);
     if (names.isEmpty()) {
         text += tr("No line lies beside the program. Lines are looked for in %1: "
                    "each line is a folder there that holds an Hmi folder with the line's packages.")
@@ -64,6 +48,41 @@ LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *pa
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    createLayout();
+    resize(420, names.isEmpty() ? 0 : 320);
+    // Never wider than the screen it comes up on.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setMaximumWidth(screen->availableGeometry().width());
+}
+
+// Each name as it is (control and direction characters made visible),
+// the line itself kept beside it.
+void LineChooser::fillLines(const QStringList &names)
+{
+    for (const QString &line : names) {
+        QListWidgetItem *item = new QListWidgetItem(visibleText(line), lines);
+        item->setData(Qt::UserRole, line);
+        item->setToolTip(item->text());
+    }
+}
+
+// What the program was started with, where it is no line. A long name is
+// shortened in its middle, so that the dialog stays on the screen; whole
+// in the tooltip.
+QString LineChooser::notALine(const QString &name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QString shown = visibleText(name);
+    const QString shortened = shown.size() > shownNameLength
+                                  ? shown.left(shownNameLength / 2) + QChar(0x2026) + shown.right(shownNameLength / 2)
+                                  : shown;
+    message->setToolTip(shown);
+    return tr("No line named \"%1\" lies beside the program.").arg(shortened) + QStringLiteral("\n\n");
+}
+
+void LineChooser::createLayout()
+{
     QVBoxLayout *layout = new QVBoxLayout;
     layout->addWidget(message);
     layout->addWidget(lines);
@@ -74,10 +93,6 @@ LineChooser::LineChooser(const QString &name, const QString &folder, QWidget *pa
     KeyboardAccess::tabLeaves(lines);
     KeyboardAccess::showFocus(this);
     lines->setFocus();
-    resize(420, names.isEmpty() ? 0 : 320);
-    // Never wider than the screen it comes up on.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setMaximumWidth(screen->availableGeometry().width());
 }
 
 QString LineChooser::line() const

@@ -2,6 +2,7 @@
 #define LINECHOOSER_H
 
 #include <QDialog>
+#include <QStringList>
 
 QT_BEGIN_NAMESPACE
 class QDialogButtonBox;
@@ -31,6 +32,10 @@ public:
     QDialogButtonBox *buttonBox() const { return buttons; }
 
 private:
+    void fillLines(const QStringList &names);
+    QString notALine(const QString &name);
+    void createLayout();
+
     // How many characters of a name that is no line the text shows.
     static const int shownNameLength = 60;
 

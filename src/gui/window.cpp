@@ -4,16 +4,16 @@
 #include "elidinglabel.h"
 #include "extractionreport.h"
 #include "folderhold.h"
-#include "folderremovaljob.h"
+#include "folderremoval.h"
 #include "historydialog.h"
 #include "inputguard.h"
 #include "keyboardaccess.h"
-#include "packageextraction.h"
 #include "packagesignature.h"
 #include "pictureloading.h"
 #include "programrun.h"
 #include "screenfit.h"
 #include "textsize.h"
+#include "uploadresult.h"
 #include "visibletext.h"
 #include "waitbox.h"
 #include "waitloop.h"
@@ -23,7 +23,6 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -281,24 +280,17 @@ Window::~Window() = default;
 
 void Window::setArgumentName(QString argument)
 {
-    argumentName = argument;
-    // The name is the line's; an HMI folder given already stays its folder.
-    LineFolders named(argument);
-    if (!hmiPath.isEmpty())
-        named.setHmiFolder(hmiPath);
-    session.setLine(named);
+    session.setLineName(argument);
+    argumentName = session.line().name();
 }
 
 void Window::setHmiPath(QString path)
 {
-    hmiPath = path;
-    LineFolders line = session.line();
-    line.setHmiFolder(path);
-    line.remember();
-    session.setLine(line);
-    folderLabel->setText(visibleText(QDir::toNativeSeparators(path)));
+    session.setHmiFolder(path);
+    hmiPath = session.line().hmiFolder();
+    folderLabel->setText(visibleText(QDir::toNativeSeparators(hmiPath)));
     folderLabel->setToolTip(folderLabel->text());
-    if (session.takeLock().isHeldElsewhere()) {
+    if (session.open().isHeldElsewhere()) {
         refuseLine();
         return;
     }
@@ -343,13 +335,10 @@ bool Window::runProgram(QString program, QStringList arguments, ProgramRun *repo
 void Window::extractPackages()
 {
     WaitBox waitBox(tr("Wait while we prepare files for uploading."), QString(), WaitBox::Cancellable);
-    const std::unique_ptr<PackageExtraction> extraction = session.extraction();
-    WaitLoop::run(*extraction, &waitBox);
-
+    session.extract([&waitBox](Job &job) { WaitLoop::run(job, &waitBox); });
     waitBox.finish();
-    session.extracted(*extraction);
 
-    const ExtractionReport report(*extraction);
+    const ExtractionReport &report = session.extractionReport();
     if (!report.isEmpty()) {
         showMessage(this, QMessageBox::Warning, tr("Select HMI"), report.text(), report.details(),
                     report.followsCancel() ? AfterCancel : OnItsOwn);
@@ -360,8 +349,6 @@ void Window::find()
 {
     projectTable->setRowCount(0);
     hmiDir = QDir(hmiPath);
-    // Listed through the folder the start holds, whatever now lies at its
-    // name.
     fillProjectList(session.projects());
 }
 
@@ -371,59 +358,34 @@ void Window::parseXML(int row, int column)
     const QTableWidgetItem *item = projectTable->item(row, 0);
     if (!item)
         return;
-    const QString name = item->text();
-    const QDir projectDir(session.line().throughHold(session.line().projectFolder(name)));
-
-    HmiProject project;
-    QString error;
-    const LineSession::ManifestState state = session.readManifest(name, &project, &error);
-    if (state == LineSession::Unopened) {
+    const LineSession::Details details = session.details(item->text());
+    if (details.state == LineSession::Unopened) {
         QMessageBox::warning(this, tr("Select HMI"),
-                             tr("Cannot read file %1:\n%2.").arg(QStringLiteral("manifest.xml"), error),
+                             tr("Cannot read file %1:\n%2.").arg(QStringLiteral("manifest.xml"), details.error),
                              QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
-    const bool complete = state == LineSession::Read;
-    if (!complete) {
-        QMessageBox::information(this, tr("Error"),
-                                 tr("Error parsing xml file"),
-                                 QMessageBox::Ok, QMessageBox::NoButton);
-    }
-
-    fillInputTable(project.inputs());
-    fillOutputTable(project.outputs());
-    const QMap<QString, ProjectPicture> images
-        = loadImages(project.images(), projectDir.filePath(project.imagesDir()));
-    descriptionView->setText(project.description());
+    if (details.state == LineSession::Incomplete)
+        QMessageBox::information(this, tr("Error"), tr("Error parsing xml file"), QMessageBox::Ok,
+                                 QMessageBox::NoButton);
+    fillInputTable(details.manifest.inputs());
+    fillOutputTable(details.manifest.outputs());
+    const QMap<QString, ProjectPicture> images = loadImages(details.manifest.images(), details.imagesFolder);
+    descriptionView->setText(details.manifest.description());
     fillImageList(images);
-    showSignature(name);
-
-    binaryDir = session.binaryDirOf(name, project);
-    binaryFile = project.binFile();
-    binaryProject = complete ? name : QString();
+    showSignature(details.signer);
+    binaryDir = details.binaryDir;
+    binaryFile = details.binaryFile;
 }
 
 void Window::upload()
 {
-    BinaryUpload upload(session.line());
-    upload.setLimits(session.limits());
-
-    // The binary sent is the selected project's: one whose manifest could
-    // not be read has none, and the attempt is recorded.
     const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
-    const QString name = selected.isEmpty() ? binaryProject : selected.first()->text();
-    const BinaryUpload::Project project = session.project(name, binaryDir, binaryFile);
-    if (name != binaryProject) {
-        const QString notRecorded = upload.refuse(project, QStringLiteral("its manifest could not be read"));
-        if (!notRecorded.isEmpty())
-            showMessage(this, QMessageBox::Warning, tr("Upload HMI"), notRecorded, QString());
-        return;
-    }
-
+    const QString name = selected.isEmpty() ? session.uploadProject() : selected.first()->text();
     // The waiting box comes with the first job: an upload refused by its
     // checks shows none.
     QScopedPointer<WaitBox> waitBox;
-    const BinaryUpload::Outcome outcome = upload.run(project, [&waitBox](Job &job) {
+    const BinaryUpload::Outcome outcome = session.upload(name, [&waitBox](Job &job) {
         if (!waitBox)
             waitBox.reset(new WaitBox(BinaryUpload::waitingText(), QString(), WaitBox::Cancellable));
         WaitLoop::run(job, waitBox.data());
@@ -432,6 +394,16 @@ void Window::upload()
         waitBox->finish();
         activateWindow();
     }
+    // A manifest that could not be read was told of as the project was
+    // chosen: only a record that could not be written is told now.
+    if (outcome.result.kind() != UploadResult::ManifestUnread)
+        showOutcome(outcome);
+    else if (!outcome.notRecorded.isEmpty())
+        showMessage(this, QMessageBox::Warning, tr("Upload HMI"), outcome.notRecorded, QString());
+}
+
+void Window::showOutcome(const BinaryUpload::Outcome &outcome)
+{
     const QMessageBox::Icon icon = outcome.kind == BinaryUpload::Outcome::Uploaded    ? QMessageBox::Information
                                    : outcome.kind == BinaryUpload::Outcome::Cancelled ? QMessageBox::Warning
                                                                                       : QMessageBox::Critical;
@@ -441,44 +413,35 @@ void Window::upload()
 
 void Window::closeApplication()
 {
-    if (session.lock() && session.lock()->isHeldElsewhere()) {
-        close();
-        return;
-    }
-    // A line on a share that went away: nothing there to remove, and
-    // nothing is removed from a folder that took its place.
-    const QString gone = session.abandonIfLineIsGone();
-    if (!gone.isEmpty()) {
-        showMessage(this, QMessageBox::Warning, tr("Select HMI"), gone, QString());
-        close();
-        return;
-    }
-    // Through the folder the start holds: a folder another user put at its
-    // name is not this start's.
-    const QDir dir(session.line().heldHmiFolder());
-    const QStringList folders = session.foldersToRemove();
-    const auto foldersLeft = [&](int left) {
+    // Nothing where another program holds the line, nor from a line on a
+    // share that went away, nor from a folder that took its place.
+    const LineSession::Ending ending = session.ending(LineSession::EveryFolder);
+    if (!ending.lineGone.isEmpty())
+        showMessage(this, QMessageBox::Warning, tr("Select HMI"), ending.lineGone, QString());
+    if (ending.removes)
+        removeFolders(ending.folders);
+    close();
+}
+
+// Each folder behind the waiting box, a large tree on another thread so
+// that the window stays alive; a folder that stays has its box at once.
+void Window::removeFolders(const QStringList &folders)
+{
+    const auto foldersLeft = [](int left) {
         // English says "1 folder"; other languages have their own plurals.
         return left == 1 ? tr("1 folder left to remove.") : tr("%n folders left to remove.", nullptr, left);
     };
     // Stopping a removal half-way helps nobody: this box has no Cancel.
     WaitBox waitBox(tr("Wait while we clean up temporary files."), foldersLeft(folders.size()));
-
-    for (int i = 0; i < folders.size(); ++i) {
-        // A large tree goes on another thread, so that the window stays
-        // alive; one folder at a time, so that its failure box comes in order.
-        FolderRemovalJob removal(dir.filePath(folders.at(i)));
-        WaitLoop::run(removal, &waitBox);
-        waitBox.showProgress(foldersLeft(folders.size() - i - 1));
-        if (!removal.result().succeeded()) {
-            showMessage(this, QMessageBox::Information, tr("Error"),
-                        tr("Can't delete temporary files"), FolderHold::shown(removal.result().report()));
+    const auto removed = [&](const QString &, const FolderRemoval &removal, int left) {
+        waitBox.showProgress(foldersLeft(left));
+        if (!removal.succeeded()) {
+            showMessage(this, QMessageBox::Information, tr("Error"), tr("Can't delete temporary files"),
+                        FolderHold::shown(removal.report()));
         }
-    }
-
+    };
+    session.removeFolders(folders, [&waitBox](Job &job) { WaitLoop::run(job, &waitBox); }, removed);
     waitBox.finish();
-    session.releaseLock();
-    close();
 }
 
 // The uploads of the line, those of the selected project first.
@@ -499,23 +462,21 @@ void Window::showKeyboardSelection()
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     const QList<QTableWidgetItem *> selected = projectTable->selectedItems();
-    if (!selected.isEmpty() && selected.first()->text() != binaryProject)
+    if (!selected.isEmpty() && selected.first()->text() != session.uploadProject())
         parseXML(selected.first()->row(), 0);
 }
 
 // Where packages must be signed: who signed the project's package, and
 // what the signature says of it.
-void Window::showSignature(const QString &project)
+void Window::showSignature(const Signer &signer)
 {
-    const QString signedBy = session.packages().signedByOf(project);
     signatureLabel->setVisible(session.signaturesRequired());
-    if (signedBy.isEmpty()) {
+    if (signer.isEmpty()) {
         signatureLabel->setText(tr("Not from a signed package: it is not sent to the panel."));
         return;
     }
-    const QString key = signedBy.section(QStringLiteral(": "), 0, 0);
-    const QString comment = signedBy.section(QStringLiteral(": "), 1);
-    signatureLabel->setText(tr("Signed with %1: %2").arg(visibleText(key), visibleText(comment)));
+    signatureLabel->setText(
+        tr("Signed with %1: %2").arg(visibleText(signer.keyFile), visibleText(signer.trustedComment)));
 }
 
 void Window::enableUpload()

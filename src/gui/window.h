@@ -1,9 +1,10 @@
 #ifndef WINDOW_H
 #define WINDOW_H
 
-#include "diskspace.h"
+#include "binaryupload.h"
 #include "hmiproject.h"
 #include "linesession.h"
+#include "signer.h"
 
 #include <QDir>
 #include <QIcon>
@@ -60,10 +61,12 @@ private:
     void setUpKeyboardAndReaders();
     void showKeyboardSelection();
     void describeProjectChoice();
-    void showSignature(const QString &project);
+    void showSignature(const Signer &signer);
+    void showOutcome(const BinaryUpload::Outcome &outcome);
     void showHistory();
     bool runProgram(QString program, QStringList arguments, ProgramRun *report = nullptr);
     void extractPackages();
+    void removeFolders(const QStringList &folders);
     void refuseLine();
 
     bool containsManifest(QDir dir);
@@ -96,17 +99,16 @@ private:
     QListWidget *imageList;
     QTextEdit *descriptionView;
     QLabel *signatureLabel;
+    // The design's members, each as the session has it.
     QDir hmiDir;
     QString hmiPath;
     QString argumentName;
-    // The line (its folders, from the name and the HMI folder the program
-    // was given), its lock from start-up to Close, and what the extraction
-    // found: which packages made each project folder, who signed them.
+    // The whole work on the line: its folders, from the name and the HMI
+    // folder the program was given, its lock from start-up to Close, what
+    // the extraction found, the project chosen, its upload and the end.
     LineSession session;
     QString binaryDir;
     QString binaryFile;
-    // The project whose manifest binaryDir and binaryFile were read from.
-    QString binaryProject;
 
     // Opens the line's upload history.
     QAction *historyAction;

@@ -38,7 +38,6 @@ public:
     }
     // Shorter limits for outside programs, so that a cut-off takes a second.
     static void setRunLimits(Window &w, const RunLimits &limits) { w.session.setLimits(limits); }
-    static RunLimits runLimits(Window &w) { return w.session.limits(); }
     // What the window takes the HMI folder's disk to have free.
     static void setDiskSpace(Window &w, const std::function<DiskSpace(const QString &)> &measure)
     {
