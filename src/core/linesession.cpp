@@ -5,6 +5,7 @@
 #include "packagesignature.h"
 #include "packagestaging.h"
 #include "processtree.h"
+#include "trace.h"
 
 #include <QFileInfo>
 
@@ -17,6 +18,7 @@ LineLock &LineSession::takeLock()
     if (lineLock && lineLock->state() != LineLock::HeldElsewhere)
         return *lineLock;
     lineLock.reset();
+    const Trace::Span span("lock");
     QString error;
     const QFileInfo hmi(folders.hmiFolder());
     if (!folders.isHeld() && (hmi.exists() || hmi.isSymLink()) && !folders.hold(&error)) {
@@ -83,6 +85,7 @@ bool LineSession::containsManifest(const QDir &dir)
 
 QStringList LineSession::projects() const
 {
+    const Trace::Span span("project list");
     const QDir hmiDir(folders.heldHmiFolder());
     QStringList projects;
     for (const QString &folder : subFolders(hmiDir)) {

@@ -9,6 +9,7 @@
 #include "runplan.h"
 #include "settlingjob.h"
 #include "signaturejob.h"
+#include "trace.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -45,6 +46,7 @@ int PackageExtraction::defaultParallelRuns()
 
 void PackageExtraction::start()
 {
+    traceBegin = Trace::now();
     // Cancelled before it started: nothing is started at all.
     if (cancelled) {
         finishIfDone();
@@ -124,6 +126,8 @@ void PackageExtraction::finishIfDone()
     for (int i = 0; i < int(batches.size()); ++i)
         batchFolders.append(QStringLiteral("b") + QString::number(i));
     staging.removeIfEmpty(batchFolders);
+    if (Trace::isOn())
+        Trace::step("extraction", traceBegin, QString::number(packages.size()));
     finish();
 }
 

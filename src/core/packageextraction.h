@@ -150,6 +150,7 @@ private:
     std::unique_ptr<Job> cleanup;
     // The project folders the packages of this start placed, by landingKey.
     QSet<QString> placedFolders;
+    qint64 traceBegin = 0;
 };
 
 #endif // PACKAGEEXTRACTION_H
