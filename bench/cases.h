@@ -20,6 +20,21 @@ Row benchEncryptedExtraction(int count, int runs);
 void benchRunsAtOnce(const QString &store, int runs);
 void benchRunsAtOnce(int runs);
 
+// floors.cpp: the extraction against the one-by-one and the parallel loop
+// of 7zz x, with where the command line's time went.
+struct FloorRow
+{
+    QString size;
+    double program = 0;
+    double window = 0;
+    double oneByOne = 0;
+    double parallel = 0;
+    QString breakdown;
+};
+FloorRow measureAgainstFloors(const QString &store, const QString &size, int runs);
+void printFloors(const QList<FloorRow> &rows);
+void benchFloors(int runs, bool large);
+
 // runner.cpp: an outside program that prints without end.
 int childFlood();
 Row benchFlood(int runs, QString *peak);
@@ -39,6 +54,7 @@ Row benchClose(int files, int runs);
 
 // longwork.cpp: the window stays alive during long work.
 void benchLongWork(int runs);
+void makeLargePackage(const QString &store);
 
 // upload.cpp: the upload with its log, and Cancel.
 void benchUploadLog(int runs);

@@ -61,37 +61,6 @@ StallRow stallOfStartup(const QString &name)
     return {name, watch.stop(), timer.nsecsElapsed() / 1e6};
 }
 
-// A package of about 800 MB unpacked that 7-Zip packs to about 650 MB:
-// 600 MB that do not compress and 200 MB of text that does.
-void makeLargePackage(const QString &store)
-{
-    removeTree(store);
-    const QString staging = store + QStringLiteral("/staging/Large");
-    QDir().mkpath(staging + "/data");
-    writeFile(staging + "/manifest.xml", manifest(20, 20, 0));
-    QRandomGenerator random(815);
-    for (int f = 0; f < 6; ++f) {
-        QFile file(QStringLiteral("%1/data/noise%2.bin").arg(staging).arg(f));
-        file.open(QIODevice::WriteOnly);
-        QByteArray block(4 * 1024 * 1024, Qt::Uninitialized);
-        for (int b = 0; b < 25; ++b) {
-            random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
-            file.write(block);
-        }
-    }
-    for (int f = 0; f < 2; ++f) {
-        QFile file(QStringLiteral("%1/data/log%2.txt").arg(staging).arg(f));
-        file.open(QIODevice::WriteOnly);
-        QByteArray lines;
-        for (int i = 0; lines.size() < 100 * 1024 * 1024; ++i)
-            lines += QByteArray("line ") + QByteArray::number(i) + " belt speed " + QByteArray::number(random.bounded(3000))
-                     + " mm/s, jam sensor clear\n";
-        file.write(lines);
-    }
-    runQuietly(QStringLiteral("7zz"), {"a", "-t7z", "-mx=1", store + "/Large.hmi", "Large"}, store + "/staging");
-    removeTree(store + "/staging");
-}
-
 // An upload script that works for 8 seconds, saying so now and then.
 StallRow stallOfUpload()
 {
@@ -124,6 +93,37 @@ StallRow stallOfClose(int files)
 
 
 } // namespace
+
+// A package of about 800 MB unpacked that 7-Zip packs to about 650 MB:
+// 600 MB that do not compress and 200 MB of text that does.
+void makeLargePackage(const QString &store)
+{
+    removeTree(store);
+    const QString staging = store + QStringLiteral("/staging/Large");
+    QDir().mkpath(staging + "/data");
+    writeFile(staging + "/manifest.xml", manifest(20, 20, 0));
+    QRandomGenerator random(815);
+    for (int f = 0; f < 6; ++f) {
+        QFile file(QStringLiteral("%1/data/noise%2.bin").arg(staging).arg(f));
+        file.open(QIODevice::WriteOnly);
+        QByteArray block(4 * 1024 * 1024, Qt::Uninitialized);
+        for (int b = 0; b < 25; ++b) {
+            random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+            file.write(block);
+        }
+    }
+    for (int f = 0; f < 2; ++f) {
+        QFile file(QStringLiteral("%1/data/log%2.txt").arg(staging).arg(f));
+        file.open(QIODevice::WriteOnly);
+        QByteArray lines;
+        for (int i = 0; lines.size() < 100 * 1024 * 1024; ++i)
+            lines += QByteArray("line ") + QByteArray::number(i) + " belt speed " + QByteArray::number(random.bounded(3000))
+                     + " mm/s, jam sensor clear\n";
+        file.write(lines);
+    }
+    runQuietly(QStringLiteral("7zz"), {"a", "-t7z", "-mx=1", store + "/Large.hmi", "Large"}, store + "/staging");
+    removeTree(store + "/staging");
+}
 
 void benchLongWork(int runs)
 {

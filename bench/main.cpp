@@ -4,13 +4,26 @@
 
 #include "cases.h"
 
+#include "commandline.h"
 #include "removetree.h"
+#include "trace.h"
 
 #include <QApplication>
 #include <QDir>
 
+#include <vector>
+
 int main(int argc, char **argv)
 {
+    // The program's command line, as upload runs it, on the bench's line.
+    if (argc > 2 && QByteArray(argv[1]) == "--child" && QByteArray(argv[2]) == "cli") {
+        Trace::step("main", Trace::now());
+        std::vector<char *> arguments{argv[0]};
+        arguments.insert(arguments.end(), argv + 3, argv + argc);
+        int count = int(arguments.size());
+        QCoreApplication app(count, arguments.data());
+        return CommandLine::run(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList arguments = QCoreApplication::arguments();
@@ -23,10 +36,10 @@ int main(int argc, char **argv)
     const bool quick = arguments.contains(QStringLiteral("--quick"));
     const int runs = quick ? 1 : 5;
     if (arguments.contains(QStringLiteral("--extraction"))) {
-        // Only start-up on packages, at 1, 2 and 20 of them: sh scripts/bench --extraction
-        // (with taskset -c 0 in front of the program for one core)
-        print({benchExtraction(1, quick ? 1 : 5), benchExtraction(2, quick ? 1 : 5), benchExtraction(20, quick ? 1 : 5),
-               benchSmallPackages(500, quick ? 1 : 5)});
+        // Only start-up on packages, at 1, 2, 20 and 500 small, and one
+        // large, against both loops: sh scripts/bench --extraction (with
+        // taskset -c 0,1 in front of the program for two cores)
+        benchFloors(quick ? 1 : 5, !arguments.contains(QStringLiteral("--no-large")));
         benchRunsAtOnce(quick ? 1 : 3);
         removeTree(workDir());
         return 0;

@@ -2,6 +2,7 @@
 #include "displayscaling.h"
 #include "linechooser.h"
 #include "linefolders.h"
+#include "trace.h"
 #include "translations.h"
 #include "window.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 int runWindow(int argc, char **argv)
 {
+    const qint64 windowBegin = Trace::now();
     enableDisplayScaling();
     QApplication app(argc, argv);
     Translations::install();
@@ -49,6 +51,7 @@ int runWindow(int argc, char **argv)
     window.activateWindow();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     window.keepOnScreen();
+    Trace::step("window shown", windowBegin);
 
     window.setArgumentName(line.name());
     window.setHmiPath(line.hmiFolder());
@@ -60,6 +63,8 @@ int runWindow(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // The bench's trace of a start begins here (off by default).
+    Trace::step("main", Trace::now());
     // The command line needs no display: a scheduled task, a service
     // account or a server without X runs it. The window's application
     // comes only with the window.

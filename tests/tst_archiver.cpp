@@ -220,9 +220,10 @@ void ArchiverTest::manyPackagesEachWithItsReason()
              QStringLiteral("These packages were not extracted:\n\nq-damaged.hmi: damaged or incomplete\n"
                             "r-encrypted.hmi: needs a password\ns-anti.hmi: holds entries that delete files"));
     QCOMPARE(WindowProbe::projectTable(window)->rowCount(), 297);
-    // The one run for all, then one listing each, and an extraction each
-    // of the others.
-    QCOMPARE(runKinds(record), QStringLiteral("all 1, alone 300, extract 297"));
+    // The listing of all (its share in each of a few runs), then one
+    // listing each, and an extraction each of the others.
+    QCOMPARE(runKinds(record), QStringLiteral("all %1, alone 300, extract 297")
+                                   .arg(PackageExtraction::listingRuns(300, PackageExtraction::defaultParallelRuns())));
 }
 
 void ArchiverTest::smallPackagesShareRuns_data()
@@ -327,14 +328,14 @@ void ArchiverTest::smallPackagesShareRuns()
     } else {
         QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
     }
-    // One listing of all, then fewer runs than packages; where a batch
-    // failed, its packages alone.
+    // The listing of all (its share in each of a few runs), then fewer
+    // runs than packages; where a batch failed, its packages alone.
     QMap<QString, int> kinds;
     for (const QString &kind : runKinds(record).split(", ")) {
         const QStringList parts = kind.split(' ');
         kinds.insert(parts.value(0), parts.value(1).toInt());
     }
-    QCOMPARE(kinds.value("all"), 1);
+    QCOMPARE(kinds.value("all"), PackageExtraction::listingRuns(count, PackageExtraction::defaultParallelRuns()));
     QCOMPARE(kinds.value("alone"), 0);
     QVERIFY2(kinds.value("batch") >= 1, qPrintable(runKinds(record)));
     if (among == "fails")
@@ -391,7 +392,8 @@ void ArchiverTest::batchBesideAPackageAlone()
 
     QCOMPARE(findingLines(extraction.failures()), QStringList());
     QCOMPARE(findingLines(extraction.refusals()), QStringList());
-    QCOMPARE(runKinds(record), QStringLiteral("all 1, batch 1, extract 9"));
+    QCOMPARE(runKinds(record),
+             QStringLiteral("all %1, batch 1, extract 9").arg(PackageExtraction::listingRuns(int(names.size()), 2)));
     for (int i = 1; i <= 17; ++i)
         QCOMPARE(HmiFixture::entries(fixture.path(QString("P%1").arg(i))), QStringList{"manifest.xml"});
 }

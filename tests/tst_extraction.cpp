@@ -666,8 +666,9 @@ void ExtractionTest::runsAtATimeFollowTheCores()
         const QList<QByteArray> fields = line.split(' ');
         events.append(qMakePair(fields.value(0).toLongLong(), fields.value(1) == "start" ? 1 : -1));
     }
-    // The one listing of all, then a listing and an extraction each.
-    QCOMPARE(events.size(), 2 * (1 + 2 * count));
+    // The listing of all (its share of them in each of a few runs), then
+    // a listing and an extraction each.
+    QCOMPARE(events.size(), 2 * (PackageExtraction::listingRuns(count, expected) + 2 * count));
     // Ends before starts at the same moment: a run that ended made room.
     std::sort(events.begin(), events.end(), [](const auto &a, const auto &b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;

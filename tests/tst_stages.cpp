@@ -11,6 +11,7 @@
 #include "leftoverremoval.h"
 #include "listingjob.h"
 #include "packagechecks.h"
+#include "packageextraction.h"
 #include "runplan.h"
 #include "settlingjob.h"
 
@@ -89,6 +90,8 @@ private slots:
     void settling_data();
     void settling();
     void leftoversAreRemoved();
+    void listingSharedOverRuns_data();
+    void listingSharedOverRuns();
     void laterPackagesWaitForTheirFolders();
     void batchesOnlyWhereMany_data();
     void batchesOnlyWhereMany();
@@ -336,6 +339,64 @@ void StagesTest::leftoversAreRemoved()
     QCOMPARE(discarded.result().refusal, QString("it changed"));
     QVERIFY(!QFile::exists(refused));
     QVERIFY(QFile::exists(fixture.path(".staging")));
+}
+
+void StagesTest::listingSharedOverRuns_data()
+{
+    QTest::addColumn<int>("damaged"); // the package cut short, or -1
+
+    QTest::newRow("all whole") << -1;
+    QTest::newRow("one damaged, in the last run") << 19;
+    QTest::newRow("one damaged, in the first run") << 0;
+}
+
+// Many packages are listed several in a run, a few runs side by side: each
+// package is checked against its own listing (a file of a size of its own
+// in each), whichever run listed it; one that 7-Zip cannot read has all
+// listed alone again, and only it is refused.
+void StagesTest::listingSharedOverRuns()
+{
+    QFETCH(int, damaged);
+    HmiFixture fixture;
+    QTemporaryDir made;
+    QStringList names;
+    for (int i = 0; i < 20; ++i) {
+        const QString project = QString("P%1").arg(i, 2, 10, QChar('0'));
+        writeFile(made.filePath(project + "/manifest.xml"), HmiFixture::minimalManifest());
+        writeFile(made.filePath(project + "/data.bin"), QByteArray(100 * i + 1, 'd'));
+        names.append(project.toLower() + ".hmi");
+        QVERIFY(makePackage(fixture.path(names.last()), made.path(), {project}));
+    }
+    if (damaged >= 0) {
+        QFile file(fixture.path(names.at(damaged)));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(40));
+    }
+
+    PackageExtraction extraction(archiver(), fixture.hmiPath(), names);
+    extraction.setParallelRuns(4);
+    QVERIFY(runToEnd(extraction));
+    const QList<PackageExtraction::Outcome> outcomes = extraction.outcomes();
+    QCOMPARE(outcomes.size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        const PackageExtraction::Outcome &outcome = outcomes.at(i);
+        QCOMPARE(outcome.package, names.at(i));
+        const QString data = fixture.path(QString("P%1/data.bin").arg(i, 2, 10, QChar('0')));
+        if (i == damaged) {
+            QVERIFY(!outcome.taken);
+            QVERIFY(!outcome.reason.isEmpty());
+            QVERIFY(!QFile::exists(data));
+            continue;
+        }
+        QVERIFY2(outcome.taken, qPrintable(outcome.package + ": " + outcome.reason));
+        QCOMPARE(QFileInfo(data).size(), qint64(100 * i + 1));
+    }
+    // Three runs of the listing (20 packages, 8 a run at least), then at
+    // least one run more for each package where all were listed alone.
+    if (damaged >= 0)
+        QVERIFY(extraction.runsStarted() >= 3 + 20);
+    else
+        QVERIFY(extraction.runsStarted() < 3 + 20);
 }
 
 // A package waits for the accepted and running packages before it that

@@ -3,6 +3,7 @@
 #include "archivernames.h"
 #include "folderremoval.h"
 #include "packagestaging.h"
+#include "trace.h"
 
 #include <QDir>
 
@@ -59,6 +60,7 @@ void ExtractionJob::start()
     const QString hmi = hmiPath;
     const QString into = aside;
     clearingJob.reset(new ThreadJob<QString>([before, into, hmi] {
+        const Trace::Span span("moved aside", before);
         QString error;
         for (const QString &folder : before) {
             if (!QDir().mkpath(into)

@@ -3,6 +3,7 @@
 #include "packagechecks.h"
 #include "packageextraction.h"
 #include "runplan.h"
+#include "trace.h"
 
 #include <QDir>
 
@@ -26,6 +27,7 @@ ExtractionPackages::~ExtractionPackages() = default;
 
 void ExtractionPackages::open()
 {
+    const Trace::Span span("packages held");
     ExtractionPackage::allowManyHolds();
     for (const auto &package : packages)
         package->open(hmiPath);

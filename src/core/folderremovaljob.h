@@ -3,6 +3,7 @@
 
 #include "folderremoval.h"
 #include "threadjob.h"
+#include "trace.h"
 
 // One folder removed on another thread, so that a large tree leaves the
 // front end alive. Stopping a removal half-way helps nobody: Cancel does
@@ -11,7 +12,12 @@ class FolderRemovalJob : public ThreadJob<FolderRemoval>
 {
 public:
     explicit FolderRemovalJob(const QString &folder, QObject *parent = nullptr)
-        : ThreadJob<FolderRemoval>([folder] { return FolderRemoval::remove(folder); }, parent)
+        : ThreadJob<FolderRemoval>(
+            [folder] {
+                const Trace::Span span("removal", folder);
+                return FolderRemoval::remove(folder);
+            },
+            parent)
     {
     }
 };

@@ -5,6 +5,7 @@
 #include "lineclaim.h"
 #include "packagestaging.h"
 #include "processtree.h"
+#include "trace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,7 @@ LineLock &LineSession::takeLock()
     if (lineLock && lineLock->state() != LineLock::HeldElsewhere)
         return *lineLock;
     lineLock.reset();
+    const Trace::Span span("lock");
     QString error;
     const QFileInfo hmi(folders.hmiFolder());
     if (!folders.isHeld() && (hmi.exists() || hmi.isSymLink()) && !folders.hold(&error)) {
@@ -126,6 +128,7 @@ bool LineSession::containsManifest(const QDir &dir)
 
 QStringList LineSession::projects() const
 {
+    const Trace::Span span("project list");
     const QDir hmiDir(folders.heldHmiFolder());
     QStringList projects;
     for (const QString &folder : subFolders(hmiDir)) {

@@ -9,10 +9,13 @@
 #include "runplan.h"
 #include "settlingjob.h"
 #include "signaturejob.h"
+#include "trace.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QThread>
+
+#include <algorithm>
 
 // Small packages extracted in one 7-Zip run.
 struct PackageExtraction::Batch
@@ -45,6 +48,7 @@ int PackageExtraction::defaultParallelRuns()
 
 void PackageExtraction::start()
 {
+    traceBegin = Trace::now();
     // Cancelled before it started: nothing is started at all.
     if (cancelled) {
         finishIfDone();
@@ -124,6 +128,8 @@ void PackageExtraction::finishIfDone()
     for (int i = 0; i < int(batches.size()); ++i)
         batchFolders.append(QStringLiteral("b") + QString::number(i));
     staging.removeIfEmpty(batchFolders);
+    if (Trace::isOn())
+        Trace::step("extraction", traceBegin, QString::number(packages.size()));
     finish();
 }
 
@@ -143,8 +149,11 @@ void PackageExtraction::cancel()
     if (cancelled)
         return;
     cancelled = true;
-    if (combinedJob)
-        combinedJob->cancel();
+    QList<ListingJob *> listings;
+    for (const auto &job : combinedJobs)
+        listings.append(job.get());
+    for (ListingJob *job : qAsConst(listings))
+        job->cancel();
     // Each run ends at once and reports its end (listingEnded,
     // extractionEnded, batchEnded).
     for (const auto &batch : batches) {
@@ -155,51 +164,102 @@ void PackageExtraction::cancel()
     finishIfDone();
 }
 
-// One run lists every package where several wait; one whose name would
-// break the list file's lines has every package listed alone.
+// Where several wait, they are listed several in a run: a few runs side
+// by side, each with a share of them in name order (7-Zip lists the
+// packages of one run one after another, some 2 ms for each of 300 files;
+// each run more costs a process start on this thread). A package whose
+// name would break the list file's lines has every package listed alone.
+const int PackageExtraction::maxListingRuns = 4;
+const int PackageExtraction::listedPerRun = 8;
+
+int PackageExtraction::listingRuns(int packages, int parallelRuns)
+{
+    return qBound(1, qMin(parallelRuns, maxListingRuns), (packages + listedPerRun - 1) / listedPerRun);
+}
+
 void PackageExtraction::startCombinedListing()
 {
     combinedMembers = packages.inStage(Package::Waiting);
-    QStringList paths;
-    for (int index : qAsConst(combinedMembers))
-        paths.append(packages[index].path);
-    combinedJob.reset(new ListingJob(archiver, paths, disk.blockSize, runLimits));
-    if (!combinedJob->canStart()) {
-        combinedJob.reset();
-        startRuns();
-        return;
+    const int count = int(combinedMembers.size());
+    const int runs = listingRuns(count, parallelRuns);
+    for (int run = 0; run < runs; ++run) {
+        QList<int> part = combinedMembers.mid(run * count / runs, (run + 1) * count / runs - run * count / runs);
+        QStringList paths;
+        for (int index : qAsConst(part))
+            paths.append(packages[index].path);
+        std::unique_ptr<ListingJob> job(new ListingJob(archiver, paths, disk.blockSize, runLimits));
+        if (!job->canStart()) {
+            combinedJobs.clear();
+            combinedParts.clear();
+            combinedMembers.clear();
+            startRuns();
+            return;
+        }
+        combinedJobs.push_back(std::move(job));
+        combinedParts.append(part);
     }
-    connect(combinedJob.get(), &Job::finished, this, [this] {
-        // The job is still inside its signal: it goes once that has returned.
-        ListingJob *job = combinedJob.release();
-        job->deleteLater();
-        listed(*job, combinedMembers, true);
-    });
-    ++running;
-    ++started;
-    combinedJob->start();
+    // A run that ends at once ends the listing with the last: the jobs are
+    // walked from a copy.
+    QList<ListingJob *> jobs;
+    for (const auto &job : combinedJobs) {
+        connect(job.get(), &Job::finished, this, &PackageExtraction::combinedListingEnded);
+        jobs.append(job.get());
+        ++running;
+        ++started;
+    }
+    for (ListingJob *job : qAsConst(jobs))
+        job->start();
 }
 
-// Where the one run ended well and its output is certain, each package is
+// All the combined listing's runs are taken together, once the last has
+// ended, as one run's would be: what goes in which batch does not hang on
+// the order in which they end.
+void PackageExtraction::combinedListingEnded()
+{
+    --running;
+    for (const auto &job : combinedJobs) {
+        if (!job->isFinished())
+            return;
+    }
+    QList<const ListingJob *> jobs;
+    // The jobs are still inside a signal: they go once it has returned.
+    for (auto &job : combinedJobs) {
+        jobs.append(job.get());
+        job.release()->deleteLater();
+    }
+    combinedJobs.clear();
+    const QList<QList<int>> parts = combinedParts;
+    combinedParts.clear();
+    combinedMembers.clear();
+    listed(jobs, parts, true);
+}
+
+// Where the runs ended well and their output is certain, each package is
 // checked from its section; otherwise each is listed alone, as a package
 // that 7-Zip cannot list (damaged, encrypted) needs for its own reason. A
 // listing of its own is always taken: the checks judge how it ended.
-void PackageExtraction::listed(const ListingJob &job, const QList<int> &members, bool combined)
+void PackageExtraction::listed(const QList<const ListingJob *> &jobs, const QList<QList<int>> &parts, bool combined)
 {
-    --running;
-    const bool taken = !cancelled && job.isCertain();
-    for (int i = 0; i < members.size(); ++i) {
-        Package &package = packages[members.at(i)];
-        if (taken) {
-            package.listing = job.listing(i);
-            package.listingRun = job.run();
-            package.stage = Package::Listed;
-        } else if (cancelled && package.stage == Package::Listing) {
-            // A listing writes nothing: the package was simply not extracted.
-            package.stage = Package::NotExtracted;
+    if (!combined)
+        --running;
+    const bool taken = !cancelled && std::all_of(jobs.cbegin(), jobs.cend(), [](const ListingJob *job) {
+        return job->isCertain();
+    });
+    for (int j = 0; j < jobs.size(); ++j) {
+        const QList<int> &members = parts.at(j);
+        for (int i = 0; i < members.size(); ++i) {
+            Package &package = packages[members.at(i)];
+            if (taken) {
+                package.listing = jobs.at(j)->listing(i);
+                package.listingRun = jobs.at(j)->run();
+                package.stage = Package::Listed;
+            } else if (cancelled && package.stage == Package::Listing) {
+                // A listing writes nothing: the package was simply not extracted.
+                package.stage = Package::NotExtracted;
+            }
         }
     }
-    // All listed in one run are decided at once: what goes in which batch
+    // All listed together are decided at once: what goes in which batch
     // does not hang on the order in which runs end.
     batching = batching || (taken && combined);
     if (taken)
@@ -220,9 +280,14 @@ void PackageExtraction::startRuns()
                 next = i;
         }
         if (next >= 0) {
-            // Batches only where the one listing run listed them all.
-            const QList<int> batch = batching ? plan.batchFrom(next, qMax(1, parallelRuns - running))
-                                              : QList<int>{next};
+            // Batches only where the one listing run listed them all; a
+            // package that would go in a batch waits while the most
+            // batches run.
+            const int batchPlaces = qMin(parallelRuns - running, RunPlan::maxBatchRuns - runningBatches());
+            if (batching && batchPlaces < 1 && plan.batchFrom(next, 1).size() > 1)
+                return;
+            const QList<int> batch = batching && batchPlaces > 0 ? plan.batchFrom(next, batchPlaces)
+                                                                 : QList<int>{next};
             if (batch.size() > 1)
                 startBatch(batch);
             else
@@ -236,6 +301,12 @@ void PackageExtraction::startRuns()
     }
 }
 
+int PackageExtraction::runningBatches() const
+{
+    return int(std::count_if(batches.cbegin(), batches.cend(),
+                             [](const std::unique_ptr<Batch> &batch) { return bool(batch->job); }));
+}
+
 void PackageExtraction::startListing(int index)
 {
     Package &package = packages[index];
@@ -244,7 +315,7 @@ void PackageExtraction::startListing(int index)
     connect(package.listingJob.get(), &Job::finished, this, [this, index] {
         ListingJob *job = packages[index].listingJob.release();
         job->deleteLater();
-        listed(*job, {index}, false);
+        listed({job}, {{index}}, false);
     });
     ++running;
     ++started;
@@ -389,7 +460,7 @@ QString PackageExtraction::progressText() const
     QStringList first;
     if (signing)
         first.append(tr("checking the signatures of %n packages", nullptr, packages.size()));
-    if (combinedJob)
+    if (!combinedJobs.empty())
         first.append(tr("listing %n packages", nullptr, int(combinedMembers.size())));
     return packages.progressText(first);
 }

@@ -55,6 +55,12 @@ public:
     // maxParallelRuns.
     static int defaultParallelRuns();
     static const int maxParallelRuns;
+    // Packages listed several in a run go in at most this many runs side
+    // by side, each of at least this many where there are enough.
+    static const int maxListingRuns;
+    static const int listedPerRun;
+    // How many runs list that many packages, given the runs at once.
+    static int listingRuns(int packages, int parallelRuns);
     void setParallelRuns(int runs) { parallelRuns = qMax(1, runs); }
     // The keys this computer trusts packages to be signed with; none, and
     // nothing is checked.
@@ -109,7 +115,8 @@ private:
     void signaturesChecked();
     void startListings();
     void startCombinedListing();
-    void listed(const ListingJob &job, const QList<int> &members, bool combined);
+    void combinedListingEnded();
+    void listed(const QList<const ListingJob *> &jobs, const QList<QList<int>> &parts, bool combined);
     void startRuns();
     void startBatch(const QList<int> &members);
     void batchEnded(int number);
@@ -120,6 +127,7 @@ private:
     void settled(int index, bool refuse);
     void removeLater(const QStringList &folders);
     bool isDone() const;
+    int runningBatches() const;
     void finishIfDone();
 
     QString archiver;
@@ -136,12 +144,13 @@ private:
     int running = 0;
     int started = 0;
     bool cancelled = false;
-    // All packages listed in one run, until it has ended, and the packages
-    // it lists, by index.
-    std::unique_ptr<ListingJob> combinedJob;
+    // The packages listed several in a run, until the last of those runs
+    // has ended: the runs, and the packages each lists, by index.
+    std::vector<std::unique_ptr<ListingJob>> combinedJobs;
+    QList<QList<int>> combinedParts;
     QList<int> combinedMembers;
     std::vector<std::unique_ptr<Batch>> batches;
-    // The packages were listed all in one run.
+    // The packages were listed all in the runs of the combined listing.
     bool batching = false;
     std::vector<std::unique_ptr<Job>> cleanups;
     PackageSignature::Trust trust;
@@ -152,6 +161,7 @@ private:
     std::unique_ptr<Job> cleanup;
     // The project folders the packages of this start placed, by landingKey.
     QSet<QString> placedFolders;
+    qint64 traceBegin = 0;
 };
 
 #endif // PACKAGEEXTRACTION_H

@@ -6,6 +6,7 @@
 #include "linefolders.h"
 #include "packagelisting.h"
 #include "stagedhardlinks.h"
+#include "trace.h"
 #include "visibletext.h"
 
 #include <QBuffer>
@@ -156,11 +157,18 @@ PackageStaging::Result PackageStaging::settle(const QString &staging, const QStr
                                               const QMap<QString, QString> &knownBinaries, bool placing)
 {
     Result result;
-    result.refusal = compare(staging, listing);
+    {
+        const Trace::Span span("compared");
+        result.refusal = compare(staging, listing);
+    }
     if (result.refusal.isEmpty())
         result.refusal = StagedHardLinks::separate(staging, listing.listedHardLinks());
     if (result.refusal.isEmpty()) {
-        result.binaries = binaries(staging, hmiPath, listing, knownBinaries);
+        {
+            const Trace::Span span("digests");
+            result.binaries = binaries(staging, hmiPath, listing, knownBinaries);
+        }
+        const Trace::Span span("placed");
         for (const QString &folder : listing.topLevelFolders()) {
             if (!placing || !isRealFolder(staging + QLatin1Char('/') + folder))
                 continue;
@@ -169,6 +177,7 @@ PackageStaging::Result PackageStaging::settle(const QString &staging, const QStr
                 result.notPlaced.insert(folder, error);
         }
     }
+    const Trace::Span span("staging removed");
     FolderRemoval::remove(staging);
     return result;
 }

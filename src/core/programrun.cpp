@@ -3,6 +3,7 @@
 #include "batcharguments.h"
 #include "folderhold.h"
 #include "processtree.h"
+#include "trace.h"
 
 #include <QFileInfo>
 #include <QTextCodec>
@@ -134,6 +135,7 @@ void ProgramJob::setEnvironmentValue(const QString &name, const QString &value)
 
 void ProgramJob::start()
 {
+    traceBegin = Trace::now();
     // Cancelled before it started.
     if (isFinished())
         return;
@@ -161,6 +163,7 @@ void ProgramJob::tryStart()
     connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &ProgramJob::processEnded);
     sinceProgress.start();
+    const Trace::Span span("process start", Trace::isOn() ? QFileInfo(run.runProgram).fileName() : QString());
     process->start(run.runProgram, processArguments, QIODevice::ReadOnly);
     // Starting takes milliseconds; the program is then put into its tree
     // before it can start anything itself.
@@ -297,6 +300,9 @@ void ProgramJob::end(ProgramRun::Ending ending)
     run.runEnding = ending;
     run.runElapsed = sinceStart.isValid() ? sinceStart.elapsed() : 0;
     run.runOutputTail = lastBytes(run.runOutputTail, ProgramRun::outputTailSize);
+    if (Trace::isOn())
+        Trace::step("run", traceBegin,
+                    QFileInfo(run.runProgram).fileName() + QLatin1Char(' ') + run.runArguments.join(QLatin1Char(' ')));
     finish();
 }
 

@@ -149,6 +149,7 @@ private:
     QElapsedTimer sinceProgress;
     QTimer limitTimer;
     int startRetries = 0;
+    qint64 traceBegin = 0;
 };
 
 #endif // PROGRAMRUN_H

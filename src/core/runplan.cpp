@@ -8,27 +8,34 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 RunPlan::RunPlan(const Packages &packages, const QString &hmiPath, const QSet<QString> &placed)
     : packages(packages)
     , hmiPath(hmiPath)
     , placed(placed)
 {
+    // In order: the folders of the packages before that are still to be
+    // extracted or are being extracted or settled.
+    QSet<QString> taken;
+    folderKeys.reserve(packages.size());
+    free.reserve(packages.size());
+    for (const auto &package : packages) {
+        folderKeys.push_back(package->listing.topLevelFolderKeys());
+        const QStringList &folders = folderKeys.back();
+        free.push_back(std::none_of(folders.cbegin(), folders.cend(),
+                                    [&taken](const QString &folder) { return taken.contains(folder); }));
+        if (package->stage == ExtractionPackage::Accepted || package->stage == ExtractionPackage::Extracting
+            || package->stage == ExtractionPackage::Settling) {
+            for (const QString &folder : folders)
+                taken.insert(folder);
+        }
+    }
 }
 
 bool RunPlan::mayStart(int index) const
 {
-    const QStringList folders = packages[index]->listing.topLevelFolderKeys();
-    for (int i = 0; i < index; ++i) {
-        const ExtractionPackage &earlier = *packages[i];
-        if (earlier.stage != ExtractionPackage::Accepted && earlier.stage != ExtractionPackage::Extracting
-            && earlier.stage != ExtractionPackage::Settling)
-            continue;
-        for (const QString &folder : earlier.listing.topLevelFolderKeys()) {
-            if (folders.contains(folder))
-                return false;
-        }
-    }
-    return true;
+    return free[size_t(index)];
 }
 
 // Small packages are extracted several in one 7-Zip run, each into a
@@ -55,12 +62,12 @@ QList<int> RunPlan::batchFrom(int first, int places) const
         const ExtractionPackage &package = *packages[i];
         const QString name = landingKey(package.name.left(package.name.size() - 4)).toLower();
         bool overlaps = names.contains(name);
-        for (const QString &folder : package.listing.topLevelFolderKeys())
+        for (const QString &folder : folderKeys[size_t(i)])
             overlaps = overlaps || folders.contains(folder);
         if (overlaps)
             continue;
         names.insert(name);
-        for (const QString &folder : package.listing.topLevelFolderKeys())
+        for (const QString &folder : folderKeys[size_t(i)])
             folders.insert(folder);
         batch.append(i);
         if (batch.size() == size)
@@ -74,10 +81,11 @@ QList<int> RunPlan::batchFrom(int first, int places) const
 // its batch failed go alone.
 bool RunPlan::isBatchable(int index) const
 {
+    static const QRegularExpression unsafeInAList(QStringLiteral("[*?\\n\\r]"));
     const ExtractionPackage &package = *packages[index];
     if (package.alone || package.listing.unpackedSize() > batchedSize
         || !package.name.endsWith(QLatin1String(".hmi"), Qt::CaseInsensitive)
-        || package.path.contains(QRegularExpression(QStringLiteral("[*?\\n\\r]"))))
+        || package.path.contains(unsafeInAList))
         return false;
     for (const QString &folder : package.listing.topLevelFolders()) {
         const QFileInfo there(QDir(hmiPath).filePath(folder));

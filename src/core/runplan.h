@@ -25,8 +25,16 @@ public:
     static const int maxBatchSize = 64;
     // Batches are made where at least this many packages are ready.
     static const int minimumBatched = 16;
+    // At most this many batches run at once, however many cores there
+    // are: past it, more 7-Zip runs writing small files side by side
+    // only wait on each other in the file system (the bench's rows of
+    // runs at once for 500 small packages on 15 cores: fastest at 6,
+    // a third slower at 15).
+    static const int maxBatchRuns = 6;
 
-    // placed: the project folders this start placed, by landingKey.
+    // placed: the project folders this start placed, by landingKey. The
+    // plan is of the packages as they stand now: one is made for each
+    // choice.
     RunPlan(const Packages &packages, const QString &hmiPath, const QSet<QString> &placed);
 
     // A package waits for every package before it that lands in one of its
@@ -47,6 +55,11 @@ private:
     const Packages &packages;
     QString hmiPath;
     QSet<QString> placed;
+    // Each package's project folders by landingKey, and whether it may
+    // start: worked out once for the plan, not for each question (a start
+    // of 500 packages asks about each of them for each run it starts).
+    std::vector<QStringList> folderKeys;
+    std::vector<bool> free;
 };
 
 #endif // RUNPLAN_H
