@@ -2,6 +2,7 @@
 #include "packagestaging.h"
 #include "messageboxrecorder.h"
 #include "otheruser.h"
+#include "listingruns.h"
 #include "packageextraction.h"
 #include "processcheck.h"
 #include "diskspace.h"
@@ -223,7 +224,7 @@ void ArchiverTest::manyPackagesEachWithItsReason()
     // The listing of all (its share in each of a few runs), then one
     // listing each, and an extraction each of the others.
     QCOMPARE(runKinds(record), QStringLiteral("all %1, alone 300, extract 297")
-                                   .arg(PackageExtraction::listingRuns(300, PackageExtraction::defaultParallelRuns())));
+                                   .arg(ListingRuns::runsFor(300, PackageExtraction::defaultParallelRuns())));
 }
 
 void ArchiverTest::smallPackagesShareRuns_data()
@@ -335,7 +336,7 @@ void ArchiverTest::smallPackagesShareRuns()
         const QStringList parts = kind.split(' ');
         kinds.insert(parts.value(0), parts.value(1).toInt());
     }
-    QCOMPARE(kinds.value("all"), PackageExtraction::listingRuns(count, PackageExtraction::defaultParallelRuns()));
+    QCOMPARE(kinds.value("all"), ListingRuns::runsFor(count, PackageExtraction::defaultParallelRuns()));
     QCOMPARE(kinds.value("alone"), 0);
     QVERIFY2(kinds.value("batch") >= 1, qPrintable(runKinds(record)));
     if (among == "fails")
@@ -393,7 +394,7 @@ void ArchiverTest::batchBesideAPackageAlone()
     QCOMPARE(findingLines(extraction.failures()), QStringList());
     QCOMPARE(findingLines(extraction.refusals()), QStringList());
     QCOMPARE(runKinds(record),
-             QStringLiteral("all %1, batch 1, extract 9").arg(PackageExtraction::listingRuns(int(names.size()), 2)));
+             QStringLiteral("all %1, batch 1, extract 9").arg(ListingRuns::runsFor(int(names.size()), 2)));
     for (int i = 1; i <= 17; ++i)
         QCOMPARE(HmiFixture::entries(fixture.path(QString("P%1").arg(i))), QStringList{"manifest.xml"});
 }

@@ -1,4 +1,5 @@
 #include "hmifixture.h"
+#include "listingruns.h"
 #include "packageextraction.h"
 #include "packagechecks.h"
 #include "packagelisting.h"
@@ -668,7 +669,7 @@ void ExtractionTest::runsAtATimeFollowTheCores()
     }
     // The listing of all (its share of them in each of a few runs), then
     // a listing and an extraction each.
-    QCOMPARE(events.size(), 2 * (PackageExtraction::listingRuns(count, expected) + 2 * count));
+    QCOMPARE(events.size(), 2 * (ListingRuns::runsFor(count, expected) + 2 * count));
     // Ends before starts at the same moment: a run that ended made room.
     std::sort(events.begin(), events.end(), [](const auto &a, const auto &b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;

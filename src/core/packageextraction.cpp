@@ -6,6 +6,7 @@
 #include "leftoverremoval.h"
 #include "listingjob.h"
 #include "packagestaging.h"
+#include "listingruns.h"
 #include "runplan.h"
 #include "settlingjob.h"
 #include "signaturejob.h"
@@ -15,7 +16,7 @@
 #include <QDir>
 #include <QThread>
 
-#include <algorithm>
+#include <tuple>
 
 // Small packages extracted in one 7-Zip run.
 struct PackageExtraction::Batch
@@ -124,10 +125,7 @@ void PackageExtraction::finishIfDone()
 {
     if (isFinished() || !isDone())
         return;
-    QStringList batchFolders;
-    for (int i = 0; i < int(batches.size()); ++i)
-        batchFolders.append(QStringLiteral("b") + QString::number(i));
-    staging.removeIfEmpty(batchFolders);
+    staging.removeIfEmpty(int(batches.size()));
     if (Trace::isOn())
         Trace::step("extraction", traceBegin, QString::number(packages.size()));
     finish();
@@ -149,11 +147,8 @@ void PackageExtraction::cancel()
     if (cancelled)
         return;
     cancelled = true;
-    QList<ListingJob *> listings;
-    for (const auto &job : combinedJobs)
-        listings.append(job.get());
-    for (ListingJob *job : qAsConst(listings))
-        job->cancel();
+    if (combinedJob)
+        combinedJob->cancel();
     // Each run ends at once and reports its end (listingEnded,
     // extractionEnded, batchEnded).
     for (const auto &batch : batches) {
@@ -164,99 +159,51 @@ void PackageExtraction::cancel()
     finishIfDone();
 }
 
-// Where several wait, they are listed several in a run: a few runs side
-// by side, each with a share of them in name order (7-Zip lists the
-// packages of one run one after another, some 2 ms for each of 300 files;
-// each run more costs a process start on this thread). A package whose
-// name would break the list file's lines has every package listed alone.
-const int PackageExtraction::maxListingRuns = 4;
-const int PackageExtraction::listedPerRun = 8;
-
-int PackageExtraction::listingRuns(int packages, int parallelRuns)
-{
-    return qBound(1, qMin(parallelRuns, maxListingRuns), (packages + listedPerRun - 1) / listedPerRun);
-}
-
+// Where several wait, they are listed several in a run, a few runs side
+// by side. A package whose name would break the list file's lines has
+// every package listed alone.
 void PackageExtraction::startCombinedListing()
 {
     combinedMembers = packages.inStage(Package::Waiting);
-    const int count = int(combinedMembers.size());
-    const int runs = listingRuns(count, parallelRuns);
-    for (int run = 0; run < runs; ++run) {
-        QList<int> part = combinedMembers.mid(run * count / runs, (run + 1) * count / runs - run * count / runs);
-        QStringList paths;
-        for (int index : qAsConst(part))
-            paths.append(packages[index].path);
-        std::unique_ptr<ListingJob> job(new ListingJob(archiver, paths, disk.blockSize, runLimits));
-        if (!job->canStart()) {
-            combinedJobs.clear();
-            combinedParts.clear();
-            combinedMembers.clear();
-            startRuns();
-            return;
-        }
-        combinedJobs.push_back(std::move(job));
-        combinedParts.append(part);
+    QStringList paths;
+    for (int index : qAsConst(combinedMembers))
+        paths.append(packages[index].path);
+    combinedJob.reset(new ListingRuns(archiver, paths, ListingRuns::runsFor(int(paths.size()), parallelRuns),
+                                      disk.blockSize, runLimits));
+    if (!combinedJob->canStart()) {
+        combinedJob.reset();
+        startRuns();
+        return;
     }
-    // A run that ends at once ends the listing with the last: the jobs are
-    // walked from a copy.
-    QList<ListingJob *> jobs;
-    for (const auto &job : combinedJobs) {
-        connect(job.get(), &Job::finished, this, &PackageExtraction::combinedListingEnded);
-        jobs.append(job.get());
-        ++running;
-        ++started;
-    }
-    for (ListingJob *job : qAsConst(jobs))
-        job->start();
-}
-
-// All the combined listing's runs are taken together, once the last has
-// ended, as one run's would be: what goes in which batch does not hang on
-// the order in which they end.
-void PackageExtraction::combinedListingEnded()
-{
-    --running;
-    for (const auto &job : combinedJobs) {
-        if (!job->isFinished())
-            return;
-    }
-    QList<const ListingJob *> jobs;
-    // The jobs are still inside a signal: they go once it has returned.
-    for (auto &job : combinedJobs) {
-        jobs.append(job.get());
-        job.release()->deleteLater();
-    }
-    combinedJobs.clear();
-    const QList<QList<int>> parts = combinedParts;
-    combinedParts.clear();
-    combinedMembers.clear();
-    listed(jobs, parts, true);
+    connect(combinedJob.get(), &Job::finished, this, [this] {
+        // The job is still inside its signal: it goes once that has returned.
+        ListingRuns *job = combinedJob.release();
+        job->deleteLater();
+        listed(combinedMembers, job->isCertain(), true,
+               [job](int i) { return std::make_pair(job->listing(i), job->run(i)); });
+    });
+    ++running;
+    ++started;
+    combinedJob->start();
 }
 
 // Where the runs ended well and their output is certain, each package is
 // checked from its section; otherwise each is listed alone, as a package
 // that 7-Zip cannot list (damaged, encrypted) needs for its own reason. A
 // listing of its own is always taken: the checks judge how it ended.
-void PackageExtraction::listed(const QList<const ListingJob *> &jobs, const QList<QList<int>> &parts, bool combined)
+void PackageExtraction::listed(const QList<int> &members, bool certain, bool combined,
+                               const std::function<std::pair<PackageListing, ProgramRun>(int)> &section)
 {
-    if (!combined)
-        --running;
-    const bool taken = !cancelled && std::all_of(jobs.cbegin(), jobs.cend(), [](const ListingJob *job) {
-        return job->isCertain();
-    });
-    for (int j = 0; j < jobs.size(); ++j) {
-        const QList<int> &members = parts.at(j);
-        for (int i = 0; i < members.size(); ++i) {
-            Package &package = packages[members.at(i)];
-            if (taken) {
-                package.listing = jobs.at(j)->listing(i);
-                package.listingRun = jobs.at(j)->run();
-                package.stage = Package::Listed;
-            } else if (cancelled && package.stage == Package::Listing) {
-                // A listing writes nothing: the package was simply not extracted.
-                package.stage = Package::NotExtracted;
-            }
+    --running;
+    const bool taken = !cancelled && certain;
+    for (int i = 0; i < members.size(); ++i) {
+        Package &package = packages[members.at(i)];
+        if (taken) {
+            std::tie(package.listing, package.listingRun) = section(i);
+            package.stage = Package::Listed;
+        } else if (cancelled && package.stage == Package::Listing) {
+            // A listing writes nothing: the package was simply not extracted.
+            package.stage = Package::NotExtracted;
         }
     }
     // All listed together are decided at once: what goes in which batch
@@ -274,22 +221,14 @@ void PackageExtraction::startRuns()
 {
     while (!cancelled && running < parallelRuns) {
         const RunPlan plan(packages.list(), hmiPath, placedFolders);
-        int next = -1;
-        for (int i = 0; i < packages.size() && next < 0; ++i) {
-            if (packages[i].stage == Package::Accepted && plan.mayStart(i))
-                next = i;
-        }
+        const int next = plan.first();
         if (next >= 0) {
-            // Batches only where the one listing run listed them all; a
-            // package that would go in a batch waits while the most
-            // batches run.
-            const int batchPlaces = qMin(parallelRuns - running, RunPlan::maxBatchRuns - runningBatches());
-            if (batching && batchPlaces < 1 && plan.batchFrom(next, 1).size() > 1)
+            const QList<int> run
+                = plan.runFrom(next, parallelRuns - running, RunPlan::maxBatchRuns - batchRuns, batching);
+            if (run.isEmpty())
                 return;
-            const QList<int> batch = batching && batchPlaces > 0 ? plan.batchFrom(next, batchPlaces)
-                                                                 : QList<int>{next};
-            if (batch.size() > 1)
-                startBatch(batch);
+            if (run.size() > 1)
+                startBatch(run);
             else
                 startExtraction(next);
             continue;
@@ -301,12 +240,6 @@ void PackageExtraction::startRuns()
     }
 }
 
-int PackageExtraction::runningBatches() const
-{
-    return int(std::count_if(batches.cbegin(), batches.cend(),
-                             [](const std::unique_ptr<Batch> &batch) { return bool(batch->job); }));
-}
-
 void PackageExtraction::startListing(int index)
 {
     Package &package = packages[index];
@@ -315,7 +248,7 @@ void PackageExtraction::startListing(int index)
     connect(package.listingJob.get(), &Job::finished, this, [this, index] {
         ListingJob *job = packages[index].listingJob.release();
         job->deleteLater();
-        listed({job}, {{index}}, false);
+        listed({index}, job->isCertain(), false, [job](int) { return std::make_pair(job->listing(), job->run()); });
     });
     ++running;
     ++started;
@@ -370,9 +303,7 @@ void PackageExtraction::startBatch(const QList<int> &members)
     QStringList paths;
     for (int index : members)
         paths.append(packages[index].path);
-    // Each batch in a folder of its own: a package named "3.hmi" is not
-    // given the folder of the package extracted alone beside it as "3".
-    const QString folder = staging.path() + QStringLiteral("/b") + QString::number(batches.size());
+    const QString folder = staging.batchFolder(int(batches.size()));
     std::unique_ptr<Batch> batch(new Batch);
     if (staging.isMade())
         batch->job.reset(new ExtractionJob(archiver, paths, folder, runLimits));
@@ -393,6 +324,7 @@ void PackageExtraction::startBatch(const QList<int> &members)
     connect(batch->job.get(), &Job::finished, this, [this, number] { batchEnded(number); });
     batches.push_back(std::move(batch));
     ++running;
+    ++batchRuns;
     ++started;
     batches.back()->job->start();
 }
@@ -409,6 +341,7 @@ void PackageExtraction::batchEnded(int number)
     const ProgramRun run = batch.job->run();
     batch.job.release()->deleteLater();
     --running;
+    --batchRuns;
     QStringList failedStaging;
     for (int index : qAsConst(batch.members)) {
         Package::Next next;
@@ -460,7 +393,7 @@ QString PackageExtraction::progressText() const
     QStringList first;
     if (signing)
         first.append(tr("checking the signatures of %n packages", nullptr, packages.size()));
-    if (!combinedJobs.empty())
+    if (combinedJob)
         first.append(tr("listing %n packages", nullptr, int(combinedMembers.size())));
     return packages.progressText(first);
 }

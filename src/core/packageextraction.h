@@ -6,6 +6,7 @@
 #include "job.h"
 #include "packagechecks.h"
 #include "packagefinding.h"
+#include "packagelisting.h"
 #include "packageoutcome.h"
 #include "packagesignature.h"
 #include "programrun.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Lists and extracts the packages of a line with 7-Zip, as many runs at a
 // time as the machine has cores, the packages first listed all in one run
@@ -38,6 +40,7 @@
 // what runs when, and how many at once.
 class ExtractionJob;
 class ListingJob;
+class ListingRuns;
 class SignatureJob;
 
 class PackageExtraction : public Job
@@ -55,12 +58,6 @@ public:
     // maxParallelRuns.
     static int defaultParallelRuns();
     static const int maxParallelRuns;
-    // Packages listed several in a run go in at most this many runs side
-    // by side, each of at least this many where there are enough.
-    static const int maxListingRuns;
-    static const int listedPerRun;
-    // How many runs list that many packages, given the runs at once.
-    static int listingRuns(int packages, int parallelRuns);
     void setParallelRuns(int runs) { parallelRuns = qMax(1, runs); }
     // The keys this computer trusts packages to be signed with; none, and
     // nothing is checked.
@@ -115,8 +112,8 @@ private:
     void signaturesChecked();
     void startListings();
     void startCombinedListing();
-    void combinedListingEnded();
-    void listed(const QList<const ListingJob *> &jobs, const QList<QList<int>> &parts, bool combined);
+    void listed(const QList<int> &members, bool certain, bool combined,
+                const std::function<std::pair<PackageListing, ProgramRun>(int)> &section);
     void startRuns();
     void startBatch(const QList<int> &members);
     void batchEnded(int number);
@@ -127,7 +124,6 @@ private:
     void settled(int index, bool refuse);
     void removeLater(const QStringList &folders);
     bool isDone() const;
-    int runningBatches() const;
     void finishIfDone();
 
     QString archiver;
@@ -142,12 +138,13 @@ private:
     // free space.
     DiskSpace disk;
     int running = 0;
+    // Of them, batches.
+    int batchRuns = 0;
     int started = 0;
     bool cancelled = false;
     // The packages listed several in a run, until the last of those runs
     // has ended: the runs, and the packages each lists, by index.
-    std::vector<std::unique_ptr<ListingJob>> combinedJobs;
-    QList<QList<int>> combinedParts;
+    std::unique_ptr<ListingRuns> combinedJob;
     QList<int> combinedMembers;
     std::vector<std::unique_ptr<Batch>> batches;
     // The packages were listed all in the runs of the combined listing.

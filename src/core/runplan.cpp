@@ -38,6 +38,25 @@ bool RunPlan::mayStart(int index) const
     return free[size_t(index)];
 }
 
+int RunPlan::first() const
+{
+    for (int i = 0; i < int(packages.size()); ++i) {
+        if (packages[size_t(i)]->stage == ExtractionPackage::Accepted && mayStart(i))
+            return i;
+    }
+    return -1;
+}
+
+QList<int> RunPlan::runFrom(int first, int places, int batchPlaces, bool batching) const
+{
+    if (!batching)
+        return {first};
+    const int free = qMin(places, batchPlaces);
+    if (free < 1)
+        return batchFrom(first, 1).size() > 1 ? QList<int>() : QList<int>{first};
+    return batchFrom(first, free);
+}
+
 // Small packages are extracted several in one 7-Zip run, each into a
 // folder of its own: a process for each costs more than their extraction.
 // Where many are ready, they are shared out over the free places, so that

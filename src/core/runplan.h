@@ -45,6 +45,13 @@ public:
     // places free for runs: first alone where it or too few others cannot
     // share a run.
     QList<int> batchFrom(int first, int places) const;
+    // The earliest accepted package that may start now, or -1.
+    int first() const;
+    // The packages of the next run, from first: with batching (the packages
+    // were listed together), a batch shared out over the places free for
+    // runs and for batches; empty where it would go in a batch and none
+    // may start while the most batches run.
+    QList<int> runFrom(int first, int places, int batchPlaces, bool batching) const;
     // Packages whose batch folder ("-o<folder>/*": the name without its
     // extension) another package of the start would share, in any case.
     static QSet<QString> sharingAFolder(const QStringList &names);

@@ -27,12 +27,17 @@ bool StagingFolder::make(const QString &hmiPath, QString *error)
     return true;
 }
 
-void StagingFolder::removeIfEmpty(const QStringList &inside)
+QString StagingFolder::batchFolder(int number) const
+{
+    return root + QStringLiteral("/b") + QString::number(number);
+}
+
+void StagingFolder::removeIfEmpty(int batches)
 {
     if (!hold)
         return;
-    for (const QString &name : inside)
-        QDir(root).rmdir(name);
+    for (int number = 0; number < batches; ++number)
+        QDir().rmdir(batchFolder(number));
     hold.reset();
     QDir().rmdir(made);
 }

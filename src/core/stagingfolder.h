@@ -23,10 +23,14 @@ public:
     bool isMade() const { return bool(hold); }
     // The path through the hold, empty until made.
     QString path() const { return root; }
-    // Removes the folders given and then the staging folder, each only
-    // where it is empty (else Close or the next start remove what is left),
-    // and lets go of it.
-    void removeIfEmpty(const QStringList &inside);
+    // The folder of a batch, by its number: each batch has one of its own,
+    // so that a package named "3.hmi" is not given the folder of the
+    // package extracted alone beside it as "3".
+    QString batchFolder(int number) const;
+    // Removes the folders of that many batches and then the staging folder,
+    // each only where it is empty (else Close or the next start remove what
+    // is left), and lets go of it.
+    void removeIfEmpty(int batches);
 
 private:
     QString made;
