@@ -977,7 +977,9 @@ void CommandLineTest::verifyLogSaysWhatChanged_data()
     QTest::newRow("no such line") << "none" << QStringList{"--line", "Line9", "--verify-log"} << 2 << "no such line"
                                   << "There is no line Line9 beside the program";
     QTest::newRow("with --upload") << "none" << line + QStringList{"--upload"} << 2 << "wrong use"
-                                   << "upload: Give --verify-log alone, without --list or --upload.";
+                                   << "upload: Give --verify-log alone, without --list, --check or --upload.";
+    QTest::newRow("with --check") << "none" << line + QStringList{"--check"} << 2 << "wrong use"
+                                  << "upload: Give --verify-log alone, without --list, --check or --upload.";
 }
 
 // Plant IT checks a line's log made by real uploads, then changed: the

@@ -329,8 +329,8 @@ Exit-Codes:
     </message>
     <message>
         <location filename="../src/cli/commandline.cpp" line="158"/>
-        <source>Give --verify-log alone, without --list or --upload.</source>
-        <translation>Geben Sie --verify-log allein an, ohne --list oder --upload.</translation>
+        <source>Give --verify-log alone, without --list, --check or --upload.</source>
+        <translation>Geben Sie --verify-log allein an, ohne --list, --check oder --upload.</translation>
     </message>
 </context>
 <context>

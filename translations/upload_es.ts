@@ -329,8 +329,8 @@ Códigos de salida:
     </message>
     <message>
         <location filename="../src/cli/commandline.cpp" line="158"/>
-        <source>Give --verify-log alone, without --list or --upload.</source>
-        <translation>Indique --verify-log solo, sin --list ni --upload.</translation>
+        <source>Give --verify-log alone, without --list, --check or --upload.</source>
+        <translation>Indique --verify-log solo, sin --list, --check ni --upload.</translation>
     </message>
 </context>
 <context>

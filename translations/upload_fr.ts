@@ -329,8 +329,8 @@ Codes de sortie :
     </message>
     <message>
         <location filename="../src/cli/commandline.cpp" line="158"/>
-        <source>Give --verify-log alone, without --list or --upload.</source>
-        <translation>Donnez --verify-log seul, sans --list ni --upload.</translation>
+        <source>Give --verify-log alone, without --list, --check or --upload.</source>
+        <translation>Donnez --verify-log seul, sans --list, --check ni --upload.</translation>
     </message>
 </context>
 <context>

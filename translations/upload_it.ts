@@ -329,8 +329,8 @@ Codici di uscita:
     </message>
     <message>
         <location filename="../src/cli/commandline.cpp" line="158"/>
-        <source>Give --verify-log alone, without --list or --upload.</source>
-        <translation>Indicare --verify-log da solo, senza --list o --upload.</translation>
+        <source>Give --verify-log alone, without --list, --check or --upload.</source>
+        <translation>Indicare --verify-log da solo, senza --list, --check o --upload.</translation>
     </message>
 </context>
 <context>

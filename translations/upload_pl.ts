@@ -329,8 +329,8 @@ Kody wyjścia:
     </message>
     <message>
         <location filename="../src/cli/commandline.cpp" line="158"/>
-        <source>Give --verify-log alone, without --list or --upload.</source>
-        <translation>Podaj --verify-log samo, bez --list i --upload.</translation>
+        <source>Give --verify-log alone, without --list, --check or --upload.</source>
+        <translation>Podaj --verify-log samo, bez --list, --check i --upload.</translation>
     </message>
 </context>
 <context>
