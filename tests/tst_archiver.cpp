@@ -142,6 +142,7 @@ private slots:
     void leftoversGiveTheirSpaceBack_data();
     void leftoversGiveTheirSpaceBack();
     void linksInsideThePackageAreKept();
+    void readOnlyHardLinksStayReadOnly();
     void freeSpaceAsAnotherUser();
     void diskProbe();
     void manyTinyFilesAreRefused_data();
@@ -1311,6 +1312,36 @@ void ArchiverTest::leftoversGiveTheirSpaceBack()
 }
 
 // A link that stays inside its package's folders is extracted as a link.
+// A read-only binary with a second name (a hard link) in its package:
+// once the two are files of their own, each is read-only as the package
+// has it, the target as much as the link.
+void ArchiverTest::readOnlyHardLinksStayReadOnly()
+{
+    HmiFixture fixture;
+    TarWriter package;
+    package.addFolder("Proj/");
+    package.addFile("Proj/manifest.xml", HmiFixture::minimalManifest());
+    package.addFolder("Proj/bin/");
+    package.addFile("Proj/bin/panel-1.2.bin", "binary 1.2\n", 0444);
+    package.addHardLink("Proj/bin/panel.bin", "Proj/bin/panel-1.2.bin", 0444);
+    fixture.addFile("Proj.hmi", package.finish());
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QVERIFY2(recorder.messages().isEmpty(), qPrintable(recorder.messages().value(0).text));
+    QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"Proj"}});
+    for (const char *name : {"Proj/bin/panel-1.2.bin", "Proj/bin/panel.bin"}) {
+        FileHold file;
+        QVERIFY2(file.open(fixture.hmiPath(), name), name);
+        QCOMPARE(file.linkCount(), 1);
+        QCOMPARE(readFile(fixture.path(name)), QByteArray("binary 1.2\n"));
+        const QFileDevice::Permissions permissions = QFileInfo(fixture.path(name)).permissions();
+        QVERIFY2(permissions & QFileDevice::ReadOwner, name);
+        QVERIFY2(!(permissions & QFileDevice::WriteOwner), name);
+    }
+}
+
 void ArchiverTest::linksInsideThePackageAreKept()
 {
 #ifdef Q_OS_WIN

@@ -3,6 +3,7 @@
 #include "linelock.h"
 #include "processcheck.h"
 #include "removetree.h"
+#include "uploadlog.h"
 #include "uploadversion.h"
 
 #include <QJsonArray>
@@ -52,6 +53,11 @@ private slots:
 #endif
     void verifyLogSaysWhatChanged_data();
     void verifyLogSaysWhatChanged();
+    void verifyLogBesideTheChain_data();
+    void verifyLogBesideTheChain();
+    void whatTheScriptLeftEndsWithTheProgram();
+    void checkSaysWhichKeysAreTrusted_data();
+    void checkSaysWhichKeysAreTrusted();
     void eventLogUnderWine();
 #ifdef Q_OS_WIN
     void consoleTwinAnswersCmd();
@@ -338,6 +344,8 @@ void CommandLineTest::failuresHaveTheirExitCodes_data()
                                   << "upload: The option --line is given more than once." << "" << true;
     QTest::newRow("--wait not a number") << QStringList{"--line", "Line4", "--list", "--wait", "soon"} << "" << 2
                                          << "upload: --wait takes a number of seconds: soon" << "" << true;
+    QTest::newRow("--wait less than nothing") << QStringList{"--line", "Line4", "--list", "--wait", "-5"} << "" << 2
+                                              << "upload: --wait takes a number of seconds: -5" << "" << true;
     // A misspelled project is wrong use whatever else the line holds: a
     // refused package of another project changes nothing.
     QTest::newRow("no such project beside a refused package")
@@ -353,6 +361,10 @@ void CommandLineTest::failuresHaveTheirExitCodes_data()
     QTest::newRow("a script cut off") << upload << "script silent" << 5 << "An error ocurred during the process."
                                       << "cut off after 10 seconds without any output" << true;
     QTest::newRow("the line in use") << upload << "locked" << 1 << "is in use by another program." << "" << true;
+    // The shortest wait is a wait too, said as such.
+    QTest::newRow("the line in use past --wait 1")
+        << upload + QStringList{"--wait", "1"} << "locked" << 1
+        << "is in use by another program: waiting for it up to 1 second." << "" << true;
     // No record, no upload.
     QTest::newRow("its start cannot be recorded") << upload << "log a folder" << 3
                                                   << "The upload was not started: no upload goes to the panel "
@@ -965,7 +977,9 @@ void CommandLineTest::verifyLogSaysWhatChanged_data()
     QTest::newRow("no such line") << "none" << QStringList{"--line", "Line9", "--verify-log"} << 2 << "no such line"
                                   << "There is no line Line9 beside the program";
     QTest::newRow("with --upload") << "none" << line + QStringList{"--upload"} << 2 << "wrong use"
-                                   << "upload: Give --verify-log alone, without --list or --upload.";
+                                   << "upload: Give --verify-log alone, without --list, --check or --upload.";
+    QTest::newRow("with --check") << "none" << line + QStringList{"--check"} << 2 << "wrong use"
+                                  << "upload: Give --verify-log alone, without --list, --check or --upload.";
 }
 
 // Plant IT checks a line's log made by real uploads, then changed: the
@@ -1047,6 +1061,198 @@ void CommandLineTest::verifyLogSaysWhatChanged()
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), lines.join('\n'));
     }
+}
+
+// A tool that connect.bat started and left running (a transfer handed on
+// to the background) ends with the program: nothing of a run outlives it.
+void CommandLineTest::whatTheScriptLeftEndsWithTheProgram()
+{
+    HmiFixture fixture;
+    addSamplePackage(fixture, "Conveyor");
+    const QString tool = fixture.linePath() + "/tool";
+    fixture.installStandIn("connect.bat", {"child 60000 " + tool, "await " + tool + ".pid", "exit 0"});
+    const Ended ended = runProgram({"--line", "Line4", "--project", "Conveyor", "--upload"});
+    const qint64 toolPid = processIdIn(tool + ".pid");
+    // Ended here too where the test fails, so that it outlives nothing.
+    const auto endTool = qScopeGuard([toolPid] {
+        if (toolPid > 0 && isProcessRunning(toolPid))
+            killProcess(toolPid);
+    });
+    QCOMPARE(ended.exitCode, 0);
+    QVERIFY(toolPid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(toolPid), 30000);
+    // It never got to its end.
+    QVERIFY(!QFileInfo::exists(tool));
+}
+
+void CommandLineTest::verifyLogBesideTheChain_data()
+{
+    QTest::addColumn<QString>("log");            // "uploads" (two, by the program), "tail cut", "older", "none"
+    QTest::addColumn<QStringList>("systemLogs"); // files of syslog lines: "told" what syslog got, "missing"
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("result");         // the JSON's
+    QTest::addColumn<int>("notInFile");
+    QTest::addColumn<QString>("said");           // %1 the log, %2 the system log files as named
+
+    QTest::newRow("a log older versions wrote")
+        << "older" << QStringList() << 0 << "unchained" << 0
+        << "The upload log %1 was written before its records were chained: it cannot be checked.";
+    QTest::newRow("no log yet") << "none" << QStringList() << 0 << "no log" << 0 << "There is no upload log %1.";
+    QTest::newRow("a system log file that is not there")
+        << "uploads" << QStringList{"missing"} << 0 << "whole" << 0 << "The system log (%2) could not be read: ";
+    // A rotated file and the file it was copied from: each record once.
+    QTest::newRow("the tail cut off, told by two system log files")
+        << "tail cut" << QStringList{"told", "told"} << 7 << "changed" << 2
+        << "The system log (%2) holds records of this line that the upload log does not (2):";
+    QTest::newRow("a whole log, told by two system log files")
+        << "uploads" << QStringList{"told", "told"} << 0 << "whole" << 0
+        << "The system log (%2) holds no record of this line that the upload log does not (records of the line "
+           "there: 8).";
+}
+
+// What the chain alone cannot say: a log from before it, none at all, and
+// the system log in more than one file or in none that can be read.
+void CommandLineTest::verifyLogBesideTheChain()
+{
+    QFETCH(QString, log);
+    QFETCH(QStringList, systemLogs);
+    QFETCH(int, exitCode);
+    QFETCH(QString, result);
+    QFETCH(int, notInFile);
+    QFETCH(QString, said);
+    HmiFixture fixture;
+    const QString logPath = fixture.linePath() + "/upload-log.csv";
+    QList<QStringList> records;
+    if (log == "uploads" || log == "tail cut") {
+        addSamplePackage(fixture, "Conveyor");
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(runProgram({"--line", "Line4", "--project", "Conveyor", "--upload"}).exitCode, 0);
+        records = logRecords(fixture);
+        QCOMPARE(records.size(), 5);
+    } else if (log == "older") {
+        QFile older(logPath);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("\xEF\xBB\xBF" + UploadLog::olderHeaderLine().toUtf8()
+                    + "\r\n2026-12-01T08:00:00+01:00,anna,PC-7,Line4,Conveyor,Conveyor.hmi,Conveyor\\bin\\conveyor.bin,6,"
+                      "9a3a45d01531a20e89ac6ae10b0b0beb0492acd7216a368aa062d1a5fecaf9cd,uploaded,0,1.2,1.3.0\r\n");
+    }
+    QStringList options{"--line", "Line4", "--verify-log"};
+    QStringList named;
+    for (int i = 0; i < systemLogs.size(); ++i) {
+        const QString file = fixture.linePath() + QString("/syslog.%1").arg(i);
+        if (systemLogs.at(i) == "told") {
+            QFile syslog(file);
+            QVERIFY(syslog.open(QIODevice::WriteOnly));
+            syslog.write(syslogOf(records));
+        }
+        options << "--system-log" << file;
+        named.append(QDir::toNativeSeparators(file));
+    }
+    if (log == "tail cut") {
+        QFile file(logPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((lines.mid(0, 3) << QByteArray()).join('\n'));
+    }
+    QByteArray before;
+    {
+        QFile file(logPath);
+        if (file.open(QIODevice::ReadOnly))
+            before = file.readAll();
+    }
+
+    const Ended plain = runProgram(options);
+    QCOMPARE(plain.exitCode, exitCode);
+    const QString shown
+        = QString(said).replace("%1", QDir::toNativeSeparators(logPath)).replace("%2", named.join(", "));
+    QVERIFY2(plain.out.contains(shown.toUtf8()), qPrintable(shown + "\n---\n" + plain.out + plain.err));
+    const Ended json = runProgram(options + QStringList{"--json"});
+    QCOMPARE(json.exitCode, exitCode);
+    QJsonParseError parseError;
+    const QJsonObject document = QJsonDocument::fromJson(json.out, &parseError).object();
+    QVERIFY2(parseError.error == QJsonParseError::NoError, json.out.constData());
+    QCOMPARE(document.value("result").toString(), result);
+    QCOMPARE(document.value("exit").toInt(), exitCode);
+    const QJsonValue systemLog = document.value("systemLog");
+    if (systemLogs.isEmpty()) {
+#ifndef Q_OS_WIN
+        QVERIFY(systemLog.isNull());
+#endif
+    } else {
+        QCOMPARE(systemLog.toObject().value("source").toString(), named.join(", "));
+        QCOMPARE(systemLog.toObject().value("read").toBool(), !systemLogs.contains("missing"));
+        QCOMPARE(systemLog.toObject().value("reason").isNull(), !systemLogs.contains("missing"));
+        QCOMPARE(systemLog.toObject().value("notInFile").toArray().size(), notInFile);
+    }
+    if (log == "tail cut") {
+        const QJsonArray missing = systemLog.toObject().value("notInFile").toArray();
+        QCOMPARE(missing.at(0).toObject().value("chain").toString(), records.at(3).at(16));
+        QCOMPARE(missing.at(1).toObject().value("chain").toString(), records.at(4).at(16));
+    }
+    // Only read.
+    QFile file(logPath);
+    QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), before);
+}
+
+void CommandLineTest::checkSaysWhichKeysAreTrusted_data()
+{
+    QTest::addColumn<QStringList>("keys"); // the keys folder beside the program; empty: none there
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("keyFiles");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("said"); // the line a person reads first
+
+    QTest::newRow("no keys folder") << QStringList() << 0 << QStringList() << "" << "Signed.hmi: would be extracted";
+    QTest::newRow("two keys") << QStringList{"trusted.pub", "other.pub"} << 0 << QStringList{"other.pub", "trusted.pub"}
+                              << "" << "Signed packages are required: signed with other.pub, trusted.pub.";
+    const QString problem = "trusted-keys/Eng.pub is not exactly a minisign public key: no package is extracted until "
+                            "it is mended";
+    QTest::newRow("a damaged key beside a whole one")
+        << QStringList{"trusted.pub", "Eng.pub"} << 3 << QStringList() << problem
+        << "Signed packages are required, and none is taken: " + problem + ".";
+}
+
+// --check tells plant IT whether this computer requires signed packages,
+// and by which key files: in the JSON's "signatures", and first in what a
+// person reads.
+void CommandLineTest::checkSaysWhichKeysAreTrusted()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, keyFiles);
+    QFETCH(QString, problem);
+    QFETCH(QString, said);
+    HmiFixture fixture;
+    const QString keysFolder = HmiFixture::appDir() + "/trusted-keys";
+    const auto removeKeys = qScopeGuard([keysFolder] { removeTree(keysFolder); });
+    for (const QString &key : keys) {
+        QVERIFY(QDir().mkpath(keysFolder));
+        QFile file(keysFolder + "/" + key);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QFile source(SIGNED_DIR "/" + key);
+        file.write(key == "Eng.pub" ? QByteArray("\x01garbage\n") : source.open(QIODevice::ReadOnly) ? source.readAll()
+                                                                                               : QByteArray());
+    }
+    for (const char *name : {"Signed.hmi", "Signed.hmi.minisig"})
+        QVERIFY(QFile::copy(SIGNED_DIR "/" + QString(name), fixture.path(name)));
+
+    const Ended plain = runProgram({"--line", "Line4", "--check"});
+    QCOMPARE(plain.exitCode, exitCode);
+    QVERIFY2(plain.out.startsWith(said.toUtf8()), plain.out.constData());
+    const Ended json = runProgram({"--line", "Line4", "--check", "--json"});
+    QCOMPARE(json.exitCode, exitCode);
+    const QJsonObject document = QJsonDocument::fromJson(json.out).object();
+    const QJsonObject signatures = document.value("signatures").toObject();
+    QCOMPARE(signatures.value("required").toBool(), !keys.isEmpty());
+    QCOMPARE(signatures.value("keys").toArray(), QJsonArray::fromStringList(keyFiles));
+    QCOMPARE(signatures.value("problem").toString(), problem);
+    QCOMPARE(signatures.value("problem").isNull(), problem.isEmpty());
+    const QJsonObject checked = document.value("checked").toArray().first().toObject();
+    QCOMPARE(checked.value("taken").toBool(), exitCode == 0);
+    QCOMPARE(checked.value("signedBy").toString(),
+             QString(keyFiles.isEmpty() ? "" : "trusted.pub: released 2026-12-14, line 4 conveyor"));
 }
 
 #ifdef Q_OS_WIN

@@ -88,6 +88,8 @@ private slots:
     void listingFindsNamesThatCannotLandWhole();
     void hardLinkHoldsItsTarget_data();
     void hardLinkHoldsItsTarget();
+    void hardLinkComparedToItsEnd_data();
+    void hardLinkComparedToItsEnd();
     void oneListingOfManyPackages_data();
     void oneListingOfManyPackages();
     void oneListingRunIsTakenAsItEnded_data();
@@ -274,6 +276,27 @@ void ExtractionTest::failedPackagesAreReported_data()
         << "These packages could not be extracted completely; their projects may be missing or incomplete:\n\n"
            "a.hmi: damaged or incomplete\nc.hmi: no space left on the disk"
         << QList<QStringList>{{"b"}, {"d"}} << QStringList();
+    // What 7-Zip says it did not write, in its own words: a few of its
+    // lines, and how many more; a name too long for the disk as the
+    // listing's own check says it.
+    const QString error = "[b.hmi][-bsp1] say ERROR: Cannot open output file : errno=20 : Not a directory : b/d%1/x";
+    QTest::newRow("what 7-Zip did not write")
+        << QStringList{"[-slt] say Path = {name}/manifest.xml", "[-bsp1] output {name}/manifest.xml",
+                       "[a.hmi][-bsp1] say ERROR: Dangerous link path was ignored : a/l1 : ../../x",
+                       "[a.hmi][-bsp1] say ERROR: Dangerous link path was ignored : a/l2 : ../../x",
+                       "[a.hmi][-bsp1] say ERROR: Dangerous link path was ignored : a/l3 : ../../x",
+                       "[a.hmi][-bsp1] exit 2", error.arg(1), error.arg(2), error.arg(3), error.arg(4),
+                       "[b.hmi][-bsp1] exit 2",
+                       "[c.hmi][-bsp1] say ERROR: Cannot open output file : errno=36 : File name too long : c/long",
+                       "[c.hmi][-bsp1] exit 2"}
+        << QStringList{"a.hmi", "b.hmi", "c.hmi", "d.hmi"}
+        << "These packages could not be extracted completely; their projects may be missing or incomplete:\n\n"
+           "a.hmi: 7-Zip did not write a link it calls dangerous: a/l1 : ../../x, a/l2 : ../../x, a/l3 : ../../x\n"
+           "b.hmi: 7-Zip did not write all of it: Cannot open output file : errno=20 : Not a directory : b/d1/x, "
+           "Cannot open output file : errno=20 : Not a directory : b/d2/x, Cannot open output file : errno=20 : Not a "
+           "directory : b/d3/x and 1 more\n"
+           "c.hmi: it holds a name longer than any file system takes"
+        << QList<QStringList>{{"d"}} << QStringList();
 }
 
 // A package that fails stops no other run; the one warning, shown once the
@@ -1228,6 +1251,51 @@ void ExtractionTest::hardLinkHoldsItsTarget()
         QFile copy(fixture.path("P/b.bin"));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), QByteArray("hello"));
+    } else {
+        QCOMPARE(recorder.messages().first().text, box);
+        QVERIFY(!QFileInfo::exists(fixture.path("P")));
+    }
+}
+
+void ExtractionTest::hardLinkComparedToItsEnd_data()
+{
+    QTest::addColumn<QByteArray>("written"); // what the stand-in writes for the hard link P/b.bin
+    QTest::addColumn<QString>("box");        // empty: none
+
+    const QByteArray target(70000, 'a');
+    QTest::newRow("a copy of its target") << target << QString();
+    QTest::newRow("another last byte")
+        << QByteArray(target).replace(69999, 1, "b")
+        << "These packages were not extracted:\n\np.hmi: 7-Zip wrote other than its listing says (P/b.bin is not a "
+           "copy of P/a.bin)";
+}
+
+// A hard link's content is compared with its target's to the end, past
+// the first pieces read: a file larger than one of them may differ only
+// in its last byte.
+void ExtractionTest::hardLinkComparedToItsEnd()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QString, box);
+    HmiFixture fixture;
+    fixture.installStandIn(archiverPath, {"[-slt] say Path = P/a.bin", "[-slt] say Size = 70000", "[-slt] say",
+                                          "[-slt] say Path = P/b.bin", "[-slt] say Size = 0",
+                                          "[-slt] say Hard Link = P/a.bin", "[-slt] say",
+                                          "[-slt] say Path = P/manifest.xml", "[-slt] say Size = 0",
+                                          "[-bsp1] output P/manifest.xml",
+                                          "[-bsp1] write P/a.bin " + QString(70000, QLatin1Char('a')),
+                                          "[-bsp1] write P/b.bin " + QString::fromLatin1(written)});
+    fixture.addFile("p.hmi", "package");
+
+    MessageBoxRecorder recorder;
+    Window window;
+    window.setHmiPath(fixture.hmiPath());
+    QCOMPARE(recorder.messages().size(), box.isEmpty() ? 0 : 1);
+    if (box.isEmpty()) {
+        QCOMPARE(tableRows(WindowProbe::projectTable(window)), QList<QStringList>{{"P"}});
+        QFile copy(fixture.path("P/b.bin"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), written);
     } else {
         QCOMPARE(recorder.messages().first().text, box);
         QVERIFY(!QFileInfo::exists(fixture.path("P")));

@@ -14,6 +14,10 @@
 #include <QTableView>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 // Packages signed with minisign itself (made by the build, tests/CMakeLists.txt):
 // where the computer trusts a key, only a package with a signature that a
 // trusted key verifies is extracted, and Upload sends only projects of such
@@ -374,6 +378,11 @@ void SignaturesTest::trustFailsClosed_data()
 #endif
     QTest::newRow("a folder named as a key") << "folder" << "trusted-keys/Eng.pub cannot be read: it is a folder";
 #ifndef Q_OS_WIN
+    // Opened without waiting for a writer that never comes: the start goes
+    // on, and says what it found.
+    QTest::newRow("a named pipe named as a key") << "pipe" << "trusted-keys/Eng.pub cannot be read: it is no plain file";
+#endif
+#ifndef Q_OS_WIN
     // The keys folder itself a link: to a share that is offline, or to a
     // folder of keys (Wine makes no links of folders).
     QTest::newRow("the keys folder a link to a folder that is not there")
@@ -422,9 +431,13 @@ void SignaturesTest::trustFailsClosed()
             QVERIFY(removeTree(keysFolder()));
         QVERIFY(QFile::link(target, keysFolder()));
     }
+#ifndef Q_OS_WIN
+    else if (keys == "pipe")
+        QVERIFY(::mkfifo(QFile::encodeName(eng).constData(), 0644) == 0);
+#endif
     else if (keys == "readme")
         QVERIFY(QFile(keysFolder() + "/README.txt").open(QIODevice::WriteOnly));
-    else if (!keys.startsWith("marker") && !keys.startsWith("folder link") && keys != "other.pub") {
+    else if (!keys.startsWith("marker") && !keys.startsWith("folder link") && keys != "other.pub" && keys != "pipe") {
         QFile file(eng);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(keys == "junk line"     ? key + "junk\n"

@@ -8,6 +8,7 @@
 #include "diskspace.h"
 #include "extractionjob.h"
 #include "extractionpackage.h"
+#include "folderhold.h"
 #include "leftoverremoval.h"
 #include "listingjob.h"
 #include "packagechecks.h"
@@ -16,6 +17,11 @@
 #include "settlingjob.h"
 
 #include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -98,6 +104,8 @@ private slots:
     void packagesSharingABatchFolder();
     void admittedAgainstTheSpace_data();
     void admittedAgainstTheSpace();
+    void stagingFolderIsTheProgramsAlone_data();
+    void stagingFolderIsTheProgramsAlone();
 };
 
 void StagesTest::listing_data()
@@ -514,6 +522,47 @@ void StagesTest::admittedAgainstTheSpace()
     unknown.admit(checks, untold, fixture.hmiPath());
     QCOMPARE(unknown.stage, ExtractionPackage::Accepted);
     QCOMPARE(untold.bytesAvailable, qint64(-1));
+}
+
+void StagesTest::stagingFolderIsTheProgramsAlone_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner"); // the user nobody's
+    QTest::addColumn<bool>("alone");
+
+    QTest::newRow("the program's, for it alone") << 0700 << false << true;
+    QTest::newRow("the program's, read by others") << 0755 << false << true;
+    // As the installer makes a line's folders: another line's HMI folder
+    // moved in by another user in the staging folder's place.
+    QTest::newRow("the program's, every user may write") << 0777 << false << false;
+    QTest::newRow("the program's, its group may write") << 0770 << false << false;
+    QTest::newRow("another user's, for them alone") << 0700 << true << false;
+}
+
+// The staging folder is taken only where nobody else may change what
+// 7-Zip writes into it: a folder that this account owns and that no other
+// may write (on Linux; Windows has no folder of the program's alone below
+// the line's rights).
+void StagesTest::stagingFolderIsTheProgramsAlone()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows: the line's rights hold below it, the staging folder is held against rename only");
+#else
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    QFETCH(bool, alone);
+    if (otherOwner && ::geteuid() != 0)
+        QSKIP("needs root, to give a folder to another user");
+    QTemporaryDir folder;
+    const QString staging = folder.filePath("staging");
+    QVERIFY(QDir().mkdir(staging));
+    QVERIFY(::chmod(QFile::encodeName(staging).constData(), mode_t(mode)) == 0);
+    if (otherOwner)
+        QVERIFY(::chown(QFile::encodeName(staging).constData(), 65534, 65534) == 0);
+    FolderHold hold;
+    QVERIFY(hold.open(staging));
+    QCOMPARE(hold.isPrivate(), alone);
+#endif
 }
 
 QTEST_GUILESS_MAIN(StagesTest)

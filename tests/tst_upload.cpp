@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,6 +99,7 @@ private slots:
     void scriptGetsWhatTheLogRecords();
     void uploadEndedWithTheProgram();
     void toolOfAKilledStartEndsBeforeTheNext();
+    void toolsOfAKilledStartEndWithTheirGroup();
     void uploadProbe();
     void shippedScriptChecksTheCopy_data();
     void shippedScriptChecksTheCopy();
@@ -1675,6 +1677,58 @@ void UploadTest::toolOfAKilledStartEndsBeforeTheNext()
     QVERIFY2(next.exitStatus() == QProcess::NormalExit && next.exitCode() == 0, next.readAll().constData());
     QVERIFY(!isProcessRunning(toolPid));
     QVERIFY(!QFileInfo::exists(tool));
+}
+
+// As toolOfAKilledStartEndsBeforeTheNext, with a second tool that closed
+// every descriptor it was given (as a tool that detaches does): it holds
+// nothing of the line's, and is ended with the group it shares with the
+// first, which the next start finds through the line's claim.
+void UploadTest::toolsOfAKilledStartEndWithTheirGroup()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows ends the job's processes with the program: toolOfAKilledStartEndsBeforeTheNext");
+#else
+    HmiFixture killedLine("Killed");
+    const QString scriptPid = killedLine.linePath() + "/script.pid";
+    const QString tool = killedLine.linePath() + "/tool";
+    const QString apart = killedLine.linePath() + "/apart";
+    killedLine.addProject("Panel", manifest("bin", "panel.bin"));
+    killedLine.addFile("Panel/bin/panel.bin", "binary");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("UPLOAD_TEST_PROBE_LINE", killedLine.line());
+    environment.insert("UPLOAD_TEST_PROBE", "1");
+    installRecordingStandIn(0, {"child 60000 " + tool, "child-apart 60000 " + apart, "await " + tool + ".pid",
+                                "await " + apart + ".pid", "pid " + scriptPid, "sleep 60000"});
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.start(QCoreApplication::applicationFilePath(), {"uploadProbe"});
+    QVERIFY(killed.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(processIdIn(scriptPid) > 0, 60000);
+    const qint64 toolPid = processIdIn(tool + ".pid");
+    const qint64 apartPid = processIdIn(apart + ".pid");
+    QVERIFY(toolPid > 0 && apartPid > 0);
+    // Ended here too where the test fails, so that they outlive nothing.
+    const auto endTools = qScopeGuard([toolPid, apartPid] {
+        for (const qint64 pid : {toolPid, apartPid}) {
+            if (isProcessRunning(pid))
+                killProcess(pid);
+        }
+    });
+    killed.kill();
+    QVERIFY(killed.waitForFinished(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!isProcessRunning(processIdIn(scriptPid)), 10000);
+    QVERIFY(isProcessRunning(apartPid));
+
+    installRecordingStandIn(0);
+    QProcess next;
+    next.setProcessEnvironment(environment);
+    next.setProcessChannelMode(QProcess::MergedChannels);
+    next.start(QCoreApplication::applicationFilePath(), {"uploadProbe"});
+    QVERIFY(next.waitForFinished(120000));
+    QVERIFY2(next.exitStatus() == QProcess::NormalExit && next.exitCode() == 0, next.readAll().constData());
+    QVERIFY(!isProcessRunning(toolPid));
+    QVERIFY(!isProcessRunning(apartPid));
+#endif
 }
 
 // Started by uploadEndedWithTheProgram: the window on its line, the one

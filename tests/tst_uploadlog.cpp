@@ -39,6 +39,10 @@ private slots:
     void changesAreFound_data();
     void changesAreFound();
     void olderRecordsAreCoveredOnceChained();
+    void namesOfEveryKindChain_data();
+    void namesOfEveryKindChain();
+    void blankLinesAfterAChange();
+    void systemLogOfEachLineApart();
     void systemLogFromOutside_data();
     void systemLogFromOutside();
     void systemLogThatFails_data();
@@ -546,6 +550,114 @@ void UploadLogTest::olderRecordsAreCoveredOnceChained()
     // The upload whose start record covers it.
     QCOMPARE(history.entries().last().chain, UploadHistory::Entry::ChangedHere);
     QCOMPARE(history.entries().first().chain, UploadHistory::Entry::BeforeChain);
+}
+
+void UploadLogTest::namesOfEveryKindChain_data()
+{
+    QTest::addColumn<QString>("project");
+
+    QTest::newRow("a comma") << "Con,veyor";
+    QTest::newRow("a quote") << "Con\"veyor";
+    QTest::newRow("a comma in quotes") << "Con, \"Belt, 2\"";
+    QTest::newRow("a formula") << "=1+1";
+    QTest::newRow("a tab first") << "\t=1";
+}
+
+// A record whose fields the log must quote, or write as text, chains as
+// any other; changed, the check names its project as it was uploaded.
+void UploadLogTest::namesOfEveryKindChain()
+{
+    QFETCH(QString, project);
+    QTemporaryDir folder;
+    const QString log = folder.filePath("upload-log.csv");
+    SyslogSocket syslog(folder.filePath("log"));
+    for (const QString &name : {project, QStringLiteral("Press")}) {
+        for (const QString &result : {QStringLiteral("started"), QStringLiteral("uploaded")}) {
+            QString error;
+            QVERIFY2(UploadLog::append(log, recordOf("2026-12-14T09:41:07+01:00", name, result), &error),
+                     qPrintable(error));
+        }
+    }
+    UploadHistory history(log);
+    QCOMPARE(history.chainSummary().finding.state, LogChain::Finding::Whole);
+    QCOMPARE(history.chainSummary().chained, 2);
+    QCOMPARE(history.entries().first().project, project);
+
+    QList<QByteArray> lines = linesOf(readAll(log));
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[2].contains(",uploaded,"));
+    lines[2].replace(",uploaded,", ",failed,");
+    writeAll(log, lines.join());
+    history = UploadHistory(log);
+    const LogChain::Finding finding = history.chainSummary().finding;
+    QCOMPARE(finding.state, LogChain::Finding::Changed);
+    QCOMPARE(finding.changedLine, qint64(3));
+    QCOMPARE(finding.changedProject, project);
+    QCOMPARE(finding.recordsAfter, qint64(2));
+}
+
+// A log saved again by an editor that ends it with an empty line, or
+// leaves one between records: an empty line is no record, and counts
+// among none of those after a change.
+void UploadLogTest::blankLinesAfterAChange()
+{
+    QTemporaryDir folder;
+    const QString log = folder.filePath("upload-log.csv");
+    SyslogSocket syslog(folder.filePath("log"));
+    for (const QString &name : {QStringLiteral("Conveyor"), QStringLiteral("Press"), QStringLiteral("Belt")}) {
+        for (const QString &result : {QStringLiteral("started"), QStringLiteral("uploaded")}) {
+            QString error;
+            QVERIFY2(UploadLog::append(log, recordOf("2026-12-14T09:41:07+01:00", name, result), &error),
+                     qPrintable(error));
+        }
+    }
+    QList<QByteArray> lines = linesOf(readAll(log));
+    QCOMPARE(lines.size(), 7);
+    lines[2].replace(",uploaded,", ",failed,");
+    lines.insert(5, "\r\n");
+    lines.append("\r\n");
+    lines.append("\r\n");
+    writeAll(log, lines.join());
+    const LogChain::Finding finding = UploadHistory(log).chainSummary().finding;
+    QCOMPARE(finding.state, LogChain::Finding::Changed);
+    QCOMPARE(finding.changedLine, qint64(3));
+    QCOMPARE(finding.changedProject, QStringLiteral("Conveyor"));
+    QCOMPARE(finding.recordsAfter, qint64(4));
+    QCOMPARE(finding.records, qint64(6));
+}
+
+// The system log holds the records of every line of the computer, and of
+// other computers where it collects theirs: each line's are its own, also
+// beside a line whose name begins as its does. Line names compare as the
+// file system compares them.
+void UploadLogTest::systemLogOfEachLineApart()
+{
+    QTemporaryDir folder;
+    const QString computer = QSysInfo::machineHostName();
+    QByteArray told;
+    const QList<QStringList> records{{computer, "Line4", "Conveyor"}, {computer, "Line40", "Press"},
+                                     {computer, "line4", "Belt"}, {"OTHER-PC", "Line4", "Mixer"}};
+    for (const QStringList &record : records) {
+        told += "Dec 14 09:41:07 " + record.at(0).toUtf8() + " upload[4711]: record event=\"2\" "
+                "time=\"2026-12-14T09:41:07+01:00\" computer=\"" + record.at(0).toUtf8() + "\" line=\""
+                + record.at(1).toUtf8() + "\" project=\"" + record.at(2).toUtf8() + "\" result=\"uploaded\" chain=\""
+                + sha256Hex(record.join(' ').toUtf8()) + "\"\n";
+    }
+    const QString file = folder.filePath("syslog");
+    writeAll(file, told);
+    const auto projectsOf = [&](const QString &line) {
+        QStringList projects;
+        for (const SystemLog::Told &record : SystemLog::readFile(file, line, computer).records)
+            projects.append(record.project);
+        return projects;
+    };
+#ifdef Q_OS_WIN
+    QCOMPARE(projectsOf("Line4"), (QStringList{"Conveyor", "Belt"}));
+#else
+    QCOMPARE(projectsOf("Line4"), QStringList{"Conveyor"});
+#endif
+    QCOMPARE(projectsOf("Line40"), QStringList{"Press"});
+    QCOMPARE(projectsOf("Line"), QStringList());
 }
 
 void UploadLogTest::systemLogFromOutside_data()

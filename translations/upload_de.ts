@@ -244,9 +244,9 @@ Der Vorgang wurde abgebrochen.</translation>
         <translation>Geben Sie das hochzuladende Projekt mit --project NAME an.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="226"/>
-        <source>Give --verify-log alone, without --list or --upload.</source>
-        <translation>Geben Sie --verify-log allein an, ohne --list oder --upload.</translation>
+        <location filename="../src/cli/commandline.cpp" line="227"/>
+        <source>Give --verify-log alone, without --list, --check or --upload.</source>
+        <translation>Geben Sie --verify-log allein an, ohne --list, --check oder --upload.</translation>
     </message>
 </context>
 <context>
@@ -586,7 +586,7 @@ Grund: %2</translation>
 <context>
     <name>LineSession</name>
     <message>
-        <location filename="../src/core/linesession.cpp" line="281"/>
+        <location filename="../src/core/linesession.cpp" line="284"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Der Ordner der Linie %1 ist nicht mehr vorhanden: Es wurde nichts daraus entfernt, und seine Sperre bleibt bestehen.</translation>
     </message>
@@ -654,7 +654,7 @@ Grund: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="58"/>
-        <location filename="../src/core/packagestaging.cpp" line="260"/>
+        <location filename="../src/core/packagestaging.cpp" line="269"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>es enthält Verknüpfungen, die aus seinen Ordnern herausführen (%1)</translation>
     </message>
@@ -743,7 +743,7 @@ Grund: %2</translation>
         <translation>%1 wird entpackt: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/extractionpackages.cpp" line="156"/>
+        <location filename="../src/core/extractionpackages.cpp" line="158"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>%n Paket wird entpackt</numerusform>
@@ -751,7 +751,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/extractionpackages.cpp" line="157"/>
+        <location filename="../src/core/extractionpackages.cpp" line="159"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 von %n Paket fertig</numerusform>
@@ -759,7 +759,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="393"/>
+        <location filename="../src/core/packageextraction.cpp" line="397"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>%n Paket wird gelistet</numerusform>
@@ -767,7 +767,7 @@ Grund: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="391"/>
+        <location filename="../src/core/packageextraction.cpp" line="395"/>
         <source>checking the signatures of %n packages</source>
         <translation>
             <numerusform>Die Signatur von %n Paket wird geprüft</numerusform>
@@ -808,53 +808,53 @@ Grund: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/extractionjob.cpp" line="66"/>
-        <location filename="../src/core/packagestaging.cpp" line="320"/>
+        <location filename="../src/core/extractionjob.cpp" line="68"/>
+        <location filename="../src/core/packagestaging.cpp" line="329"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>der bereits vorhandene Ordner konnte nicht beiseitegeschoben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="136"/>
+        <location filename="../src/core/packagestaging.cpp" line="137"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>im HMI-Ordner konnte kein Zwischenordner angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="238"/>
+        <location filename="../src/core/packagestaging.cpp" line="247"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 ist ein Link, den seine Auflistung nicht nennt</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="240"/>
+        <location filename="../src/core/packagestaging.cpp" line="249"/>
         <source>%1 is not in its listing</source>
         <translation>%1 steht nicht in seiner Auflistung</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="242"/>
+        <location filename="../src/core/packagestaging.cpp" line="251"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 hat %2 Bytes, seine Auflistung sagt %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="254"/>
+        <location filename="../src/core/packagestaging.cpp" line="263"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>es enthält Namen mit einem Zeilenumbruch oder einem anderen Steuerzeichen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <location filename="../src/core/packagestaging.cpp" line="267"/>
         <source>7-Zip wrote other than its listing says (%1)</source>
         <translation>7-Zip hat anderes geschrieben, als seine Auflistung sagt (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="323"/>
+        <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>er konnte nicht in den HMI-Ordner verschoben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="345"/>
+        <location filename="../src/core/packagestaging.cpp" line="354"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>an der Stelle des Ordners liegt eine Datei</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="351"/>
+        <location filename="../src/core/packagestaging.cpp" line="360"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>er konnte nicht mit dem Ordner zusammengeführt werden, den ein früheres Paket angelegt hat: %1</translation>
     </message>
@@ -900,49 +900,49 @@ Grund: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/programrun.cpp" line="78"/>
+        <location filename="../src/core/programrun.cpp" line="79"/>
         <location filename="../src/core/uploadresult.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 Minuten</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="79"/>
+        <location filename="../src/core/programrun.cpp" line="80"/>
         <location filename="../src/core/uploadresult.cpp" line="75"/>
         <source>%1 seconds</source>
         <translation>%1 Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="307"/>
+        <location filename="../src/core/programrun.cpp" line="313"/>
         <source>could not start: %1</source>
         <translation>konnte nicht starten: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="309"/>
+        <location filename="../src/core/programrun.cpp" line="315"/>
         <source>ran to exit code %1</source>
         <translation>endete mit Exit-Code %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="311"/>
+        <location filename="../src/core/programrun.cpp" line="317"/>
         <source>crashed</source>
         <translation>abgestürzt</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="313"/>
+        <location filename="../src/core/programrun.cpp" line="319"/>
         <source>cancelled after %1 seconds</source>
         <translation>nach %1 Sekunden abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="319"/>
+        <location filename="../src/core/programrun.cpp" line="325"/>
         <source>cut off after %1 without any output</source>
         <translation>nach %1 ohne Ausgabe abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="321"/>
+        <location filename="../src/core/programrun.cpp" line="327"/>
         <source>cut off after %1 in all</source>
         <translation>nach insgesamt %1 abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="345"/>
+        <location filename="../src/core/programrun.cpp" line="351"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -951,7 +951,7 @@ Beendet: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="348"/>
+        <location filename="../src/core/programrun.cpp" line="354"/>
         <source>Last output:</source>
         <translation>Letzte Ausgabe:</translation>
     </message>
@@ -964,7 +964,7 @@ Beendet: %2
         <translation>%1 ist keine Kopie von %2</translation>
     </message>
     <message>
-        <location filename="../src/core/stagedhardlinks.cpp" line="80"/>
+        <location filename="../src/core/stagedhardlinks.cpp" line="83"/>
         <source>its hard link %1 could not be made a file of its own</source>
         <translation>seine feste Verknüpfung %1 konnte nicht zu einer eigenen Datei gemacht werden</translation>
     </message>

@@ -244,9 +244,9 @@ El proceso se ha detenido.</translation>
         <translation>Indique el proyecto que se carga con --project NAME.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="226"/>
-        <source>Give --verify-log alone, without --list or --upload.</source>
-        <translation>Indique --verify-log solo, sin --list ni --upload.</translation>
+        <location filename="../src/cli/commandline.cpp" line="227"/>
+        <source>Give --verify-log alone, without --list, --check or --upload.</source>
+        <translation>Indique --verify-log solo, sin --list, --check ni --upload.</translation>
     </message>
 </context>
 <context>
@@ -586,7 +586,7 @@ Motivo: %2</translation>
 <context>
     <name>LineSession</name>
     <message>
-        <location filename="../src/core/linesession.cpp" line="281"/>
+        <location filename="../src/core/linesession.cpp" line="284"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>La carpeta de la línea %1 ya no existe: no se eliminó nada de ella y su bloqueo permanece.</translation>
     </message>
@@ -654,7 +654,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="58"/>
-        <location filename="../src/core/packagestaging.cpp" line="260"/>
+        <location filename="../src/core/packagestaging.cpp" line="269"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>contiene enlaces que llevan fuera de sus carpetas (%1)</translation>
     </message>
@@ -743,7 +743,7 @@ Motivo: %2</translation>
         <translation>extrayendo %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/extractionpackages.cpp" line="156"/>
+        <location filename="../src/core/extractionpackages.cpp" line="158"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>extrayendo %n paquete</numerusform>
@@ -751,7 +751,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/extractionpackages.cpp" line="157"/>
+        <location filename="../src/core/extractionpackages.cpp" line="159"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 de %n paquete terminado</numerusform>
@@ -759,7 +759,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="393"/>
+        <location filename="../src/core/packageextraction.cpp" line="397"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>listando %n paquete</numerusform>
@@ -767,7 +767,7 @@ Motivo: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="391"/>
+        <location filename="../src/core/packageextraction.cpp" line="395"/>
         <source>checking the signatures of %n packages</source>
         <translation>
             <numerusform>comprobando la firma de %n paquete</numerusform>
@@ -808,53 +808,53 @@ Motivo: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/extractionjob.cpp" line="66"/>
-        <location filename="../src/core/packagestaging.cpp" line="320"/>
+        <location filename="../src/core/extractionjob.cpp" line="68"/>
+        <location filename="../src/core/packagestaging.cpp" line="329"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>no se pudo apartar la carpeta que ya estaba: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="136"/>
+        <location filename="../src/core/packagestaging.cpp" line="137"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>no se pudo crear una carpeta intermedia en la carpeta HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="238"/>
+        <location filename="../src/core/packagestaging.cpp" line="247"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 es un enlace que su lista no nombra</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="240"/>
+        <location filename="../src/core/packagestaging.cpp" line="249"/>
         <source>%1 is not in its listing</source>
         <translation>%1 no está en su lista</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="242"/>
+        <location filename="../src/core/packagestaging.cpp" line="251"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 tiene %2 bytes, su lista indica %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="254"/>
+        <location filename="../src/core/packagestaging.cpp" line="263"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>contiene nombres con un salto de línea u otro carácter de control (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <location filename="../src/core/packagestaging.cpp" line="267"/>
         <source>7-Zip wrote other than its listing says (%1)</source>
         <translation>7-Zip escribió otra cosa de lo que indica su lista (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="323"/>
+        <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>no se pudo mover a la carpeta HMI: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="345"/>
+        <location filename="../src/core/packagestaging.cpp" line="354"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>hay un archivo en el lugar de la carpeta</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="351"/>
+        <location filename="../src/core/packagestaging.cpp" line="360"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>no se pudo combinar con la carpeta que creó un paquete anterior: %1</translation>
     </message>
@@ -900,49 +900,49 @@ Motivo: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/programrun.cpp" line="78"/>
+        <location filename="../src/core/programrun.cpp" line="79"/>
         <location filename="../src/core/uploadresult.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minutos</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="79"/>
+        <location filename="../src/core/programrun.cpp" line="80"/>
         <location filename="../src/core/uploadresult.cpp" line="75"/>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="307"/>
+        <location filename="../src/core/programrun.cpp" line="313"/>
         <source>could not start: %1</source>
         <translation>no se pudo iniciar: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="309"/>
+        <location filename="../src/core/programrun.cpp" line="315"/>
         <source>ran to exit code %1</source>
         <translation>terminó con el código de salida %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="311"/>
+        <location filename="../src/core/programrun.cpp" line="317"/>
         <source>crashed</source>
         <translation>se bloqueó</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="313"/>
+        <location filename="../src/core/programrun.cpp" line="319"/>
         <source>cancelled after %1 seconds</source>
         <translation>cancelado tras %1 segundos</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="319"/>
+        <location filename="../src/core/programrun.cpp" line="325"/>
         <source>cut off after %1 without any output</source>
         <translation>interrumpido tras %1 sin ninguna salida</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="321"/>
+        <location filename="../src/core/programrun.cpp" line="327"/>
         <source>cut off after %1 in all</source>
         <translation>interrumpido tras %1 en total</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="345"/>
+        <location filename="../src/core/programrun.cpp" line="351"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -951,7 +951,7 @@ Terminado: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="348"/>
+        <location filename="../src/core/programrun.cpp" line="354"/>
         <source>Last output:</source>
         <translation>Última salida:</translation>
     </message>
@@ -964,7 +964,7 @@ Terminado: %2
         <translation>%1 no es una copia de %2</translation>
     </message>
     <message>
-        <location filename="../src/core/stagedhardlinks.cpp" line="80"/>
+        <location filename="../src/core/stagedhardlinks.cpp" line="83"/>
         <source>its hard link %1 could not be made a file of its own</source>
         <translation>su enlace duro %1 no pudo convertirse en un archivo propio</translation>
     </message>

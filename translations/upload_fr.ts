@@ -244,9 +244,9 @@ Le traitement a été arrêté.</translation>
         <translation>Donnez le projet à transférer avec --project NAME.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="226"/>
-        <source>Give --verify-log alone, without --list or --upload.</source>
-        <translation>Donnez --verify-log seul, sans --list ni --upload.</translation>
+        <location filename="../src/cli/commandline.cpp" line="227"/>
+        <source>Give --verify-log alone, without --list, --check or --upload.</source>
+        <translation>Donnez --verify-log seul, sans --list, --check ni --upload.</translation>
     </message>
 </context>
 <context>
@@ -586,7 +586,7 @@ Raison : %2</translation>
 <context>
     <name>LineSession</name>
     <message>
-        <location filename="../src/core/linesession.cpp" line="281"/>
+        <location filename="../src/core/linesession.cpp" line="284"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Le dossier de la ligne %1 n&apos;existe plus : rien n&apos;y a été supprimé, et son verrou reste en place.</translation>
     </message>
@@ -654,7 +654,7 @@ Raison : %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="58"/>
-        <location filename="../src/core/packagestaging.cpp" line="260"/>
+        <location filename="../src/core/packagestaging.cpp" line="269"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>il contient des liens qui mènent hors de ses dossiers (%1)</translation>
     </message>
@@ -743,7 +743,7 @@ Raison : %2</translation>
         <translation>extraction de %1 : %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/extractionpackages.cpp" line="156"/>
+        <location filename="../src/core/extractionpackages.cpp" line="158"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>extraction de %n paquet</numerusform>
@@ -751,7 +751,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/extractionpackages.cpp" line="157"/>
+        <location filename="../src/core/extractionpackages.cpp" line="159"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>%1 paquet sur %n traité</numerusform>
@@ -759,7 +759,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="393"/>
+        <location filename="../src/core/packageextraction.cpp" line="397"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>lecture du contenu de %n paquet</numerusform>
@@ -767,7 +767,7 @@ Raison : %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="391"/>
+        <location filename="../src/core/packageextraction.cpp" line="395"/>
         <source>checking the signatures of %n packages</source>
         <translation>
             <numerusform>vérification de la signature de %n paquet</numerusform>
@@ -808,53 +808,53 @@ Raison : %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/extractionjob.cpp" line="66"/>
-        <location filename="../src/core/packagestaging.cpp" line="320"/>
+        <location filename="../src/core/extractionjob.cpp" line="68"/>
+        <location filename="../src/core/packagestaging.cpp" line="329"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>le dossier déjà présent n&apos;a pas pu être mis de côté : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="136"/>
+        <location filename="../src/core/packagestaging.cpp" line="137"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>aucun dossier intermédiaire n&apos;a pu être créé dans le dossier HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="238"/>
+        <location filename="../src/core/packagestaging.cpp" line="247"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 est un lien que sa liste ne nomme pas</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="240"/>
+        <location filename="../src/core/packagestaging.cpp" line="249"/>
         <source>%1 is not in its listing</source>
         <translation>%1 n&apos;est pas dans sa liste</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="242"/>
+        <location filename="../src/core/packagestaging.cpp" line="251"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 contient %2 octets, sa liste en indique %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="254"/>
+        <location filename="../src/core/packagestaging.cpp" line="263"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>il contient des noms avec un saut de ligne ou un autre caractère de contrôle (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <location filename="../src/core/packagestaging.cpp" line="267"/>
         <source>7-Zip wrote other than its listing says (%1)</source>
         <translation>7-Zip a écrit autre chose que ce qu&apos;indique sa liste (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="323"/>
+        <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>il n&apos;a pas pu être déplacé dans le dossier HMI : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="345"/>
+        <location filename="../src/core/packagestaging.cpp" line="354"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>un fichier occupe la place du dossier</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="351"/>
+        <location filename="../src/core/packagestaging.cpp" line="360"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>il n&apos;a pas pu être fusionné avec le dossier créé par un paquet précédent : %1</translation>
     </message>
@@ -900,49 +900,49 @@ Raison : %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/programrun.cpp" line="78"/>
+        <location filename="../src/core/programrun.cpp" line="79"/>
         <location filename="../src/core/uploadresult.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 minutes</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="79"/>
+        <location filename="../src/core/programrun.cpp" line="80"/>
         <location filename="../src/core/uploadresult.cpp" line="75"/>
         <source>%1 seconds</source>
         <translation>%1 secondes</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="307"/>
+        <location filename="../src/core/programrun.cpp" line="313"/>
         <source>could not start: %1</source>
         <translation>n&apos;a pas pu démarrer : %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="309"/>
+        <location filename="../src/core/programrun.cpp" line="315"/>
         <source>ran to exit code %1</source>
         <translation>s&apos;est terminé avec le code de sortie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="311"/>
+        <location filename="../src/core/programrun.cpp" line="317"/>
         <source>crashed</source>
         <translation>arrêté brutalement</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="313"/>
+        <location filename="../src/core/programrun.cpp" line="319"/>
         <source>cancelled after %1 seconds</source>
         <translation>annulé après %1 secondes</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="319"/>
+        <location filename="../src/core/programrun.cpp" line="325"/>
         <source>cut off after %1 without any output</source>
         <translation>interrompu après %1 sans aucune sortie</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="321"/>
+        <location filename="../src/core/programrun.cpp" line="327"/>
         <source>cut off after %1 in all</source>
         <translation>interrompu après %1 au total</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="345"/>
+        <location filename="../src/core/programrun.cpp" line="351"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -951,7 +951,7 @@ Terminé : %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="348"/>
+        <location filename="../src/core/programrun.cpp" line="354"/>
         <source>Last output:</source>
         <translation>Dernière sortie :</translation>
     </message>
@@ -964,7 +964,7 @@ Terminé : %2
         <translation>%1 n&apos;est pas une copie de %2</translation>
     </message>
     <message>
-        <location filename="../src/core/stagedhardlinks.cpp" line="80"/>
+        <location filename="../src/core/stagedhardlinks.cpp" line="83"/>
         <source>its hard link %1 could not be made a file of its own</source>
         <translation>son lien physique %1 n&apos;a pas pu devenir un fichier à part entière</translation>
     </message>

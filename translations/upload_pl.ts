@@ -244,9 +244,9 @@ Proces został zatrzymany.</translation>
         <translation>Podaj projekt do przesłania przez --project NAME.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commandline.cpp" line="226"/>
-        <source>Give --verify-log alone, without --list or --upload.</source>
-        <translation>Podaj --verify-log samo, bez --list i --upload.</translation>
+        <location filename="../src/cli/commandline.cpp" line="227"/>
+        <source>Give --verify-log alone, without --list, --check or --upload.</source>
+        <translation>Podaj --verify-log samo, bez --list, --check i --upload.</translation>
     </message>
 </context>
 <context>
@@ -591,7 +591,7 @@ Przyczyna: %2</translation>
 <context>
     <name>LineSession</name>
     <message>
-        <location filename="../src/core/linesession.cpp" line="281"/>
+        <location filename="../src/core/linesession.cpp" line="284"/>
         <source>The line&apos;s folder %1 is no longer there: nothing was removed from it, and its lock stays.</source>
         <translation>Folder linii %1 już nie istnieje: nic z niego nie usunięto, a jego blokada pozostaje.</translation>
     </message>
@@ -659,7 +659,7 @@ Przyczyna: %2</translation>
     </message>
     <message>
         <location filename="../src/core/packagechecks.cpp" line="58"/>
-        <location filename="../src/core/packagestaging.cpp" line="260"/>
+        <location filename="../src/core/packagestaging.cpp" line="269"/>
         <source>it holds links that lead out of its folders (%1)</source>
         <translation>zawiera dowiązania prowadzące poza jego foldery (%1)</translation>
     </message>
@@ -748,7 +748,7 @@ Przyczyna: %2</translation>
         <translation>rozpakowywanie %1: %2 %</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/extractionpackages.cpp" line="156"/>
+        <location filename="../src/core/extractionpackages.cpp" line="158"/>
         <source>extracting %n packages</source>
         <translation>
             <numerusform>rozpakowywanie %n pakietu</numerusform>
@@ -757,7 +757,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/extractionpackages.cpp" line="157"/>
+        <location filename="../src/core/extractionpackages.cpp" line="159"/>
         <source>%1 of %n packages done</source>
         <translation>
             <numerusform>Gotowe: %1 z %n pakietu</numerusform>
@@ -766,7 +766,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="393"/>
+        <location filename="../src/core/packageextraction.cpp" line="397"/>
         <source>listing %n packages</source>
         <translation>
             <numerusform>odczyt zawartości %n pakietu</numerusform>
@@ -775,7 +775,7 @@ Przyczyna: %2</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/core/packageextraction.cpp" line="391"/>
+        <location filename="../src/core/packageextraction.cpp" line="395"/>
         <source>checking the signatures of %n packages</source>
         <translation>
             <numerusform>sprawdzanie podpisu %n pakietu</numerusform>
@@ -817,53 +817,53 @@ Przyczyna: %2</translation>
 <context>
     <name>PackageStaging</name>
     <message>
-        <location filename="../src/core/extractionjob.cpp" line="66"/>
-        <location filename="../src/core/packagestaging.cpp" line="320"/>
+        <location filename="../src/core/extractionjob.cpp" line="68"/>
+        <location filename="../src/core/packagestaging.cpp" line="329"/>
         <source>the folder there from before could not be moved aside: %1</source>
         <translation>nie można było odsunąć istniejącego folderu: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="136"/>
+        <location filename="../src/core/packagestaging.cpp" line="137"/>
         <source>no staging folder could be made in the HMI folder</source>
         <translation>nie można było utworzyć folderu pośredniego w folderze HMI</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="238"/>
+        <location filename="../src/core/packagestaging.cpp" line="247"/>
         <source>%1 is a link its listing does not name</source>
         <translation>%1 jest dowiązaniem, którego jego lista nie wymienia</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="240"/>
+        <location filename="../src/core/packagestaging.cpp" line="249"/>
         <source>%1 is not in its listing</source>
         <translation>%1 nie ma na jego liście</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="242"/>
+        <location filename="../src/core/packagestaging.cpp" line="251"/>
         <source>%1 holds %2 bytes, its listing says %3</source>
         <translation>%1 ma %2 bajtów, jego lista podaje %3</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="254"/>
+        <location filename="../src/core/packagestaging.cpp" line="263"/>
         <source>it holds names with a line break or another control character in them (%1)</source>
         <translation>zawiera nazwy ze znakiem nowego wiersza lub innym znakiem sterującym (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="258"/>
+        <location filename="../src/core/packagestaging.cpp" line="267"/>
         <source>7-Zip wrote other than its listing says (%1)</source>
         <translation>7-Zip zapisał coś innego, niż podaje jego lista (%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="323"/>
+        <location filename="../src/core/packagestaging.cpp" line="332"/>
         <source>it could not be moved into the HMI folder: %1</source>
         <translation>nie można było przenieść go do folderu HMI: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="345"/>
+        <location filename="../src/core/packagestaging.cpp" line="354"/>
         <source>a file is in the folder&apos;s place</source>
         <translation>w miejscu folderu jest plik</translation>
     </message>
     <message>
-        <location filename="../src/core/packagestaging.cpp" line="351"/>
+        <location filename="../src/core/packagestaging.cpp" line="360"/>
         <source>it could not be merged into the folder an earlier package made: %1</source>
         <translation>nie można było połączyć go z folderem utworzonym przez wcześniejszy pakiet: %1</translation>
     </message>
@@ -909,49 +909,49 @@ Przyczyna: %2</translation>
 <context>
     <name>ProgramRun</name>
     <message>
-        <location filename="../src/core/programrun.cpp" line="78"/>
+        <location filename="../src/core/programrun.cpp" line="79"/>
         <location filename="../src/core/uploadresult.cpp" line="77"/>
         <source>%1 minutes</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="79"/>
+        <location filename="../src/core/programrun.cpp" line="80"/>
         <location filename="../src/core/uploadresult.cpp" line="75"/>
         <source>%1 seconds</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="307"/>
+        <location filename="../src/core/programrun.cpp" line="313"/>
         <source>could not start: %1</source>
         <translation>nie udało się uruchomić: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="309"/>
+        <location filename="../src/core/programrun.cpp" line="315"/>
         <source>ran to exit code %1</source>
         <translation>zakończył się kodem wyjścia %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="311"/>
+        <location filename="../src/core/programrun.cpp" line="317"/>
         <source>crashed</source>
         <translation>uległ awarii</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="313"/>
+        <location filename="../src/core/programrun.cpp" line="319"/>
         <source>cancelled after %1 seconds</source>
         <translation>anulowano po %1 s</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="319"/>
+        <location filename="../src/core/programrun.cpp" line="325"/>
         <source>cut off after %1 without any output</source>
         <translation>przerwano po %1 bez żadnego wyjścia</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="321"/>
+        <location filename="../src/core/programrun.cpp" line="327"/>
         <source>cut off after %1 in all</source>
         <translation>przerwano po łącznie %1</translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="345"/>
+        <location filename="../src/core/programrun.cpp" line="351"/>
         <source>Started: %1
 Ended: %2
 </source>
@@ -960,7 +960,7 @@ Zakończono: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/core/programrun.cpp" line="348"/>
+        <location filename="../src/core/programrun.cpp" line="354"/>
         <source>Last output:</source>
         <translation>Ostatnie wyjście:</translation>
     </message>
@@ -973,7 +973,7 @@ Zakończono: %2
         <translation>%1 nie jest kopią %2</translation>
     </message>
     <message>
-        <location filename="../src/core/stagedhardlinks.cpp" line="80"/>
+        <location filename="../src/core/stagedhardlinks.cpp" line="83"/>
         <source>its hard link %1 could not be made a file of its own</source>
         <translation>jego dowiązania twardego %1 nie dało się zamienić w osobny plik</translation>
     </message>

@@ -222,8 +222,9 @@ int CommandLine::verifyLog(const QCommandLineParser &parser, bool json)
         return wrongUse(tr("Unexpected argument: %1").arg(positional.join(QLatin1Char(' '))), json);
     if (line.isEmpty())
         return wrongUse(tr("Give the line with --line LINE."), json);
-    if (parser.isSet(QStringLiteral("list")) || parser.isSet(QStringLiteral("upload")))
-        return wrongUse(tr("Give --verify-log alone, without --list or --upload."), json);
+    if (parser.isSet(QStringLiteral("list")) || parser.isSet(QStringLiteral("check"))
+        || parser.isSet(QStringLiteral("upload")))
+        return wrongUse(tr("Give --verify-log alone, without --list, --check or --upload."), json);
     return VerifyLog::run(line, parser.values(QStringLiteral("system-log")), json);
 }
 

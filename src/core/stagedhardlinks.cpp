@@ -70,8 +70,11 @@ QString StagedHardLinks::separate(const QString &staging, const QMap<QString, QS
         const QString target = staging + QLatin1Char('/') + it.value();
         // The permissions (on Windows the read-only attribute) are the
         // file's, which both names share: the name goes, and both get them
-        // back once each is a file of its own.
-        const QFileDevice::Permissions permissions = QFile::permissions(link);
+        // back once each is a file of its own. Only the file's own: Qt's
+        // "User" ones are this account's access (all of it for root),
+        // which setPermissions() would give the owner.
+        const QFileDevice::Permissions permissions
+            = QFile::permissions(link) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
         QFile::setPermissions(link, permissions | QFileDevice::WriteOwner | QFileDevice::WriteUser);
         const bool separated = QFile::remove(link) && QFile::copy(target, link);
         QFile::setPermissions(target, permissions);

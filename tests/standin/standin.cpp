@@ -283,16 +283,24 @@ int runChild(unsigned long ms, const QString &file)
     return 0;
 }
 
-// A child in the stand-in's own process group (Unix) or job (Windows).
-void startChild(unsigned long ms, const QString &file)
+// A child in the stand-in's own process group (Unix) or job (Windows);
+// apart: one that closes every descriptor it was given, as a tool that
+// detaches does.
+void startChild(unsigned long ms, const QString &file, bool apart = false)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(apart);
     QProcess::startDetached(QCoreApplication::applicationFilePath(),
                             QStringList{QStringLiteral("--child"), QString::number(ms), file});
 #else
     // Qt's detached processes leave the process group; a forked one stays.
-    if (::fork() == 0)
+    if (::fork() == 0) {
+        if (apart) {
+            for (int descriptor = 3; descriptor < 4096; ++descriptor)
+                ::close(descriptor);
+        }
         ::_exit(runChild(ms, file));
+    }
 #endif
 }
 
@@ -491,8 +499,9 @@ int main(int argc, char **argv)
                 }
                 QThread::msleep(20);
             }
-        } else if (step == QLatin1String("child")) {
-            startChild(rest.section(QLatin1Char(' '), 0, 0).toULong(), rest.section(QLatin1Char(' '), 1));
+        } else if (step == QLatin1String("child") || step == QLatin1String("child-apart")) {
+            startChild(rest.section(QLatin1Char(' '), 0, 0).toULong(), rest.section(QLatin1Char(' '), 1),
+                       step == QLatin1String("child-apart"));
         } else if (step == QLatin1String("output") && !outputFolder.isEmpty()) {
             // Empty, as a listing without a size declares it.
             const QString path = outputFolder + QLatin1Char('/') + rest;

@@ -16,9 +16,9 @@ QByteArray octal(qint64 value, int width)
 
 } // namespace
 
-void TarWriter::addFile(const QByteArray &name, const QByteArray &content)
+void TarWriter::addFile(const QByteArray &name, const QByteArray &content, int mode)
 {
-    addEntry(name, '0', content, QByteArray());
+    addEntry(name, '0', content, QByteArray(), mode);
 }
 
 void TarWriter::addFolder(const QByteArray &name)
@@ -31,12 +31,17 @@ void TarWriter::addSymLink(const QByteArray &name, const QByteArray &target)
     addEntry(name, '2', QByteArray(), target);
 }
 
+void TarWriter::addHardLink(const QByteArray &name, const QByteArray &target, int mode)
+{
+    addEntry(name, '1', QByteArray(), target, mode);
+}
+
 void TarWriter::addEntry(const QByteArray &name, char type, const QByteArray &content,
-                         const QByteArray &linkTarget)
+                         const QByteArray &linkTarget, int mode)
 {
     QByteArray header(512, '\0');
     putField(header, 0, 100, name);
-    putField(header, 100, 8, octal(type == '5' ? 0755 : 0644, 8));
+    putField(header, 100, 8, octal(mode >= 0 ? mode : type == '5' ? 0755 : 0644, 8));
     putField(header, 108, 8, octal(0, 8));
     putField(header, 116, 8, octal(0, 8));
     putField(header, 124, 12, octal(content.size(), 12));
