@@ -33,6 +33,8 @@ private:
     static bool packageGiven();
     static QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr,
                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    static QByteArray runWineTool(const QString &program, const QStringList &arguments, int *exitCode,
+                                  const QProcessEnvironment &environment);
     static QString msiTable(const QString &package, const QString &table);
     static QString buildPackage(const QString &app, const QString &version, const QString &package,
                                 const QProcessEnvironment &environment, QByteArray *output = nullptr);
@@ -57,6 +59,25 @@ QByteArray InstallTest::run(const QString &program, const QStringList &arguments
     if (exitCode)
         *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return process.readAll();
+}
+
+// Wine's own tools ended with 1 now and then on a loaded machine (one run
+// of this test in some ninety here, eight runs sharing two cores), in steps
+// that hold in every other run: a query of the registry runs once more,
+// after Wine's session in the prefix has ended, and what it said the first
+// time is printed (cmake/wine-prefix does so for its steps). What the
+// package did is asked twice, never assumed: a key it did not write is
+// missing both times.
+QByteArray InstallTest::runWineTool(const QString &program, const QStringList &arguments, int *exitCode,
+                                    const QProcessEnvironment &environment)
+{
+    QByteArray said = run(program, arguments, exitCode, environment);
+    if (*exitCode == 0)
+        return said;
+    qWarning("%s %s ended with %d: %s", qPrintable(program), qPrintable(arguments.join(' ')), *exitCode,
+             said.constData());
+    run("wineserver", {"-w"}, nullptr, environment);
+    return run(program, arguments, exitCode, environment);
 }
 
 // A table of the package as msiinfo exports it, rows one per line.
@@ -257,8 +278,8 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     environment.insert("WINEPREFIX", prefix);
     environment.insert("WINEDEBUG", "-all");
     int exitCode = -1;
-    run("sh", {SOURCE_DIR "/cmake/wine-prefix", prefix}, &exitCode, environment);
-    QCOMPARE(exitCode, 0);
+    QByteArray said = run("sh", {SOURCE_DIR "/cmake/wine-prefix", prefix}, &exitCode, environment);
+    QVERIFY2(exitCode == 0, said.constData());
     const QString installed = prefix + "/drive_c/Plant tools/upload";
     const auto msiexec = [&](const QStringList &arguments) { return wineMsiexec(prefix, arguments); };
     const auto windowsPath = [](const QString &path) { return "Z:" + QDir::toNativeSeparators(path).replace('/', '\\'); };
@@ -266,8 +287,8 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
     // The sample line only where asked for.
     const QString bare = work.filePath("wine-bare");
     environment.insert("WINEPREFIX", bare);
-    run("sh", {SOURCE_DIR "/cmake/wine-prefix", bare}, &exitCode, environment);
-    QCOMPARE(exitCode, 0);
+    said = run("sh", {SOURCE_DIR "/cmake/wine-prefix", bare}, &exitCode, environment);
+    QVERIFY2(exitCode == 0, said.constData());
     QCOMPARE(wineMsiexec(bare, {"/i", windowsPath(oldPackage)}), 0);
     QVERIFY(QFileInfo(bare + "/drive_c/Program Files/upload/upload.exe").isFile());
     QVERIFY2(!QFileInfo::exists(bare + "/drive_c/Program Files/upload/Line4"), "a sample line not asked for");
@@ -329,22 +350,24 @@ void InstallTest::packageInstallsUpgradesAndRemoves()
         QVERIFY2(digest(installed + "/" + file) == siteDigests.value(file), qPrintable(file));
     QVERIFY2(!QFileInfo::exists(installed + "/Line4/Hmi/Press.hmi"), "the sample laid over the site's line again");
     QVERIFY(QFileInfo(installed + "/Line4/Hmi/Conveyor").isDir());
-    const QByteArray uninstallKey = run("wine", {"reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall", "/s"},
-                                        nullptr, environment);
+    const QByteArray uninstallKey = runWineTool(
+        "wine", {"reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall", "/s"}, &exitCode,
+        environment);
+    QVERIFY2(exitCode == 0, uninstallKey.constData());
     QCOMPARE(uninstallKey.count("DisplayName    REG_SZ    upload\r\n"), 1);
     QVERIFY2(uninstallKey.contains("DisplayVersion    REG_SZ    " UPLOAD_VERSION "\r\n"), uninstallKey.constData());
     QVERIFY2(uninstallKey.contains("Publisher    REG_SZ    "), uninstallKey.constData());
     QVERIFY2(uninstallKey.contains("InstallLocation    REG_SZ    C:\\Plant tools\\upload\\\r\n"), uninstallKey.constData());
     // The entry's comments name the build the installed program says.
     QByteArray version = run("wine", {"C:\\Plant tools\\upload\\upload.com", "--version"}, &exitCode, environment);
-    QCOMPARE(exitCode, 0);
+    QVERIFY2(exitCode == 0, version.constData());
     version = version.trimmed();
     QVERIFY2(version.startsWith("upload " UPLOAD_VERSION " (build "), version.constData());
     QVERIFY2(uninstallKey.contains("Comments    REG_SZ    " + version + "\r\n"), uninstallKey.constData());
     // The event source, with the installed program as its message file.
     const QStringList eventSource{"reg", "query", "HKLM\\SYSTEM\\CurrentControlSet\\Services\\EventLog\\Application\\upload"};
-    const QByteArray source = run("wine", eventSource, &exitCode, environment);
-    QCOMPARE(exitCode, 0);
+    const QByteArray source = runWineTool("wine", eventSource, &exitCode, environment);
+    QVERIFY2(exitCode == 0, source.constData());
     QVERIFY2(source.contains("EventMessageFile    REG_EXPAND_SZ    C:\\Plant tools\\upload\\upload.exe\r\n"),
              source.constData());
     QVERIFY2(source.contains("TypesSupported    REG_DWORD    0x7\r\n"), source.constData());
