@@ -10,6 +10,7 @@
 #include "fileholder.h"
 #include "packagelisting.h"
 #include "tarwriter.h"
+#include "testfiles.h"
 #include "zipwriter.h"
 #include "windowprobe.h"
 
@@ -26,14 +27,6 @@
 #endif
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
 
 QByteArray readFile(const QString &path)
 {

@@ -2,6 +2,7 @@
 #include "fileholder.h"
 #include "historydialog.h"
 #include "historymodel.h"
+#include "testfiles.h"
 #include "translations.h"
 #include "hmifixture.h"
 #include "linefolders.h"
@@ -65,13 +66,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 } // namespace

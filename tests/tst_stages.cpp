@@ -4,6 +4,7 @@
 
 #include "hmifixture.h"
 #include "removetree.h"
+#include "testfiles.h"
 
 #include "diskspace.h"
 #include "extractionjob.h"
@@ -24,14 +25,6 @@
 #endif
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
 
 QString archiver()
 {
